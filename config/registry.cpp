@@ -1,0 +1,34 @@
+#include "config/registry.h"
+
+#include "config/local_table_string/language/load_language.h"
+#include "config/modules.h"
+
+namespace gc::cfg {
+
+namespace {
+
+using rt::ModuleKind;
+using rt::Side;
+
+constexpr rt::Module kModules[] = {
+    rt::installer("load_language", "local_table_string/language/load_language", Side::common, ModuleKind::strings,
+                  &load_language),
+    rt::loader("TableAuto_LoadchannelToArea", "table_auto/channelToArea", Side::common,
+               &TableAuto_LoadchannelToArea, "m_tableChannelToArea"),
+    rt::loader("TableAuto_LoaddevelopSurfaceFactor", "table_auto/developSurfaceFactor", Side::common,
+               &TableAuto_LoaddevelopSurfaceFactor, "m_tableDevelopSurfaceFactor"),
+    rt::loader("TableAuto_LoaditemcardWashMaterial", "table_auto/itemcardWashMaterial", Side::common,
+               &TableAuto_LoaditemcardWashMaterial, "m_tableItemcardWashMaterial"),
+    rt::loader("TableAuto_LoadrotaryDetail", "table_auto/rotaryDetail", Side::common, &TableAuto_LoadrotaryDetail,
+               "m_tableRotaryDetail"),
+    rt::loader("TableAuto_LoadsoulCardDetail", "table_auto/soulCardDetail", Side::common,
+               &TableAuto_LoadsoulCardDetail, "m_tableSoulCardDetail"),
+    rt::loader("TableCommon_LoadLocalGameConfig", "local_cfg/table_manual_common/local_gameconfig", Side::common,
+               &TableCommon_LoadLocalGameConfig, "m_localGameConfig"),
+};
+
+}  // namespace
+
+std::span<const rt::Module> registry() noexcept { return kModules; }
+
+}  // namespace gc::cfg

@@ -1,0 +1,9 @@
+#include "config/modules.h"
+
+namespace gc::cfg {
+
+Values TableAuto_LoadrotaryDetail() {
+  return list(rec({{"broadcastID", 421}, {"totalPickNum", 8}, {"effectTime", 6}}));
+}
+
+}  // namespace gc::cfg

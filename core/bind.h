@@ -1,0 +1,187 @@
+// Turning a plain C++ lambda into an embedded function, so that a formula reads as arithmetic:
+//
+//   fn([](double level, double x) { return level * x + 5; })
+//
+// Every argument is checked before any is converted; if one does not fit its parameter the call
+// returns nothing (an embedded function is total: it never throws out of a call). Parameters:
+//   double            a number
+//   int, int64_t      a number with an exact whole value in range
+//   bool              any value, by the game's truth
+//   std::string_view  a string
+//   Table&            a table
+//   Value             anything (nil for a missing argument)
+//   std::optional<T>  nil or absent gives std::nullopt, else as T
+// Results: void gives nothing; std::optional<T> nothing or one; std::tuple<...> several;
+// Values as they are; anything a Value can be made from, one.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "core/value.h"
+
+namespace gc {
+
+namespace bind_detail {
+
+template <class T>
+struct Arg;
+
+template <>
+struct Arg<double> {
+  static bool ok(const Value& v) noexcept { return v.is_number(); }
+  static double get(const Value& v) noexcept { return v.number(); }
+};
+
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+struct Arg<I> {
+  static bool ok(const Value& v) noexcept {
+    if (!v.is_number()) return false;
+    double d = v.number();
+    return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+           d <= static_cast<double>(std::numeric_limits<I>::max()) && d < 9.3e18;
+  }
+  static I get(const Value& v) noexcept { return static_cast<I>(v.number()); }
+};
+
+template <>
+struct Arg<bool> {
+  static bool ok(const Value&) noexcept { return true; }
+  static bool get(const Value& v) noexcept { return v.truthy(); }
+};
+
+template <>
+struct Arg<std::string_view> {
+  static bool ok(const Value& v) noexcept { return v.is_string(); }
+  static std::string_view get(const Value& v) noexcept { return v.str(); }
+};
+
+template <>
+struct Arg<Value> {
+  static bool ok(const Value&) noexcept { return true; }
+  static const Value& get(const Value& v) noexcept { return v; }
+};
+
+template <>
+struct Arg<Table> {
+  static bool ok(const Value& v) noexcept { return v.is_table(); }
+  static Table& get(const Value& v) noexcept { return *v.table(); }
+};
+
+template <class T>
+struct Arg<std::optional<T>> {
+  static bool ok(const Value& v) noexcept { return v.is_nil() || Arg<T>::ok(v); }
+  static std::optional<T> get(const Value& v) noexcept {
+    if (v.is_nil()) return std::nullopt;
+    return Arg<T>::get(v);
+  }
+};
+
+template <class T>
+using arg_t = Arg<std::remove_cvref_t<T>>;
+
+template <class R>
+void put(Values& out, R&& r) {
+  using D = std::remove_cvref_t<R>;
+  if constexpr (std::is_same_v<D, Values>) {
+    out = std::forward<R>(r);
+  } else if constexpr (requires { typename D::value_type; r.has_value(); } &&
+                       !std::is_same_v<D, std::string>) {
+    if (r) out.push_back(Value(*std::forward<R>(r)));
+  } else if constexpr (requires { std::tuple_size<D>::value; }) {
+    std::apply([&](auto&&... xs) { (out.push_back(Value(std::forward<decltype(xs)>(xs))), ...); },
+               std::forward<R>(r));
+  } else {
+    out.push_back(Value(std::forward<R>(r)));
+  }
+}
+
+template <class F, class R, class... A>
+class Native final : public Function {
+ public:
+  Native(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+
+ protected:
+  void invoke(std::span<const Value> args, Values& out) const override {
+    invoke_at(args, out, std::index_sequence_for<A...>{});
+  }
+
+ private:
+  static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
+    static const Value none;
+    return i < args.size() ? args[i] : none;
+  }
+  template <std::size_t... I>
+  void invoke_at(std::span<const Value> args, Values& out, std::index_sequence<I...>) const {
+    if (!(arg_t<A>::ok(at(args, I)) && ...)) return;
+    if constexpr (std::is_void_v<R>) {
+      f_(arg_t<A>::get(at(args, I))...);
+    } else {
+      put(out, f_(arg_t<A>::get(at(args, I))...));
+    }
+  }
+  F f_;
+};
+
+template <class M>
+struct Signature;
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...) const> {
+  template <class F>
+  using native = Native<F, R, A...>;
+};
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...)> {
+  template <class F>
+  using native = Native<F, R, A...>;
+};
+template <class R, class... A>
+struct Signature<R (*)(A...)> {
+  template <class F>
+  using native = Native<F, R, A...>;
+};
+
+// A function over the raw argument list, for natives that take any number of arguments.
+template <class F>
+class Raw final : public Function {
+ public:
+  Raw(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+
+ protected:
+  void invoke(std::span<const Value> args, Values& out) const override { put(out, f_(args)); }
+
+ private:
+  F f_;
+};
+
+}  // namespace bind_detail
+
+// An embedded function from a lambda (or function pointer) with typed parameters.
+template <class F>
+Value fn(F f, std::string name = {}) {
+  using D = std::decay_t<F>;
+  if constexpr (std::is_pointer_v<D>) {
+    using N = typename bind_detail::Signature<D>::template native<D>;
+    return Value(static_cast<Function*>(new N(f, std::move(name))));
+  } else {
+    using N = typename bind_detail::Signature<decltype(&D::operator())>::template native<D>;
+    return Value(static_cast<Function*>(new N(std::move(f), std::move(name))));
+  }
+}
+
+// An embedded function over the raw argument span: f(std::span<const Value>) returning a result.
+template <class F>
+Value raw_fn(F f, std::string name = {}) {
+  return Value(static_cast<Function*>(new bind_detail::Raw<std::decay_t<F>>(std::move(f), std::move(name))));
+}
+
+}  // namespace gc

@@ -1,0 +1,301 @@
+#include "core/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+namespace gc {
+
+void write_number(std::string& out, double d) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, d);
+  out.append(buf, r.ptr);
+}
+
+void write_json_string(std::string& out, std::string_view s) {
+  out.push_back('"');
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          static const char hex[] = "0123456789abcdef";
+          out += "\\u00";
+          out.push_back(hex[c >> 4]);
+          out.push_back(hex[c & 15]);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+namespace {
+
+bool needs_escape(std::string_view k) { return !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~'); }
+
+void write_key(std::string& out, const Value& k) {
+  if (k.is_number()) {
+    std::string s = "#";
+    double d = k.number();
+    if (std::isinf(d)) {
+      s += d > 0 ? "inf" : "-inf";
+    } else {
+      write_number(s, d);
+    }
+    write_json_string(out, s);
+  } else if (needs_escape(k.str())) {
+    write_json_string(out, "~" + std::string(k.str()));
+  } else {
+    write_json_string(out, k.str());
+  }
+}
+
+bool is_scalar(const Value& v) {
+  if (const Table* t = v.table()) return t->empty();
+  return true;
+}
+
+struct Writer {
+  std::string& out;
+  bool pretty;
+  std::unordered_set<const Table*> path;
+
+  void newline(int depth) {
+    if (!pretty) return;
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  }
+
+  void value(const Value& v, int depth) {
+    switch (v.kind()) {
+      case Kind::nil: out += "null"; return;
+      case Kind::boolean: out += v.boolean() ? "true" : "false"; return;
+      case Kind::number: {
+        double d = v.number();
+        if (std::isnan(d)) {
+          out += "{\"$num\": \"nan\"}";
+        } else if (std::isinf(d)) {
+          out += d > 0 ? "{\"$num\": \"inf\"}" : "{\"$num\": \"-inf\"}";
+        } else {
+          write_number(out, d);
+        }
+        return;
+      }
+      case Kind::string: write_json_string(out, v.str()); return;
+      case Kind::function: {
+        out += "{\"$fn\": ";
+        const std::string& n = v.function()->name();
+        write_json_string(out, n.empty() ? "function" : n);
+        out += "}";
+        return;
+      }
+      case Kind::table: table(*v.table(), depth); return;
+    }
+  }
+
+  void table(const Table& t, int depth) {
+    if (!path.insert(&t).second) {
+      out += "{\"$cycle\": true}";
+      return;
+    }
+    if (t.empty()) {
+      out += "{}";
+    } else if (t.size() == t.length()) {
+      bool flat = true;
+      for (const Value& x : t.sequence()) flat = flat && is_scalar(x);
+      out.push_back('[');
+      bool first = true;
+      for (const Value& x : t.sequence()) {
+        if (!first) out += flat && pretty ? ", " : ",";
+        first = false;
+        if (!flat) newline(depth + 1);
+        value(x, depth + 1);
+      }
+      if (!flat) newline(depth);
+      out.push_back(']');
+    } else {
+      out.push_back('{');
+      bool first = true;
+      for (const auto& [k, x] : t.sorted_pairs()) {
+        if (!first) out.push_back(',');
+        first = false;
+        newline(depth + 1);
+        write_key(out, k);
+        out += pretty ? ": " : ":";
+        value(x, depth + 1);
+      }
+      newline(depth);
+      out.push_back('}');
+    }
+    path.erase(&t);
+  }
+};
+
+// Builds values straight from the parser's events, so that duplicate keys can be refused
+// (a DOM would silently keep the last one).
+class Reader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::optional<Value> result;
+  std::string error;
+
+  bool null() override { return put(Value()); }
+  bool boolean(bool b) override { return put(Value(b)); }
+  bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n))); }
+  bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n))); }
+  bool number_float(number_float_t d, const string_t&) override { return put(Value(d)); }
+  bool string(string_t& s) override {
+    if (!stack_.empty() && stack_.back().special) {
+      Frame& f = stack_.back();
+      f.special_arg = s;
+      f.special_seen = true;
+      return true;
+    }
+    return put(Value(s));
+  }
+  bool binary(binary_t&) override { return fail("binary values are not supported"); }
+  bool start_object(std::size_t) override {
+    stack_.push_back(Frame{Table::make(), false});
+    return true;
+  }
+  bool key(string_t& k) override {
+    Frame& f = stack_.back();
+    if (f.special) return fail("\"" + f.special_name + "\" must be the only member of its object");
+    if (!k.empty() && k[0] == '$') {
+      if (!f.t.table()->empty()) return fail("\"" + k + "\" must be the only member of its object");
+      if (k != "$num") return fail("\"" + k + "\" names no readable value");
+      f.special = true;
+      f.special_name = k;
+      return true;
+    }
+    Value key;
+    if (!k.empty() && k[0] == '#') {
+      std::string_view num(k);
+      num.remove_prefix(1);
+      if (num == "inf") {
+        key = Value(INFINITY);
+      } else if (num == "-inf") {
+        key = Value(-INFINITY);
+      } else {
+        double d = 0;
+        auto r = std::from_chars(num.data(), num.data() + num.size(), d);
+        if (num.empty() || r.ec != std::errc() || r.ptr != num.data() + num.size() || std::isnan(d))
+          return fail("\"" + k + "\" is not a number key");
+        key = Value(d);
+      }
+    } else if (!k.empty() && k[0] == '~') {
+      key = Value(std::string_view(k).substr(1));
+    } else {
+      key = Value(k);
+    }
+    if (f.keys.count(k_of(key))) return fail("duplicate key \"" + k + "\"");
+    f.keys.insert(k_of(key));
+    f.key = key;
+    return true;
+  }
+  bool end_object() override {
+    Frame f = std::move(stack_.back());
+    stack_.pop_back();
+    if (f.special) {
+      if (!f.special_seen) return fail("\"$num\" takes \"inf\", \"-inf\" or \"nan\"");
+      if (f.special_arg == "inf") return put(Value(INFINITY));
+      if (f.special_arg == "-inf") return put(Value(-INFINITY));
+      if (f.special_arg == "nan") return put(Value(NAN));
+      return fail("\"$num\" takes \"inf\", \"-inf\" or \"nan\"");
+    }
+    return put(f.t);
+  }
+  bool start_array(std::size_t) override {
+    stack_.push_back(Frame{Table::make(), true});
+    return true;
+  }
+  bool end_array() override {
+    Frame f = std::move(stack_.back());
+    stack_.pop_back();
+    return put(f.t);
+  }
+  bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override {
+    return fail("malformed JSON at byte " + std::to_string(pos) + ": " + strip(ex.what()));
+  }
+
+ private:
+  struct Frame {
+    Frame(Value table, bool is_array) : t(std::move(table)), array(is_array) {}
+    Value t;
+    bool array;
+    double index = 0;
+    Value key;
+    bool special = false;
+    bool special_seen = false;
+    std::string special_name;
+    std::string special_arg;
+    std::unordered_set<std::string> keys;
+  };
+  static std::string k_of(const Value& k) {
+    if (k.is_string()) return "s" + std::string(k.str());
+    std::string s = "n";
+    write_number(s, k.number());
+    return s;
+  }
+  static std::string strip(std::string s) {
+    // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 1, column 2: "
+    if (auto p = s.find("]"); p != std::string::npos && s[0] == '[') s = s.substr(p + 2);
+    return s;
+  }
+  bool fail(std::string msg) {
+    if (error.empty()) error = std::move(msg);
+    return false;
+  }
+  bool put(Value v) {
+    if (stack_.empty()) {
+      result = std::move(v);
+      return true;
+    }
+    Frame& f = stack_.back();
+    if (f.special) return fail("\"$num\" takes \"inf\", \"-inf\" or \"nan\"");
+    if (f.array) {
+      f.index += 1;
+      f.t.set(Value(f.index), std::move(v));
+    } else {
+      f.t.set(f.key, std::move(v));
+    }
+    return true;
+  }
+  std::vector<Frame> stack_;
+};
+
+}  // namespace
+
+void write_json(std::string& out, const Value& v, JsonStyle style) {
+  Writer w{out, style.pretty, {}};
+  w.value(v, 0);
+}
+
+std::string to_json(const Value& v, JsonStyle style) {
+  std::string out;
+  write_json(out, v, style);
+  return out;
+}
+
+std::optional<Value> parse_json(std::string_view text, std::string* error) {
+  Reader r;
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(text, &r);
+  } catch (const std::exception& e) {
+    r.error = e.what();
+  }
+  if (!ok || !r.result) {
+    if (error) *error = r.error.empty() ? "malformed JSON" : r.error;
+    return std::nullopt;
+  }
+  return r.result;
+}
+
+}  // namespace gc

@@ -1,0 +1,34 @@
+// The lossless JSON form of values.
+//
+//   nil null · booleans and finite numbers as themselves · strings as JSON strings
+//   +inf, -inf, NaN        {"$num": "inf"}, {"$num": "-inf"}, {"$num": "nan"}
+//   a function             {"$fn": "its name"}            (written only; never read back)
+//   a table with keys 1..n (n >= 1)  an array
+//   any other table        an object: a number key k is written "#k"; a string key that begins with
+//                          '#', '$' or '~' is written with one more '~' in front; other string keys as they are
+//   a table met again inside itself   {"$cycle": true}
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/value.h"
+
+namespace gc {
+
+struct JsonStyle {
+  bool pretty = true;
+};
+
+void write_json(std::string& out, const Value& v, JsonStyle style = {});
+std::string to_json(const Value& v, JsonStyle style = {});
+// Appends a number in the shortest form that reads back to the same double (finite only).
+void write_number(std::string& out, double d);
+void write_json_string(std::string& out, std::string_view s);
+
+// Reads the JSON form back; nullopt with a message on malformed text, duplicate keys, or a form
+// that names no value (a function).
+std::optional<Value> parse_json(std::string_view text, std::string* error = nullptr);
+
+}  // namespace gc

@@ -1,0 +1,319 @@
+#include "core/value.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/fault.h"
+
+namespace gc {
+
+std::string_view kind_name(Kind k) noexcept {
+  switch (k) {
+    case Kind::nil: return "nil";
+    case Kind::boolean: return "boolean";
+    case Kind::number: return "number";
+    case Kind::string: return "string";
+    case Kind::table: return "table";
+    case Kind::function: return "function";
+  }
+  return "?";
+}
+
+std::size_t hash_bytes(std::string_view s) noexcept {
+  // FNV-1a: short keys dominate, and the hash is computed once per string.
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+static std::size_t hash_number(double d) noexcept {
+  std::uint64_t x = std::bit_cast<std::uint64_t>(d);
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return static_cast<std::size_t>(x);
+}
+
+Str::Str(std::string_view s) : hash(hash_bytes(s)), text(s) {}
+
+Value::Value(std::string_view s) : kind_(Kind::string), obj_(new Str(s)) { obj_->refs = 1; }
+Value::Value(Table* t) noexcept : kind_(t ? Kind::table : Kind::nil), obj_(t) { retain(); }
+Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_(f) { retain(); }
+
+void Value::destroy() noexcept { delete obj_; }
+
+Value Value::get(const Value& key) const noexcept {
+  const Table* t = table();
+  return t ? t->get(key) : Value();
+}
+
+bool Value::set(const Value& key, Value v) const {
+  Table* t = table();
+  return t && t->set(key, std::move(v));
+}
+
+bool operator==(const Value& a, const Value& b) noexcept {
+  if (a.kind_ != b.kind_) return false;
+  switch (a.kind_) {
+    case Kind::nil: return true;
+    case Kind::boolean: return a.bool_ == b.bool_;
+    case Kind::number: return a.num_ == b.num_;
+    case Kind::string:
+      return a.obj_ == b.obj_ || (a.str_obj()->hash == b.str_obj()->hash && a.str() == b.str());
+    default: return a.obj_ == b.obj_;
+  }
+}
+
+Values Function::call(std::span<const Value> args) const noexcept {
+  Values out;
+  try {
+    invoke(args, out);
+  } catch (const std::exception& e) {
+    out.clear();
+    report_fault(name_, e.what());
+  } catch (...) {
+    out.clear();
+    report_fault(name_, "unknown failure");
+  }
+  return out;
+}
+
+bool normalise_key(Value& key) noexcept {
+  switch (key.kind()) {
+    case Kind::string: return true;
+    case Kind::number: {
+      double d = key.number();
+      if (std::isnan(d)) return false;
+      if (d == 0) key = Value(0.0);  // folds -0 into 0
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Whole number in the array's index range, as an index from 1; 0 otherwise.
+static std::size_t array_index(double d) noexcept {
+  if (!(d >= 1 && d <= 9.0e15)) return 0;
+  double f = std::floor(d);
+  return f == d ? static_cast<std::size_t>(f) : 0;
+}
+
+Table::Table(std::size_t narr, std::size_t nhash) {
+  arr_.reserve(narr);
+  if (nhash) rehash(nhash);
+}
+
+Table::~Table() { delete[] slots_; }
+
+Value Table::make(std::size_t narr, std::size_t nhash) { return Value(new Table(narr, nhash)); }
+
+Table::Slot* Table::find_num(double key) const noexcept {
+  if (!cap_) return nullptr;
+  std::size_t mask = cap_ - 1;
+  for (std::size_t i = hash_number(key) & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_number() && s.key.number() == key) return &s;
+  }
+}
+
+Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
+  if (!cap_) return nullptr;
+  std::size_t mask = cap_ - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str() == key) return &s;
+  }
+}
+
+Table::Slot* Table::find(const Value& key) const noexcept {
+  if (key.is_string()) return find_str(key.str(), key.str_obj()->hash);
+  if (key.is_number()) return find_num(key.number() == 0 ? 0.0 : key.number());
+  return nullptr;
+}
+
+Value Table::get(double key) const noexcept {
+  if (std::size_t i = array_index(key); i && i <= arr_.size()) return arr_[i - 1];
+  if (std::isnan(key)) return {};
+  const Slot* s = find_num(key == 0 ? 0.0 : key);
+  return s ? s->val : Value();
+}
+
+Value Table::get(std::string_view key) const noexcept {
+  const Slot* s = find_str(key, hash_bytes(key));
+  return s ? s->val : Value();
+}
+
+Value Table::get(const Value& key) const noexcept {
+  if (key.is_number()) return get(key.number());
+  if (key.is_string()) {
+    const Slot* s = find_str(key.str(), key.str_obj()->hash);
+    return s ? s->val : Value();
+  }
+  return {};
+}
+
+void Table::rehash(std::size_t want) {
+  std::size_t cap = 4;
+  while (cap * 3 < (want + 1) * 4) cap *= 2;
+  Slot* old = slots_;
+  std::size_t old_cap = cap_;
+  slots_ = new Slot[cap];
+  cap_ = cap;
+  used_ = live_ = 0;
+  for (std::size_t i = 0; i < old_cap; ++i) {
+    if (old[i].val.is_nil()) continue;
+    std::size_t h = old[i].key.is_string() ? old[i].key.str_obj()->hash : hash_number(old[i].key.number());
+    for (std::size_t j = h & (cap - 1);; j = (j + 1) & (cap - 1)) {
+      if (slots_[j].key.is_nil()) {
+        slots_[j].key = std::move(old[i].key);
+        slots_[j].val = std::move(old[i].val);
+        ++used_;
+        ++live_;
+        break;
+      }
+    }
+  }
+  delete[] old;
+}
+
+void Table::hash_set(const Value& key, Value v) {
+  if (Slot* s = find(key)) {
+    if (s->val.is_nil() && !v.is_nil()) ++live_;
+    if (!s->val.is_nil() && v.is_nil()) --live_;
+    s->val = std::move(v);
+    return;
+  }
+  if (v.is_nil()) return;
+  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
+  std::size_t h = key.is_string() ? key.str_obj()->hash : hash_number(key.number());
+  for (std::size_t j = h & (cap_ - 1);; j = (j + 1) & (cap_ - 1)) {
+    Slot& s = slots_[j];
+    if (s.key.is_nil() || s.val.is_nil()) {  // empty, or dead and free for reuse
+      if (s.key.is_nil()) ++used_;
+      s.key = key;
+      s.val = std::move(v);
+      ++live_;
+      return;
+    }
+  }
+}
+
+void Table::migrate_from_hash() {
+  while (live_) {
+    Slot* s = find_num(static_cast<double>(arr_.size() + 1));
+    if (!s || s->val.is_nil()) return;
+    arr_.push_back(std::move(s->val));
+    s->val = Value();
+    --live_;
+  }
+}
+
+void Table::truncate_array(std::size_t keep) {
+  std::vector<Value> tail(std::make_move_iterator(arr_.begin() + static_cast<std::ptrdiff_t>(keep) + 1),
+                          std::make_move_iterator(arr_.end()));
+  arr_.resize(keep);
+  for (std::size_t i = 0; i < tail.size(); ++i)
+    hash_set(Value(static_cast<double>(keep + 2 + i)), std::move(tail[i]));
+}
+
+bool Table::set(const Value& key_in, Value v) {
+  Value key = key_in;
+  if (!normalise_key(key)) return false;
+  if (key.is_number()) {
+    std::size_t i = array_index(key.number());
+    if (i && i <= arr_.size()) {
+      if (v.is_nil()) {
+        truncate_array(i - 1);
+      } else {
+        arr_[i - 1] = std::move(v);
+      }
+      return true;
+    }
+    if (i && i == arr_.size() + 1) {
+      if (!v.is_nil()) {
+        if (Slot* s = find_num(key.number()); s && !s->val.is_nil()) {
+          s->val = Value();
+          --live_;
+        }
+        arr_.push_back(std::move(v));
+        migrate_from_hash();
+      }
+      return true;
+    }
+  }
+  hash_set(key, std::move(v));
+  return true;
+}
+
+static bool key_less(const Value& a, const Value& b) {
+  if (a.is_number() != b.is_number()) return a.is_number();
+  if (a.is_number()) return a.number() < b.number();
+  return a.str() < b.str();
+}
+
+std::vector<std::pair<Value, Value>> Table::sorted_pairs() const {
+  std::vector<std::pair<Value, Value>> out;
+  out.reserve(size());
+  each([&](const Value& k, const Value& v) { out.emplace_back(k, v); });
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return key_less(a.first, b.first); });
+  return out;
+}
+
+namespace {
+
+Value copy_rec(const Value& v, std::unordered_map<const Table*, Value>& memo) {
+  const Table* t = v.table();
+  if (!t) return v;
+  if (auto it = memo.find(t); it != memo.end()) return it->second;
+  Value out = Table::make(t->length(), t->size() - t->length());
+  memo.emplace(t, out);
+  Table* o = out.table();
+  t->each([&](const Value& k, const Value& x) { o->set(k, copy_rec(x, memo)); });
+  return out;
+}
+
+struct PairHash {
+  std::size_t operator()(const std::pair<const Table*, const Table*>& p) const noexcept {
+    return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+  }
+};
+
+bool equal_rec(const Value& a, const Value& b,
+               std::unordered_set<std::pair<const Table*, const Table*>, PairHash>& seen) {
+  const Table* ta = a.table();
+  const Table* tb = b.table();
+  if (!ta || !tb) return a == b;
+  if (ta == tb) return true;
+  if (ta->size() != tb->size() || ta->length() != tb->length()) return false;
+  if (!seen.emplace(ta, tb).second) return true;  // already being compared further up
+  bool same = true;
+  ta->each([&](const Value& k, const Value& x) {
+    if (same && !equal_rec(x, tb->get(k), seen)) same = false;
+  });
+  return same;
+}
+
+}  // namespace
+
+Value deep_copy(const Value& v) {
+  std::unordered_map<const Table*, Value> memo;
+  return copy_rec(v, memo);
+}
+
+bool deep_equal(const Value& a, const Value& b) {
+  std::unordered_set<std::pair<const Table*, const Table*>, PairHash> seen;
+  return equal_rec(a, b, seen);
+}
+
+}  // namespace gc

@@ -1,0 +1,343 @@
+// The dynamic value model that every table is made of: nil, boolean, number, string, table, function.
+//
+// A Value is sixteen bytes: a kind tag and a payload (a double, a boolean or one pointer to a
+// reference-counted object). Scalars never allocate. Counts are not atomic: tables are built and
+// read on one thread at a time, as the game runtime does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace gc {
+
+enum class Kind : std::uint8_t { nil, boolean, number, string, table, function };
+
+std::string_view kind_name(Kind k) noexcept;
+
+class Value;
+class Table;
+class Function;
+class Values;
+
+// Base of everything a Value points to.
+struct Object {
+  std::uint32_t refs = 0;
+  virtual ~Object() = default;
+};
+
+// Immutable string with its hash computed once.
+struct Str final : Object {
+  std::size_t hash;
+  std::string text;
+  explicit Str(std::string_view s);
+};
+
+std::size_t hash_bytes(std::string_view s) noexcept;
+
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+
+class Value {
+ public:
+  constexpr Value() noexcept : kind_(Kind::nil), num_(0) {}
+  template <class B>
+    requires std::same_as<B, bool>
+  constexpr Value(B b) noexcept : kind_(Kind::boolean), bool_(b) {}
+  template <Arithmetic N>
+  constexpr Value(N n) noexcept : kind_(Kind::number), num_(static_cast<double>(n)) {}
+  Value(std::string_view s);
+  Value(const char* s) : Value(std::string_view(s)) {}
+  Value(const std::string& s) : Value(std::string_view(s)) {}
+  Value(std::nullptr_t) = delete;  // a null pointer is never a string
+  explicit Value(Table* t) noexcept;
+  explicit Value(Function* f) noexcept;
+
+  Value(const Value& o) noexcept : kind_(o.kind_), num_(o.num_) { retain(); }
+  Value(Value&& o) noexcept : kind_(o.kind_), num_(o.num_) { o.kind_ = Kind::nil; }
+  Value& operator=(const Value& o) noexcept {
+    Value tmp(o);
+    swap(tmp);
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    Value tmp(std::move(o));
+    swap(tmp);
+    return *this;
+  }
+  ~Value() { release(); }
+  void swap(Value& o) noexcept {
+    std::swap(kind_, o.kind_);
+    std::swap(num_, o.num_);
+  }
+
+  Kind kind() const noexcept { return kind_; }
+  bool is_nil() const noexcept { return kind_ == Kind::nil; }
+  bool is_bool() const noexcept { return kind_ == Kind::boolean; }
+  bool is_number() const noexcept { return kind_ == Kind::number; }
+  bool is_string() const noexcept { return kind_ == Kind::string; }
+  bool is_table() const noexcept { return kind_ == Kind::table; }
+  bool is_function() const noexcept { return kind_ == Kind::function; }
+  // The game's truth: only nil and false are false; 0 and "" are true.
+  bool truthy() const noexcept { return !(kind_ == Kind::nil || (kind_ == Kind::boolean && !bool_)); }
+  explicit operator bool() const noexcept { return truthy(); }
+
+  // Unchecked accessors: call only after testing the kind.
+  bool boolean() const noexcept { return bool_; }
+  double number() const noexcept { return num_; }
+  std::string_view str() const noexcept { return static_cast<Str*>(obj_)->text; }
+  const Str* str_obj() const noexcept { return static_cast<Str*>(obj_); }
+
+  // Checked accessors: nullptr or the fallback where the kind differs.
+  Table* table() const noexcept;
+  Function* function() const noexcept;
+  double number_or(double fallback) const noexcept { return kind_ == Kind::number ? num_ : fallback; }
+  std::string_view str_or(std::string_view fallback) const noexcept {
+    return kind_ == Kind::string ? str() : fallback;
+  }
+
+  // Reads never mutate: indexing a non-table, or a missing key, gives nil.
+  Value get(const Value& key) const noexcept;
+  Value operator[](const Value& key) const noexcept { return get(key); }
+  // Writes into a table value; false (and nothing written) when this is no table or the key is invalid.
+  bool set(const Value& key, Value v) const;
+
+  // Calls a function value; calling anything else gives nothing.
+  Values call(std::span<const Value> args) const noexcept;
+  template <class... A>
+  Values operator()(A&&... args) const noexcept;
+
+  // Identity of the referenced object (tables, functions, strings); 0 for scalars.
+  const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
+
+  // Raw equality as the game's `==`: numbers and strings by value, tables and functions by identity.
+  friend bool operator==(const Value& a, const Value& b) noexcept;
+
+ private:
+  void retain() const noexcept {
+    if (kind_ >= Kind::string) ++obj_->refs;
+  }
+  void release() noexcept {
+    if (kind_ >= Kind::string && --obj_->refs == 0) destroy();
+  }
+  void destroy() noexcept;
+
+  Kind kind_;
+  union {
+    bool bool_;
+    double num_;
+    Object* obj_;
+  };
+};
+static_assert(sizeof(Value) == 16);
+
+inline const Value nil{};
+
+// A list of values (arguments or results): up to six live inline, more spill to the heap.
+class Values {
+ public:
+  static constexpr std::size_t inline_capacity = 6;
+  Values() noexcept = default;
+  Values(Value v) { push_back(std::move(v)); }
+  Values(std::initializer_list<Value> vs) {
+    for (const Value& v : vs) push_back(v);
+  }
+  Values(const Values& o) { *this = o; }
+  Values(Values&& o) noexcept { *this = std::move(o); }
+  Values& operator=(const Values& o) {
+    if (this != &o) {
+      clear();
+      for (const Value& v : o) push_back(v);
+    }
+    return *this;
+  }
+  Values& operator=(Values&& o) noexcept {
+    if (this != &o) {
+      clear();
+      for (std::size_t i = 0; i < o.size_ && i < inline_capacity; ++i) inline_[i] = std::move(o.inline_[i]);
+      spill_ = std::move(o.spill_);
+      size_ = o.size_;
+      o.size_ = 0;
+      o.spill_.clear();
+    }
+    return *this;
+  }
+
+  void push_back(Value v) {
+    if (size_ < inline_capacity) {
+      inline_[size_] = std::move(v);
+    } else {
+      spill_.push_back(std::move(v));
+    }
+    ++size_;
+  }
+  void clear() noexcept {
+    for (std::size_t i = 0; i < size_ && i < inline_capacity; ++i) inline_[i] = Value();
+    spill_.clear();
+    size_ = 0;
+  }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  // Missing positions read as nil, as arguments do.
+  const Value& operator[](std::size_t i) const noexcept {
+    if (i >= size_) return nil_;
+    return i < inline_capacity ? inline_[i] : spill_[i - inline_capacity];
+  }
+  const Value& first() const noexcept { return (*this)[0]; }
+
+  class const_iterator {
+   public:
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    const_iterator(const Values* v, std::size_t i) : v_(v), i_(i) {}
+    const Value& operator*() const { return (*v_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const Values* v_;
+    std::size_t i_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size_}; }
+
+  // Contiguous view, valid while no value is added: only for lists that never spilled.
+  std::span<const Value> span() const noexcept {
+    return size_ <= inline_capacity ? std::span<const Value>(inline_, size_) : std::span<const Value>();
+  }
+  std::vector<Value> to_vector() const {
+    std::vector<Value> v;
+    v.reserve(size_);
+    for (const Value& x : *this) v.push_back(x);
+    return v;
+  }
+
+ private:
+  inline static const Value nil_{};
+  std::size_t size_ = 0;
+  Value inline_[inline_capacity];
+  std::vector<Value> spill_;
+};
+
+// A callable value. Implementations write results into `out`; `call` catches anything thrown,
+// so that no embedded function ever raises out of a call.
+class Function : public Object {
+ public:
+  explicit Function(std::string name = {}) : name_(std::move(name)) {}
+  Values call(std::span<const Value> args) const noexcept;
+  const std::string& name() const noexcept { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+
+ protected:
+  virtual void invoke(std::span<const Value> args, Values& out) const = 0;
+
+ private:
+  std::string name_;
+};
+
+// A table: a dense array part for the keys 1..n and a hash part for every other key.
+// Invariant: the array part holds no nil and the hash part never holds the key n + 1, so the
+// length (the border) is the array size and an in-order walk is the array itself.
+class Table final : public Object {
+ public:
+  Table() = default;
+  Table(std::size_t narr, std::size_t nhash);
+  ~Table() override;
+
+  static Value make(std::size_t narr = 0, std::size_t nhash = 0);
+
+  Value get(const Value& key) const noexcept;
+  Value get(std::string_view key) const noexcept;
+  Value get(double key) const noexcept;
+  // False when the key is nil, NaN or not a number or string (such keys are never stored).
+  bool set(const Value& key, Value v);
+  void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }
+
+  // The border: the number of keys 1..n, all present.
+  std::size_t length() const noexcept { return arr_.size(); }
+  // The values of keys 1..length(), in order.
+  std::span<const Value> sequence() const noexcept { return arr_; }
+  bool empty() const noexcept { return arr_.empty() && live_ == 0; }
+  std::size_t size() const noexcept { return arr_.size() + live_; }
+
+  // Every (key, value) pair: number keys ascending, then string keys in byte order.
+  std::vector<std::pair<Value, Value>> sorted_pairs() const;
+  // Every pair in storage order (array part first); cheaper when order does not matter.
+  template <class F>
+  void each(F&& f) const {
+    for (std::size_t i = 0; i < arr_.size(); ++i) f(Value(static_cast<double>(i + 1)), arr_[i]);
+    for (std::size_t i = 0; i < cap_; ++i)
+      if (!slots_[i].val.is_nil()) f(slots_[i].key, slots_[i].val);
+  }
+
+ private:
+  struct Slot {
+    Value key;
+    Value val;
+  };
+  Slot* find(const Value& key) const noexcept;
+  Slot* find_str(std::string_view key, std::size_t h) const noexcept;
+  Slot* find_num(double key) const noexcept;
+  void hash_set(const Value& key, Value v);
+  void rehash(std::size_t want);
+  void migrate_from_hash();
+  void truncate_array(std::size_t keep);
+
+  std::vector<Value> arr_;
+  Slot* slots_ = nullptr;
+  std::size_t cap_ = 0;   // power of two, or 0
+  std::size_t used_ = 0;  // slots holding a key (live or dead)
+  std::size_t live_ = 0;  // slots holding a non-nil value
+};
+
+// Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative
+// zero becomes zero; nil, NaN, booleans, tables and functions give false (never a key).
+bool normalise_key(Value& key) noexcept;
+
+// Deep copy: tables copied (shared subtables stay shared within the copy, cycles preserved),
+// functions and strings by reference.
+Value deep_copy(const Value& v);
+// Deep equality: tables compared key by key, functions by identity, numbers and strings by value.
+bool deep_equal(const Value& a, const Value& b);
+
+// ---- inline definitions ----
+
+inline Table* Value::table() const noexcept {
+  return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr;
+}
+inline Function* Value::function() const noexcept {
+  return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
+}
+
+inline Values Value::call(std::span<const Value> args) const noexcept {
+  if (kind_ != Kind::function) return {};
+  return static_cast<const Function*>(obj_)->call(args);
+}
+
+template <class... A>
+Values Value::operator()(A&&... args) const noexcept {
+  if constexpr (sizeof...(A) == 0) {
+    return call({});
+  } else {
+    const Value pack[] = {Value(std::forward<A>(args))...};
+    return call(pack);
+  }
+}
+
+// A method call `obj:name(args...)`: obj is passed first.
+template <class... A>
+Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
+  return obj.get(name)(obj, std::forward<A>(args)...);
+}
+
+}  // namespace gc

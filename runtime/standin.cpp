@@ -1,0 +1,243 @@
+#include "runtime/standin.h"
+
+#include <cmath>
+
+#include "core/bind.h"
+#include "core/build.h"
+#include "core/json.h"
+#include "runtime/strings.h"
+
+namespace gc::rt {
+
+namespace {
+
+// World files write number keys as "#5" (the lossless form) or as plain "5".
+Value numeric_key(const Value& k) {
+  if (k.is_string()) {
+    std::string_view s = k.str();
+    char* end = nullptr;
+    std::string tmp(s);
+    double d = std::strtod(tmp.c_str(), &end);
+    if (!tmp.empty() && end == tmp.c_str() + tmp.size() && !std::isnan(d)) return Value(d);
+  }
+  return k;
+}
+
+bool want_table(const Value& v, std::string_view what, std::string& error) {
+  if (v.is_table()) return true;
+  error = std::string(what) + " must be an object";
+  return false;
+}
+
+void install_msg_tips(Env& env) {
+  Value t = Table::make();
+#define S(id, text)                \
+  t.set(Value(int{id}), Value(text)); \
+  env.set_global(#id, Value(int{id}));
+#include "runtime/msg_tip.def"
+#undef S
+  env.set_global("gstr_msg_tip", t);
+}
+
+}  // namespace
+
+StandIn::StandIn(Env& env) : env_(env), g_global_(Table::make()), activities_(Table::make()) {
+  env_.attach(this);
+  install_msg_tips(env_);
+  const Value& g = g_global_;
+  g.set("m_worldMaxLevel", 0);
+  g.set("m_lastLoginCount", 0);
+  method(g, "g_global", "send", [](auto) { return Values{}; });
+  method(g, "g_global", "showMsgTip", [](auto) { return Values{}; });
+  method(g, "g_global", "kickAllUser", [](auto) { return Values{}; });
+  method(g, "g_global", "getTableConfig", [this](std::span<const Value> a) -> Values {
+    Value handle = g_global_.get("m_tableMgr").get(a.size() > 1 ? a[1] : Value());
+    Value t = handle.get("m_table");
+    if (t.is_nil()) return {};
+    return t;
+  });
+
+  Value mgr = Table::make();
+  g.set("m_tableMgr", mgr);
+  method(mgr, "m_tableMgr", "queryExpRatioByIndex", [this](std::span<const Value> a) -> Values {
+    if (a.size() < 2 || !a[1].is_number()) return {};
+    if (a.size() > 2 && !(a[2].is_number() && a[2].number() == 1)) return {};  // only column 1 exists
+    Value r = exp_ratio(a[1].number());
+    if (r.is_nil()) return {};
+    return r;
+  });
+
+  Value da = Table::make();
+  g.set("m_DAMgr", da);
+  method(da, "m_DAMgr", "getActivityConfig", [this](std::span<const Value> a) -> Values {
+    Value c = activities_.get(a.size() > 1 ? a[1] : Value());
+    if (c.is_nil()) return {};
+    return c;
+  });
+
+  g.set("m_role", make_role(1, 1, "m_role"));
+  env_.set_global("g_global", g_global_);
+
+  add_section("channel", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_string()) return err = "channel must be a string", false;
+    s.env_.set_channel(std::string(v.str()));
+    return true;
+  });
+  add_section("seed", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_number() || v.number() < 0) return err = "seed must be a non-negative number", false;
+    s.env_.set_random(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(v.number())));
+    return true;
+  });
+  add_section("g_global", [](StandIn& s, const Value& v, std::string& err) {
+    if (!want_table(v, "g_global", err)) return false;
+    bool ok = true;
+    v.table()->each([&](const Value& k, const Value& x) {
+      if (s.g_global_.get(k).is_function()) {
+        err = "g_global." + std::string(k.str_or("?")) + " is a method of the runtime and cannot be set";
+        ok = false;
+      } else if (ok) {
+        s.g_global_.set(k, x);
+      }
+    });
+    return ok;
+  });
+  add_section("role", [](StandIn& s, const Value& v, std::string& err) {
+    if (!want_table(v, "role", err)) return false;
+    Value level = v.get("level"), id = v.get("id"), values = v.get("values");
+    if (!level.is_nil() && !level.is_number()) return err = "role.level must be a number", false;
+    if (!id.is_nil() && !id.is_number()) return err = "role.id must be a number", false;
+    if (!values.is_nil() && !want_table(values, "role.values", err)) return false;
+    Value role = s.make_role(level.number_or(1), id.number_or(1), "m_role");
+    if (values.is_table())
+      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", numeric_key(k), x); });
+    s.calls_.clear();
+    bool ok = true;
+    v.table()->each([&](const Value& k, const Value& x) {
+      if (k == Value("level") || k == Value("id") || k == Value("values")) return;
+      if (role.get(k).is_function()) {
+        err = "role." + std::string(k.str_or("?")) + " is a method and cannot be set";
+        ok = false;
+      } else {
+        role.set(k, x);  // a part of the role (m_bag, m_equip, ...) or another field
+      }
+    });
+    s.g_global_.set("m_role", role);
+    return ok;
+  });
+  add_section("expRatios", [](StandIn& s, const Value& v, std::string& err) {
+    if (v.is_number()) return s.set_default_exp_ratio(v.number()), true;
+    if (!want_table(v, "expRatios", err)) return false;
+    bool ok = true;
+    v.table()->each([&](const Value& k, const Value& x) {
+      if (!x.is_number()) {
+        err = "expRatios values must be numbers";
+        ok = false;
+      } else if (k == Value("default")) {
+        s.set_default_exp_ratio(x.number());
+      } else if (Value n = numeric_key(k); n.is_number()) {
+        s.set_exp_ratio(n.number(), x.number());
+      } else {
+        err = "expRatios keys must be levels or \"default\"";
+        ok = false;
+      }
+    });
+    return ok;
+  });
+  add_section("activities", [](StandIn& s, const Value& v, std::string& err) {
+    if (!want_table(v, "activities", err)) return false;
+    bool ok = true;
+    v.table()->each([&](const Value& k, const Value& x) {
+      Value n = numeric_key(k);
+      if (!n.is_number()) {
+        err = "activities keys must be activity types (numbers)";
+        ok = false;
+      } else {
+        s.set_activity(n.number(), x);
+      }
+    });
+    return ok;
+  });
+}
+
+StandIn::~StandIn() {
+  if (env_.standin() == this) env_.attach(nullptr);
+}
+
+void StandIn::record(std::string_view name, std::span<const Value> args) {
+  CallRecord r{std::string(name), {}};
+  for (const Value& a : args) r.args.push_back(a);
+  calls_.push_back(std::move(r));
+}
+
+void StandIn::method(const Value& obj, std::string_view owner, std::string_view name, Body body) {
+  std::string label = std::string(owner) + ":" + std::string(name);
+  obj.set(Value(name), raw_fn(
+                           [this, label, body = std::move(body)](std::span<const Value> args) -> Values {
+                             record(label, args.empty() ? args : args.subspan(1));
+                             return body(args);
+                           },
+                           label));
+}
+
+Value StandIn::make_role(double level, double id, std::string owner) {
+  Value role = Table::make();
+  Value state = rec({{"level", level}, {"id", id}, {"values", Table::make()}});
+  method(role, owner, "level", [state](auto) -> Values { return state.get("level"); });
+  method(role, owner, "id", [state](auto) -> Values { return state.get("id"); });
+  method(role, owner, "getValue", [state](std::span<const Value> a) -> Values {
+    Value v = state.get("values").get(a.size() > 1 ? a[1] : Value());
+    return v.is_nil() ? Value(0) : v;
+  });
+  method(role, owner, "setValue", [state](std::span<const Value> a) -> Values {
+    if (a.size() > 2) state.get("values").set(a[1], a[2]);
+    return {};
+  });
+  return role;
+}
+
+void StandIn::add_section(std::string name, Section handler) { sections_[std::move(name)] = std::move(handler); }
+
+bool StandIn::configure(const Value& world, std::string& error) {
+  if (!world.is_table()) return error = "the world must be a JSON object", false;
+  for (const auto& [k, v] : world.table()->sorted_pairs()) {
+    auto it = k.is_string() ? sections_.find(k.str()) : sections_.end();
+    if (it == sections_.end()) {
+      error = "unknown world section \"" + std::string(k.str_or("#number")) + "\"";
+      return false;
+    }
+    std::string why;
+    if (!it->second(*this, v, why)) {
+      error = "world section \"" + std::string(k.str()) + "\": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StandIn::configure_json(std::string_view text, std::string& error) {
+  std::string why;
+  auto world = parse_json(text, &why);
+  if (!world) return error = why, false;
+  return configure(*world, error);
+}
+
+Value StandIn::calls_value() const {
+  Value out = Table::make(calls_.size());
+  for (const CallRecord& c : calls_) {
+    Value args = Table::make(c.args.size());
+    for (std::size_t i = 0; i < c.args.size(); ++i) args.set(Value(static_cast<double>(i + 1)), c.args[i]);
+    out.table()->push(rec({{"fn", c.name}, {"args", args}}));
+  }
+  return out;
+}
+
+void StandIn::set_exp_ratio(double level, double ratio) { exp_ratios_[level] = ratio; }
+
+Value StandIn::exp_ratio(double level) const {
+  if (auto it = exp_ratios_.find(std::floor(level)); it != exp_ratios_.end()) return it->second;
+  return default_exp_ratio_;
+}
+
+void StandIn::set_activity(double type, Value config) { activities_.set(Value(type), std::move(config)); }
+
+}  // namespace gc::rt

@@ -1,0 +1,77 @@
+// The stand-in runtime: the small layer that takes the game runtime's place here. It builds a
+// `g_global` whose fields and methods are what the tables call, configured from C++ (tests) or a
+// JSON world file (the tool), and records every call it receives, in order, with its arguments.
+//
+// Adding to it is a few lines: a method is `method(obj, "owner", "name", lambda)`; a world section
+// is `add_section("name", handler)`; a role part is a table set on the role.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.h"
+#include "runtime/env.h"
+
+namespace gc::rt {
+
+struct CallRecord {
+  std::string name;  // "g_global:send", "m_role:getValue", ...
+  Values args;       // the arguments after the object itself
+};
+
+class StandIn {
+ public:
+  using Body = std::function<Values(std::span<const Value> args)>;  // args[0] is the object
+  using Section = std::function<bool(StandIn&, const Value& section, std::string& error)>;
+
+  // Builds the default world in `env` (g_global with its managers and the player role) and sets it
+  // as the global `g_global`.
+  explicit StandIn(Env& env);
+  ~StandIn();
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+
+  // Applies a world (the parsed world file); false with a message naming the section or field.
+  bool configure(const Value& world, std::string& error);
+  bool configure_json(std::string_view text, std::string& error);
+
+  const Value& root() const noexcept { return g_global_; }
+  Env& environment() noexcept { return env_; }
+
+  // Defines obj:name; every call is recorded as "owner:name" before `body` runs.
+  void method(const Value& obj, std::string_view owner, std::string_view name, Body body);
+  // A role object: level(), id(), getValue(id), setValue(id, value, flag), recorded as "owner:...".
+  Value make_role(double level, double id, std::string owner = "role");
+
+  void add_section(std::string name, Section handler);
+
+  const std::vector<CallRecord>& calls() const noexcept { return calls_; }
+  void clear_calls() noexcept { calls_.clear(); }
+  // The recorded calls as a list of {"fn": name, "args": [...]}.
+  Value calls_value() const;
+
+  // Experience ratio by whole level, as the runtime's ratio table would give it.
+  void set_exp_ratio(double level, double ratio);
+  void set_default_exp_ratio(double ratio) { default_exp_ratio_ = ratio; }
+  Value exp_ratio(double level) const;
+
+  // Configurations that m_DAMgr:getActivityConfig answers, by activity type.
+  void set_activity(double type, Value config);
+
+ private:
+  void record(std::string_view name, std::span<const Value> args);
+
+  Env& env_;
+  Value g_global_;
+  std::vector<CallRecord> calls_;
+  std::map<std::string, Section, std::less<>> sections_;
+  std::map<double, double> exp_ratios_;
+  double default_exp_ratio_ = 1;
+  Value activities_;
+};
+
+}  // namespace gc::rt
