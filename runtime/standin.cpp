@@ -41,7 +41,8 @@ void install_msg_tips(Env& env) {
 
 }  // namespace
 
-StandIn::StandIn(Env& env) : env_(env), g_global_(Table::make()), activities_(Table::make()) {
+StandIn::StandIn(Env& env)
+    : env_(env), g_global_(Table::make()), activities_(Table::make()), parts_(Table::make()) {
   env_.attach(this);
   install_msg_tips(env_);
   const Value& g = g_global_;
@@ -157,6 +158,7 @@ StandIn::StandIn(Env& env) : env_(env), g_global_(Table::make()), activities_(Ta
     });
     return ok;
   });
+  install_parts(*this);
 }
 
 StandIn::~StandIn() {
@@ -239,5 +241,14 @@ Value StandIn::exp_ratio(double level) const {
 }
 
 void StandIn::set_activity(double type, Value config) { activities_.set(Value(type), std::move(config)); }
+
+Value StandIn::part_state(std::string_view part) {
+  Value t = parts_.get(Value(part));
+  if (t.is_nil()) {
+    t = Table::make();
+    parts_.set(Value(part), t);
+  }
+  return t;
+}
 
 }  // namespace gc::rt

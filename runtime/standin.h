@@ -62,6 +62,10 @@ class StandIn {
   // Configurations that m_DAMgr:getActivityConfig answers, by activity type.
   void set_activity(double type, Value config);
 
+  // A table of state owned by one part of the stand-in (made on first use); parts keep what the
+  // world configures there and their methods read it when called.
+  Value part_state(std::string_view part);
+
  private:
   void record(std::string_view name, std::span<const Value> args);
 
@@ -72,6 +76,10 @@ class StandIn {
   std::map<double, double> exp_ratios_;
   double default_exp_ratio_ = 1;
   Value activities_;
+  Value parts_;
 };
+
+// Installs the parts of the stand-in beyond its core (runtime/standin_parts.cpp lists them).
+void install_parts(StandIn& s);
 
 }  // namespace gc::rt

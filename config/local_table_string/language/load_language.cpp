@@ -12,8 +12,26 @@ namespace {
   t.set(Value(int{id}), Value(text)); \
   env.set_global(#id, Value(int{id}));
 
-void fill_ui_text(Table& t, rt::Env& env) {
+void fill_ui_text([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
 #include "config/local_table_string/language/ui_text.def"
+}
+void fill_item_entrance([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/item_entrance.def"
+}
+void fill_ui_entrance([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/ui_entrance.def"
+}
+void fill_quiz_text([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/quiz_text.def"
+}
+void fill_common_other([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/common_other.def"
+}
+void fill_item_horoscope([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/item_horoscope.def"
+}
+void fill_monster_name([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#include "config/local_table_string/language/monster_name.def"
 }
 
 #undef S
@@ -25,7 +43,7 @@ constexpr LanguageModule kModules[] = {
     {"attrs", "gstr_attrs", nullptr},
     {"baotu", "gstr_baotu", nullptr},
     {"broad_cast", "gstr_broad_cast", nullptr},
-    {"common_other", "gstr_common_other", nullptr},
+    {"common_other", "gstr_common_other", fill_common_other},
     {"date", "gstr_date", nullptr},
     {"da_ti", "gstr_da_ti", nullptr},
     {"develop_name", "gstr_develop_name", nullptr},
@@ -43,14 +61,14 @@ constexpr LanguageModule kModules[] = {
     {"ios_package_text", "gstr_ios_package_text", nullptr},
     {"item_chip", "gstr_item_chip", nullptr},
     {"item_collect", "gstr_item_collect", nullptr},
-    {"item_entrance", "gstr_item_entrance", nullptr},
+    {"item_entrance", "gstr_item_entrance", fill_item_entrance},
     {"item_equipelf", "gstr_item_equipelf", nullptr},
     {"item_expend", "gstr_item_expend", nullptr},
     {"item_fashion", "gstr_item_fashion", nullptr},
     {"item_firm", "gstr_item_firm", nullptr},
     {"item_fumo", "gstr_item_fumo", nullptr},
     {"item_gem", "gstr_item_gem", nullptr},
-    {"item_horoscope", "gstr_item_horoscope", nullptr},
+    {"item_horoscope", "gstr_item_horoscope", fill_item_horoscope},
     {"item_material", "gstr_item_material", nullptr},
     {"item_package", "gstr_item_package", nullptr},
     {"loading_tips", "gstr_loading_tips", nullptr},
@@ -58,14 +76,14 @@ constexpr LanguageModule kModules[] = {
     {"mall", "gstr_mall", nullptr},
     {"map_name", "gstr_map_name", nullptr},
     {"model_dialog", "gstr_model_dialog", nullptr},
-    {"monster_name", "gstr_monster_name", nullptr},
+    {"monster_name", "gstr_monster_name", fill_monster_name},
     {"npc", "gstr_npc", nullptr},
     {"npc_entrance", "gstr_npc_entrance", nullptr},
     {"number", "gstr_number", nullptr},
     {"pet_piece", "gstr_pet_piece", nullptr},
     {"pro_name", "gstr_pro_name", nullptr},
     {"quick_use", "gstr_quick_use", nullptr},
-    {"quiz_text", "gstr_quiz", nullptr},
+    {"quiz_text", "gstr_quiz", fill_quiz_text},
     {"random_name", "gstr_random_name", nullptr},
     {"road_dialog", "gstr_road_dialog", nullptr},
     {"road_text", "gstr_road_text", nullptr},
@@ -77,7 +95,7 @@ constexpr LanguageModule kModules[] = {
     {"task", "gstr_task", nullptr},
     {"task_content", "gstr_task_content", nullptr},
     {"title_text", "gstr_title_text", nullptr},
-    {"ui_entrance", "gstr_ui_entrance", nullptr},
+    {"ui_entrance", "gstr_ui_entrance", fill_ui_entrance},
     {"ui_text", "gstr_ui_text", fill_ui_text},
     {"updater_text", "gstr_updater_text", nullptr},
     {"upgrade_des", "gstr_upgrade_des", nullptr},
@@ -102,5 +120,11 @@ void load_language(rt::Env& env) {
 namespace gc {
 
 Value text(UiText id) { return rt::global("gstr_ui_text").get(Value(int{id})); }
+Value text(ItemEntrance id) { return rt::global("gstr_item_entrance").get(Value(int{id})); }
+Value text(UiEntrance id) { return rt::global("gstr_ui_entrance").get(Value(int{id})); }
+Value text(QuizText id) { return rt::global("gstr_quiz").get(Value(int{id})); }
+Value text(CommonOther id) { return rt::global("gstr_common_other").get(Value(int{id})); }
+Value text(ItemHoroscope id) { return rt::global("gstr_item_horoscope").get(Value(int{id})); }
+Value text(MonsterName id) { return rt::global("gstr_monster_name").get(Value(int{id})); }
 
 }  // namespace gc

@@ -1,0 +1,10 @@
+#include "runtime/standin.h"
+
+namespace gc::rt {
+
+// Each part lives in its own runtime/standin_<part>.cpp and adds its managers, objects, methods
+// and world sections to the stand-in. One line each, in any order.
+void install_parts([[maybe_unused]] StandIn& s) {
+}
+
+}  // namespace gc::rt
