@@ -21,6 +21,8 @@ struct CheckReport {
 
 std::vector<std::string> descriptor_paths(const std::string& res_root);
 CheckReport run_checks(cfg::World& world, const std::string& res_root);
+// Adds the schedule and layout commands; `action` is set to the chosen command's body. The world
+// file and descriptor root are read when the action runs (after parsing).
 void add_commands(CLI::App& app, const std::string& world_file, const std::string& res_root,
                   std::function<int()>& action);
 

@@ -92,6 +92,7 @@ void print(const Value& v) {
 }
 
 int cmd_list(const Options& o) {
+  if (!o.world_file.empty()) make_world(o);  // a named world must still be readable
   Value out = Table::make();
   for (const rt::Module& m : cfg::registry()) {
     out.table()->push(rec({{"name", m.name},

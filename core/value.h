@@ -259,6 +259,7 @@ class Table final : public Object {
   Value get(const Value& key) const noexcept;
   Value get(std::string_view key) const noexcept;
   Value get(double key) const noexcept;
+  Value get(const char* key) const noexcept { return get(std::string_view(key)); }
   // False when the key is nil, NaN or not a number or string (such keys are never stored).
   bool set(const Value& key, Value v);
   void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }

@@ -200,11 +200,12 @@ Value StandIn::make_role(double level, double id, std::string owner) {
 void StandIn::add_section(std::string name, Section handler) { sections_[std::move(name)] = std::move(handler); }
 
 bool StandIn::configure(const Value& world, std::string& error) {
-  if (!world.is_table()) return error = "the world must be a JSON object", false;
+  if (!world.is_table() || world.table()->length() > 0) return error = "the world must be a JSON object", false;
   for (const auto& [k, v] : world.table()->sorted_pairs()) {
     auto it = k.is_string() ? sections_.find(k.str()) : sections_.end();
     if (it == sections_.end()) {
-      error = "unknown world section \"" + std::string(k.str_or("#number")) + "\"";
+      error = k.is_string() ? "unknown world section \"" + std::string(k.str()) + "\""
+                           : std::string("world sections are named by strings");
       return false;
     }
     std::string why;

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+#include "tests/support/tool.h"
+
+namespace gc {
+namespace {
+
+Value json_of(const test::ToolRun& r) {
+  std::string err;
+  auto v = parse_json(r.out, &err);
+  EXPECT_TRUE(v) << err << "\n" << r.out;
+  return v ? *v : Value();
+}
+
+TEST(Tool, ListNamesEveryModuleWithPathSideAndKind) {
+  auto r = test::run_tool({"list"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  Value list = json_of(r);
+  bool found = false;
+  for (const Value& m : list.table()->sequence()) {
+    EXPECT_TRUE(m.get("module").is_string());
+    EXPECT_TRUE(m.get("side").is_string());
+    EXPECT_TRUE(m.get("kind").is_string());
+    if (m.get("name") == Value("TableAuto_LoadchannelToArea")) {
+      found = true;
+      EXPECT_EQ(m.get("module"), Value("table_auto/channelToArea"));
+      EXPECT_EQ(m.get("side"), Value("common"));
+      EXPECT_EQ(m.get("kind"), Value("loader"));
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST(Tool, DumpATableAndAKeyPath) {
+  auto r = test::run_tool({"dump", "TableAuto_LoaditemcardWashMaterial"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  Value rows = json_of(r);
+  ASSERT_EQ(rows.table()->length(), 6u);
+  EXPECT_EQ(rows.get(6).get("cost").get("count"), Value(30));
+
+  r = test::run_tool({"dump", "TableAuto_LoadchannelToArea", "4.channels.5"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(json_of(r), Value("ketto-na"));
+
+  r = test::run_tool({"dump", "valueIDList", "bangyuan"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(json_of(r), Value(12));
+}
+
+TEST(Tool, CallPrintsResultsAndRecordedCalls) {
+  std::string world = test::temp_file("world.json", R"({"role": {"level": 88}})");
+  // The stand-in's own methods are reachable through @world: a role's level is a recorded call.
+  auto r = test::run_tool({"--world", world, "call", "g_global", "m_role.level", "@world.m_role"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  Value out = json_of(r);
+  EXPECT_EQ(out.get("results").get(1), Value(88));
+  ASSERT_EQ(out.get("calls").table()->length(), 1u);
+  EXPECT_EQ(out.get("calls").get(1).get("fn"), Value("m_role:level"));
+
+  r = test::run_tool({"call", "g_global", "send", "@self", "\"MSG_CG_MAIN_TASK_TAKE\"", R"({"taskID": 3})"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  out = json_of(r);
+  EXPECT_TRUE(out.get("results").table()->empty());
+  EXPECT_EQ(out.get("calls").get(1).get("fn"), Value("g_global:send"));
+  EXPECT_EQ(out.get("calls").get(1).get("args").get(1), Value("MSG_CG_MAIN_TASK_TAKE"));
+  EXPECT_EQ(out.get("calls").get(1).get("args").get(2).get("taskID"), Value(3));
+}
+
+TEST(Tool, CheckLoadsEverything) {
+  auto r = test::run_tool({"check"});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  Value out = json_of(r);
+  EXPECT_TRUE(out.get("faults").table()->empty());
+  EXPECT_GE(out.get("loaders_loaded").number_or(0), 6);
+}
+
+TEST(Tool, BadInputGivesAOneLineErrorAndNonZeroExit) {
+  std::string bad_world = test::temp_file("bad_world.json", R"({"role": {"level": "high"}})");
+  std::string broken_world = test::temp_file("broken_world.json", "{");
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"dump", "NoSuchTable"}, "NoSuchTable"},
+      {{"dump", "TableAuto_LoadchannelToArea", "9.areaName"}, "9"},
+      {{"dump", "TableAuto_LoadchannelToArea", "1..x"}, "empty segment"},
+      {{"dump", "TableAuto_LoadchannelToArea", "1.areaName.x"}, "not a table"},
+      {{"call", "TableAuto_LoadchannelToArea", "1.areaName"}, "not a function"},
+      {{"call", "g_global", "send", "{not json"}, "argument 1"},
+      {{"call", "g_global", "send", "@world.m_nothing"}, "@world"},
+      {{"--world", "/no/such/world.json", "list"}, "/no/such/world.json"},
+      {{"--world", bad_world, "dump", "valueIDList"}, "role.level"},
+      {{"--world", broken_world, "dump", "valueIDList"}, "malformed"},
+      {{"run", "TableAuto_LoadchannelToArea"}, "not a chunk"},
+      {{"run", "nothing"}, "unknown chunk"},
+  };
+  for (const auto& c : cases) {
+    auto r = test::run_tool(c.args);
+    std::string line = c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
+    EXPECT_NE(r.code, 0) << line;
+    EXPECT_LT(r.code, 128) << line << ": crashed";
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << line << " -> " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty()) << line;
+  }
+}
+
+TEST(Tool, UsageErrorsAndHelp) {
+  auto r = test::run_tool({});
+  EXPECT_NE(r.code, 0);
+  r = test::run_tool({"frobnicate"});
+  EXPECT_NE(r.code, 0);
+  r = test::run_tool({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("dump"), std::string::npos);
+  r = test::run_tool({"call", "--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("@world"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gc

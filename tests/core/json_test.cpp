@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/bind.h"
+#include "core/build.h"
+#include "core/json.h"
+#include "core/keypath.h"
+
+namespace gc {
+namespace {
+
+TEST(Json, WritesTheLosslessForm) {
+  struct Case {
+    Value v;
+    const char* json;
+  } cases[] = {
+      {Value(), "null"},
+      {Value(0.1), "0.1"},
+      {Value(5), "5"},
+      {Value(-INFINITY), R"({"$num": "-inf"})"},
+      {list(1, "a"), R"([1,"a"])"},
+      {rec({{0, "z"}, {"0", "s"}}), R"({"#0":"z","0":"s"})"},
+      {rec({{"#x", 1}, {"~y", 2}, {"$z", 3}}), R"({"~#x":1,"~$z":3,"~~y":2})"},
+      {Table::make(), "{}"},
+      {list(Value(), 2), R"({"#2":2})"},
+      {Value("tab\t\"q\""), R"("tab\t\"q\"")"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(to_json(c.v, {false}), c.json);
+}
+
+TEST(Json, RoundTripsNumbersKeysAndInfinity) {
+  Value v = rec({{1, 0.1 + 0.2},
+                 {0, "zero"},
+                 {-7, list(INFINITY, -INFINITY)},
+                 {"0", rec({{"#k", "escaped"}})},
+                 {2.5, true},
+                 {"list", list(1, 2, list(3))}});
+  for (bool pretty : {false, true}) {
+    std::string err;
+    auto back = parse_json(to_json(v, {pretty}), &err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_TRUE(deep_equal(v, *back)) << to_json(*back);
+  }
+  auto nan = parse_json(R"({"$num": "nan"})");
+  ASSERT_TRUE(nan);
+  EXPECT_TRUE(std::isnan(nan->number()));
+}
+
+TEST(Json, FunctionsAndCyclesAreWrittenNotFollowed) {
+  Value t = rec({{"f", fn([] {}, "formula")}});
+  t.set("me", t);
+  EXPECT_EQ(to_json(t, {false}), R"({"f":{"$fn": "formula"},"me":{"$cycle": true}})");
+  t.set("me", Value());
+}
+
+TEST(Json, ReaderRefusesWhatNamesNoValue) {
+  const char* bad[] = {
+      R"({"a":1,"a":2})",        // duplicate key
+      R"({"#1":1,"#1.0":2})",    // the same number key twice
+      R"({"$fn":"x"})",          // functions cannot be read
+      R"({"$num":"big"})",
+      R"({"$num":"inf","b":1})",
+      R"({"#abc":1})",
+      "[1,2",
+      "",
+      "nul",
+  };
+  for (const char* text : bad) {
+    std::string err;
+    EXPECT_FALSE(parse_json(text, &err)) << text;
+    EXPECT_FALSE(err.empty()) << text;
+  }
+}
+
+TEST(KeyPath, WholeNumbersNameNumberKeys) {
+  Value t = rec({{"a", rec({{3, "three"}, {"3x", "str"}, {-1, "neg"}, {"b", list(10, 20)}})}});
+  struct Case {
+    const char* path;
+    std::optional<Value> want;
+  } cases[] = {
+      {"a.3", Value("three")}, {"a.3x", Value("str")}, {"a.-1", Value("neg")},
+      {"a.b.2", Value(20)},    {"a.b.3", std::nullopt}, {"a.b.2.x", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto p = parse_keypath(c.path);
+    ASSERT_TRUE(p);
+    std::string err;
+    auto got = walk(t, *p, &err);
+    EXPECT_EQ(got.has_value(), c.want.has_value()) << c.path;
+    if (got && c.want) {
+      EXPECT_EQ(*got, *c.want) << c.path;
+    } else if (!got) {
+      EXPECT_FALSE(err.empty());
+    }
+  }
+  EXPECT_FALSE(parse_keypath("a..b"));
+  EXPECT_FALSE(parse_keypath(".a"));
+}
+
+}  // namespace
+}  // namespace gc

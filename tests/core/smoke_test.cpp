@@ -1,8 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "config/world.h"
-
-TEST(Smoke, WorldLoads) {
-  gc::cfg::World w;
-  EXPECT_TRUE(w.tables().faults().empty());
-}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/bind.h"
+#include "core/build.h"
+
+namespace gc {
+namespace {
+
+TEST(Value, TruthOfTheRules) {
+  struct Case {
+    Value v;
+    bool truthy;
+  } cases[] = {{Value(), false}, {Value(false), false}, {Value(true), true}, {Value(0), true},
+               {Value(""), true},  {Value("0"), true},   {Table::make(), true}, {Value(NAN), true}};
+  for (const auto& c : cases) EXPECT_EQ(c.v.truthy(), c.truthy) << kind_name(c.v.kind());
+}
+
+TEST(Value, ZeroIsANumberNotAString) {
+  Value z = 0;
+  EXPECT_TRUE(z.is_number());
+  Value s = "0";
+  EXPECT_TRUE(s.is_string());
+  EXPECT_FALSE(z == s);
+}
+
+TEST(Table, KeysAreNormalisedAndDistinct) {
+  Value t = Table::make();
+  t.set(1.0, "one");
+  t.set(-0.0, "zero");
+  t.set("0", "string zero");
+  t.set(-3, "minus three");
+  t.set(1e9, "sparse");
+  EXPECT_EQ(t.get(1), Value("one"));
+  EXPECT_EQ(t.get(0.0), Value("zero"));  // -0 and 0 are one key
+  EXPECT_EQ(t.get("0"), Value("string zero"));
+  EXPECT_EQ(t.get(-3), Value("minus three"));
+  EXPECT_EQ(t.get(1e9), Value("sparse"));
+  EXPECT_TRUE(t.get(2).is_nil());
+  EXPECT_FALSE(t.set(NAN, 1));
+  EXPECT_FALSE(t.set(Value(), 1));
+  EXPECT_FALSE(t.set(true, 1));
+  EXPECT_TRUE(t.get(NAN).is_nil());
+}
+
+TEST(Table, LengthIsTheBorderAndTheWalkStopsAtTheFirstGap) {
+  struct Case {
+    std::vector<double> keys;
+    std::size_t length;
+  } cases[] = {
+      {{}, 0},
+      {{1, 2, 3}, 3},
+      {{3, 2, 1}, 3},        // out of order: keys migrate into the array
+      {{1, 2, 4}, 2},        // gap at 3
+      {{2, 3}, 0},           // no key 1
+      {{0, -1, 1}, 1},       // 0 and negatives are not part of the sequence
+      {{1, 1.5, 2}, 2},
+  };
+  for (const auto& c : cases) {
+    Value t = Table::make();
+    for (double k : c.keys) t.set(k, k);
+    EXPECT_EQ(t.table()->length(), c.length);
+    EXPECT_EQ(t.table()->sequence().size(), c.length);
+    EXPECT_EQ(t.table()->size(), c.keys.size());
+  }
+}
+
+TEST(Table, NilRemovesAndSplitsTheSequence) {
+  Value t = list(10, 20, 30, 40);
+  t.set(2, Value());
+  EXPECT_EQ(t.table()->length(), 1u);
+  EXPECT_EQ(t.get(3), Value(30));
+  EXPECT_EQ(t.get(4), Value(40));
+  EXPECT_EQ(t.table()->size(), 3u);
+  t.set(2, 21);  // filling the gap joins the tail again
+  EXPECT_EQ(t.table()->length(), 4u);
+}
+
+TEST(Table, AbsentNilEmptyAndZeroAreTellable) {
+  Value t = rec({{"zero", 0}, {"empty", Table::make()}, {"gone", Value()}});
+  EXPECT_TRUE(t.get("zero").is_number());
+  EXPECT_TRUE(t.get("empty").is_table());
+  EXPECT_TRUE(t.get("gone").is_nil());
+  EXPECT_EQ(t.table()->size(), 2u);
+}
+
+TEST(Table, SortedWalkIsNumbersThenStrings) {
+  Value t = rec({{"b", 1}, {2, 1}, {"a", 1}, {-1, 1}, {0.5, 1}, {1, 1}, {"B", 1}});
+  std::vector<std::string> order;
+  for (const auto& [k, v] : t.table()->sorted_pairs())
+    order.push_back(k.is_number() ? std::to_string(k.number()) : std::string(k.str()));
+  EXPECT_EQ(order, (std::vector<std::string>{"-1.000000", "0.500000", "1.000000", "2.000000", "B", "a", "b"}));
+}
+
+TEST(Table, ManyKeysSurviveRehashAndDeletion) {
+  Value t = Table::make();
+  for (int i = 0; i < 2000; ++i) t.set("k" + std::to_string(i), i);
+  for (int i = 0; i < 2000; i += 2) t.set("k" + std::to_string(i), Value());
+  for (int i = 0; i < 2000; ++i) {
+    Value v = t.get("k" + std::to_string(i));
+    if (i % 2) {
+      EXPECT_EQ(v, Value(i));
+    } else {
+      EXPECT_TRUE(v.is_nil());
+    }
+  }
+  EXPECT_EQ(t.table()->size(), 1000u);
+}
+
+TEST(Table, ReferenceSemantics) {
+  Value shared = list(1, 2);
+  Value t = rec({{"a", shared}, {"b", shared}});
+  t.get("a").set(3, 3);
+  EXPECT_EQ(t.get("b").table()->length(), 3u);
+  EXPECT_EQ(t.get("a").identity(), t.get("b").identity());
+}
+
+TEST(Table, ReadsNeverMutate) {
+  Value t = Table::make();
+  EXPECT_TRUE(t.get("x").get("y").get(3).is_nil());
+  EXPECT_TRUE(Value(5).get("x").is_nil());
+  EXPECT_TRUE(t.table()->empty());
+  EXPECT_FALSE(Value(5).set("x", 1));
+}
+
+TEST(Build, DuplicateKeysInALiteralThrow) {
+  EXPECT_THROW(rec({{"a", 1}, {"a", 2}}), std::invalid_argument);
+  EXPECT_THROW(rec({{1, 1}, {1.0, 2}}), std::invalid_argument);
+  EXPECT_NO_THROW(rec({{1, 1}, {"1", 2}}));
+}
+
+TEST(Build, NilInAListLeavesAGap) {
+  Value t = list(1, Value(), 3);
+  EXPECT_EQ(t.table()->length(), 1u);
+  EXPECT_EQ(t.get(3), Value(3));
+}
+
+TEST(DeepCopy, CopiesTablesKeepsFunctionsAndSharing) {
+  Value f = fn([](double x) { return x; });
+  Value shared = list(1);
+  Value t = rec({{"f", f}, {"a", shared}, {"b", shared}});
+  t.set("self", t);
+  Value c = deep_copy(t);
+  EXPECT_NE(c.identity(), t.identity());
+  EXPECT_EQ(c.get("f").identity(), f.identity());
+  EXPECT_EQ(c.get("a").identity(), c.get("b").identity());
+  EXPECT_NE(c.get("a").identity(), shared.identity());
+  EXPECT_EQ(c.get("self").identity(), c.identity());
+  EXPECT_TRUE(deep_equal(t, c));
+  c.get("a").set(1, 2);
+  EXPECT_EQ(shared.get(1), Value(1));
+  EXPECT_FALSE(deep_equal(t, c));
+  t.set("self", Value());  // break the cycle
+  c.set("self", Value());
+}
+
+TEST(DeepEqual, Cases) {
+  Value f = fn([] {});
+  struct Case {
+    Value a, b;
+    bool equal;
+  } cases[] = {
+      {list(1, 2), list(1, 2), true},
+      {list(1, 2), list(1, 2, 3), false},
+      {rec({{"a", list(1)}}), rec({{"a", list(1)}}), true},
+      {rec({{"a", 1}}), rec({{"a", "1"}}), false},
+      {rec({{"f", f}}), rec({{"f", f}}), true},
+      {rec({{"f", f}}), rec({{"f", fn([] {})}}), false},
+      {Table::make(), Table::make(), true},
+      {rec({{1, 0}}), rec({{"1", 0}}), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(deep_equal(c.a, c.b), c.equal);
+}
+
+TEST(Function, ArgumentsMissingExtraAndWrongKinds) {
+  Value add = fn([](double a, double b) { return a + b; });
+  Value opt = fn([](double a, std::optional<double> b) { return a + b.value_or(100); });
+  Value whole = fn([](int n) { return n * 2; });
+  EXPECT_EQ(add(1, 2).first(), Value(3));
+  EXPECT_EQ(add(1, 2, "extra").first(), Value(3));
+  EXPECT_TRUE(add(1).empty());              // a missing number
+  EXPECT_TRUE(add("1", 2).empty());         // a wrong kind
+  EXPECT_EQ(opt(1).first(), Value(101));
+  EXPECT_TRUE(opt(1, "x").empty());
+  EXPECT_EQ(whole(4).first(), Value(8));
+  EXPECT_TRUE(whole(4.5).empty());          // whole numbers convert exactly or not at all
+  EXPECT_TRUE(whole(1e300).empty());
+  EXPECT_TRUE(Value(5)(1, 2).empty());      // calling a non-function gives nothing
+}
+
+TEST(Function, ResultsNoneOneSeveral) {
+  Value none = fn([] {});
+  Value maybe = fn([](double x) -> std::optional<double> {
+    if (x < 0) return std::nullopt;
+    return x;
+  });
+  Value several = fn([](double x) { return std::tuple{x, x * 2, "three"}; });
+  EXPECT_TRUE(none().empty());
+  EXPECT_TRUE(maybe(-1).empty());
+  EXPECT_EQ(maybe(2).size(), 1u);
+  Values r = several(1);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[1], Value(2));
+  EXPECT_EQ(r[2], Value("three"));
+  EXPECT_TRUE(r[3].is_nil());  // past the end reads as nil
+}
+
+TEST(Function, NeverThrowsOutOfACall) {
+  Value bad = fn([](double) -> double { throw std::runtime_error("boom"); });
+  Values r;
+  EXPECT_NO_THROW(r = bad(1));
+  EXPECT_TRUE(r.empty());
+}
+
+TEST(Function, MethodCallPassesTheObjectFirst) {
+  Value obj = rec({{"n", 41}});
+  obj.set("inc", fn([](Table& self, double by) { return self.get("n").number() + by; }));
+  EXPECT_EQ(call_method(obj, "inc", 1).first(), Value(42));
+}
+
+TEST(Values, SpillPastInlineCapacity) {
+  Values v;
+  for (int i = 0; i < 10; ++i) v.push_back(i);
+  ASSERT_EQ(v.size(), 10u);
+  EXPECT_EQ(v[9], Value(9));
+  Values moved = std::move(v);
+  EXPECT_EQ(moved[7], Value(7));
+  Values copy = moved;
+  EXPECT_EQ(copy[8], Value(8));
+}
+
+}  // namespace
+}  // namespace gc

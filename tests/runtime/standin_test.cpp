@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "config/world.h"
+#include "core/bind.h"
+#include "core/build.h"
+#include "core/json.h"
+#include "runtime/enums.h"
+
+namespace gc {
+namespace {
+
+TEST(Enumerations, FixedNumbersAndGlobalTables) {
+  cfg::World w;
+  EXPECT_EQ(valueIDList::yuanbao, 1);
+  EXPECT_EQ(valueIDList::bangyuan, 12);
+  EXPECT_EQ(g_macro::DYNAMIC_ACTIVITY::totalRecharge, 7);
+  EXPECT_EQ(w.env().global("valueIDList").get("bangyuan"), Value(12));
+  EXPECT_EQ(w.env().global("g_macro").get("DYNAMIC_ACTIVITY").get("totalRecharge"), Value(7));
+  for (const char* e : {"g_macro", "g_client_macro", "valueIDList", "RAID_TYPE", "ENTRANCE_TYPES"})
+    EXPECT_TRUE(w.env().global(e).is_table()) << e;
+}
+
+TEST(StandIn, RecordsEveryCallInOrder) {
+  cfg::World w;
+  Value g = rt::g_global();
+  call_method(g, "send", "MSG_CG_MAIN_TASK_TAKE", rec({{"taskID", 5}}));
+  call_method(g, "showMsgTip", 12);
+  Value role = g.get("m_role");
+  call_method(role, "setValue", 1, 500, true);
+  EXPECT_EQ(call_method(role, "getValue", 1).first(), Value(500));
+  EXPECT_EQ(call_method(role, "getValue", 99).first(), Value(0));
+  call_method(g, "kickAllUser");
+  const auto& calls = w.standin().calls();
+  std::vector<std::string> names;
+  for (const auto& c : calls) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"g_global:send", "g_global:showMsgTip", "m_role:setValue",
+                                             "m_role:getValue", "m_role:getValue", "g_global:kickAllUser"}));
+  EXPECT_EQ(calls[0].args.size(), 2u);
+  EXPECT_EQ(calls[0].args[1].get("taskID"), Value(5));
+  EXPECT_EQ(calls[2].args[2], Value(true));
+}
+
+TEST(StandIn, TableConfigThroughHandles) {
+  cfg::World w;
+  Value g = rt::g_global();
+  Value t = call_method(g, "getTableConfig", "m_tableChannelToArea").first();
+  EXPECT_EQ(t.identity(), w.lookup("TableAuto_LoadchannelToArea").identity());
+  EXPECT_EQ(g.get("m_tableMgr").get("m_tableChannelToArea").get("m_table").identity(), t.identity());
+  EXPECT_TRUE(call_method(g, "getTableConfig", "m_noSuchHandle").empty());
+  EXPECT_TRUE(call_method(g, "getTableConfig").empty());
+}
+
+TEST(StandIn, WorldFileConfiguresTheState) {
+  cfg::World w(R"({
+    "channel": "pavi-kr",
+    "g_global": {"m_worldMaxLevel": 320, "m_lastLoginCount": 4},
+    "role": {"level": 150, "id": 7, "values": {"1": 1000, "#12": 30}},
+    "expRatios": {"default": 2, "100": 1.5},
+    "activities": {"7": {"state": 1}}
+  })");
+  ASSERT_TRUE(w.ok()) << w.error();
+  Value g = rt::g_global();
+  EXPECT_EQ(w.env().channel(), "pavi-kr");
+  EXPECT_EQ(g.get("m_worldMaxLevel"), Value(320));
+  Value role = g.get("m_role");
+  EXPECT_EQ(call_method(role, "level").first(), Value(150));
+  EXPECT_EQ(call_method(role, "id").first(), Value(7));
+  EXPECT_EQ(call_method(role, "getValue", 1).first(), Value(1000));
+  EXPECT_EQ(call_method(role, "getValue", 12).first(), Value(30));
+  Value mgr = g.get("m_tableMgr");
+  EXPECT_EQ(call_method(mgr, "queryExpRatioByIndex", 100.7, 1).first(), Value(1.5));
+  EXPECT_EQ(call_method(mgr, "queryExpRatioByIndex", 101, 1).first(), Value(2));
+  EXPECT_TRUE(call_method(mgr, "queryExpRatioByIndex", "x", 1).empty());
+  Value da = g.get("m_DAMgr");
+  EXPECT_EQ(call_method(da, "getActivityConfig", 7).first().get("state"), Value(1));
+  EXPECT_TRUE(call_method(da, "getActivityConfig", 8).empty());
+  EXPECT_TRUE(w.standin().calls().size() > 0);
+}
+
+TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  } cases[] = {
+      {"[1]", "object"},
+      {"{", "malformed"},
+      {R"({"colour": 1})", "colour"},
+      {R"({"role": {"level": "high"}})", "role.level"},
+      {R"({"g_global": {"send": 1}})", "send"},
+      {R"({"expRatios": {"x": 1}})", "expRatios"},
+      {R"({"activities": {"limitBoss": {}}})", "activities"},
+      {R"({"channel": 5})", "channel"},
+      {R"({"role": {"level": 1}, "role": {"level": 2}})", "duplicate"},
+  };
+  for (const auto& c : cases) {
+    cfg::World w(c.json);
+    EXPECT_FALSE(w.ok()) << c.json;
+    EXPECT_NE(w.error().find(c.mentions), std::string::npos) << c.json << " -> " << w.error();
+  }
+}
+
+TEST(ErrorLog, FailedCallsAreLogged) {
+  cfg::World w;
+  Value bad = fn([](double) -> double { throw std::runtime_error("guard"); }, "badFormula");
+  EXPECT_TRUE(bad(1).empty());
+  ASSERT_EQ(w.env().log().entries().size(), 1u);
+  EXPECT_EQ(w.env().log().entries()[0], "badFormula: guard");
+}
+
+TEST(Random, InjectableAndSeeded) {
+  struct Fixed : rt::Random {
+    double uniform() override { return 0.25; }
+    std::int64_t between(std::int64_t lo, std::int64_t) override { return lo; }
+  };
+  cfg::World w;
+  w.env().set_random(std::make_unique<Fixed>());
+  EXPECT_EQ(rt::env().random().uniform(), 0.25);
+  rt::SeededRandom a(3), b(3);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.between(1, 6), b.between(1, 6));
+  EXPECT_EQ(a.between(5, 1), 5);
+  for (int i = 0; i < 100; ++i) {
+    double u = a.uniform();
+    EXPECT_GE(u, 0.0);
+    EXPECT_LT(u, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace gc
