@@ -43,9 +43,64 @@ static std::size_t hash_number(double d) noexcept {
   return static_cast<std::size_t>(x);
 }
 
+namespace {
+
+// A lookup key whose hash is already known.
+struct Probe {
+  std::string_view text;
+  std::size_t hash;
+};
+struct StrHash {
+  using is_transparent = void;
+  std::size_t operator()(const Str* s) const noexcept { return s->hash; }
+  std::size_t operator()(std::string_view s) const noexcept { return hash_bytes(s); }
+  std::size_t operator()(const Probe& p) const noexcept { return p.hash; }
+};
+struct StrEq {
+  using is_transparent = void;
+  static std::string_view text(const Str* s) noexcept { return s->text; }
+  static std::string_view text(std::string_view s) noexcept { return s; }
+  static std::string_view text(const Probe& p) noexcept { return p.text; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return text(a) == text(b);
+  }
+};
+using InternSet = std::unordered_set<Str*, StrHash, StrEq>;
+
+// Values belong to the thread that made them, so each thread interns on its own. Never destroyed:
+// strings held by statics may outlive the thread's other destructors.
+InternSet& intern_set() {
+  static thread_local InternSet* set = new InternSet();
+  return *set;
+}
+
+}  // namespace
+
 Str::Str(std::string_view s) : hash(hash_bytes(s)), text(s) {}
 
-Value::Value(std::string_view s) : kind_(Kind::string), obj_(new Str(s)) { obj_->refs = 1; }
+Str::~Str() {
+  if (interned) intern_set().erase(this);
+}
+
+const Str* find_interned(std::string_view s, std::size_t hash) noexcept {
+  InternSet& set = intern_set();
+  auto it = set.find(Probe{s, hash});
+  return it == set.end() ? nullptr : *it;
+}
+
+static Str* make_str(std::string_view s) {
+  if (s.size() > Str::intern_limit) return new Str(s);
+  InternSet& set = intern_set();
+  std::size_t h = hash_bytes(s);
+  if (auto it = set.find(Probe{s, h}); it != set.end()) return *it;
+  Str* str = new Str(s);
+  str->interned = true;
+  set.insert(str);
+  return str;
+}
+
+Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
 Value::Value(Table* t) noexcept : kind_(t ? Kind::table : Kind::nil), obj_(t) { retain(); }
 Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_(f) { retain(); }
 
@@ -68,7 +123,9 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Kind::boolean: return a.bool_ == b.bool_;
     case Kind::number: return a.num_ == b.num_;
     case Kind::string:
-      return a.obj_ == b.obj_ || (a.str_obj()->hash == b.str_obj()->hash && a.str() == b.str());
+      if (a.obj_ == b.obj_) return true;
+      if (a.str_obj()->interned && b.str_obj()->interned) return false;
+      return a.str_obj()->hash == b.str_obj()->hash && a.str() == b.str();
     default: return a.obj_ == b.obj_;
   }
 }
@@ -126,8 +183,23 @@ Table::Slot* Table::find_num(double key) const noexcept {
   }
 }
 
+Table::Slot* Table::find_obj(const Str* key) const noexcept {
+  if (!cap_) return nullptr;
+  if (!key->interned) return find_str(key->text, key->hash);
+  std::size_t mask = cap_ - 1;
+  for (std::size_t i = key->hash & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_string() && s.key.str_obj() == key) return &s;
+  }
+}
+
 Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
   if (!cap_) return nullptr;
+  if (key.size() <= Str::intern_limit) {
+    const Str* k = find_interned(key, h);
+    return k ? find_obj(k) : nullptr;
+  }
   std::size_t mask = cap_ - 1;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
@@ -137,7 +209,7 @@ Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept
 }
 
 Table::Slot* Table::find(const Value& key) const noexcept {
-  if (key.is_string()) return find_str(key.str(), key.str_obj()->hash);
+  if (key.is_string()) return find_obj(key.str_obj());
   if (key.is_number()) return find_num(key.number() == 0 ? 0.0 : key.number());
   return nullptr;
 }
@@ -157,7 +229,7 @@ Value Table::get(std::string_view key) const noexcept {
 Value Table::get(const Value& key) const noexcept {
   if (key.is_number()) return get(key.number());
   if (key.is_string()) {
-    const Slot* s = find_str(key.str(), key.str_obj()->hash);
+    const Slot* s = find_obj(key.str_obj());
     return s ? s->val : Value();
   }
   return {};

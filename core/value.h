@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,12 +34,20 @@ struct Object {
   virtual ~Object() = default;
 };
 
-// Immutable string with its hash computed once.
+// Immutable string with its hash computed once. Strings of up to `intern_limit` bytes are
+// interned per thread, so two short strings are equal exactly when they are one object: a table
+// lookup by a short key compares pointers, never characters.
 struct Str final : Object {
+  static constexpr std::size_t intern_limit = 64;
   std::size_t hash;
   std::string text;
+  bool interned = false;
   explicit Str(std::string_view s);
+  ~Str() override;
 };
+
+// The interned string with this text, or nullptr when none exists (so no table holds it as a key).
+const Str* find_interned(std::string_view s, std::size_t hash) noexcept;
 
 std::size_t hash_bytes(std::string_view s) noexcept;
 
@@ -140,7 +149,8 @@ static_assert(sizeof(Value) == 16);
 
 inline const Value nil{};
 
-// A list of values (arguments or results): up to six live inline, more spill to the heap.
+// A list of values (arguments or results): up to six live inline, more spill to the heap. Only
+// the slots in use are constructed, so an empty or one-value list costs next to nothing.
 class Values {
  public:
   static constexpr std::size_t inline_capacity = 6;
@@ -149,84 +159,88 @@ class Values {
   Values(std::initializer_list<Value> vs) {
     for (const Value& v : vs) push_back(v);
   }
-  Values(const Values& o) { *this = o; }
-  Values(Values&& o) noexcept { *this = std::move(o); }
+  Values(const Values& o) {
+    for (const Value& v : o) push_back(v);
+  }
+  Values(Values&& o) noexcept { take(o); }
   Values& operator=(const Values& o) {
     if (this != &o) {
+      Values tmp(o);
       clear();
-      for (const Value& v : o) push_back(v);
+      take(tmp);
     }
     return *this;
   }
   Values& operator=(Values&& o) noexcept {
     if (this != &o) {
       clear();
-      for (std::size_t i = 0; i < o.size_ && i < inline_capacity; ++i) inline_[i] = std::move(o.inline_[i]);
-      spill_ = std::move(o.spill_);
-      size_ = o.size_;
-      o.size_ = 0;
-      o.spill_.clear();
+      take(o);
     }
     return *this;
   }
+  ~Values() { clear(); }
 
   void push_back(Value v) {
-    if (size_ < inline_capacity) {
-      inline_[size_] = std::move(v);
-    } else {
-      spill_.push_back(std::move(v));
-    }
+    if (size_ == cap_) grow();
+    new (data_ + size_) Value(std::move(v));
     ++size_;
   }
   void clear() noexcept {
-    for (std::size_t i = 0; i < size_ && i < inline_capacity; ++i) inline_[i] = Value();
-    spill_.clear();
+    for (std::size_t i = 0; i < size_; ++i) data_[i].~Value();
     size_ = 0;
+    if (data_ != inline_data()) {
+      ::operator delete(data_);
+      data_ = inline_data();
+      cap_ = inline_capacity;
+    }
   }
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }
   // Missing positions read as nil, as arguments do.
-  const Value& operator[](std::size_t i) const noexcept {
-    if (i >= size_) return nil_;
-    return i < inline_capacity ? inline_[i] : spill_[i - inline_capacity];
-  }
+  const Value& operator[](std::size_t i) const noexcept { return i < size_ ? data_[i] : nil_; }
   const Value& first() const noexcept { return (*this)[0]; }
 
-  class const_iterator {
-   public:
-    using value_type = Value;
-    using difference_type = std::ptrdiff_t;
-    const_iterator(const Values* v, std::size_t i) : v_(v), i_(i) {}
-    const Value& operator*() const { return (*v_)[i_]; }
-    const_iterator& operator++() {
-      ++i_;
-      return *this;
-    }
-    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
-
-   private:
-    const Values* v_;
-    std::size_t i_;
-  };
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, size_}; }
-
-  // Contiguous view, valid while no value is added: only for lists that never spilled.
-  std::span<const Value> span() const noexcept {
-    return size_ <= inline_capacity ? std::span<const Value>(inline_, size_) : std::span<const Value>();
-  }
-  std::vector<Value> to_vector() const {
-    std::vector<Value> v;
-    v.reserve(size_);
-    for (const Value& x : *this) v.push_back(x);
-    return v;
-  }
+  const Value* begin() const noexcept { return data_; }
+  const Value* end() const noexcept { return data_ + size_; }
+  std::span<const Value> span() const noexcept { return {data_, size_}; }
+  std::vector<Value> to_vector() const { return {begin(), end()}; }
 
  private:
+  Value* inline_data() noexcept { return reinterpret_cast<Value*>(storage_); }
+  void grow() {
+    std::size_t cap = cap_ * 2;
+    Value* d = static_cast<Value*>(::operator new(cap * sizeof(Value)));
+    for (std::size_t i = 0; i < size_; ++i) {
+      new (d + i) Value(std::move(data_[i]));
+      data_[i].~Value();
+    }
+    if (data_ != inline_data()) ::operator delete(data_);
+    data_ = d;
+    cap_ = cap;
+  }
+  // Moves o's values here; this list must be empty and inline.
+  void take(Values& o) noexcept {
+    if (o.data_ != o.inline_data()) {
+      data_ = o.data_;
+      cap_ = o.cap_;
+      size_ = o.size_;
+      o.data_ = o.inline_data();
+      o.cap_ = inline_capacity;
+    } else {
+      for (std::size_t i = 0; i < o.size_; ++i) {
+        new (data_ + i) Value(std::move(o.data_[i]));
+        o.data_[i].~Value();
+      }
+      size_ = o.size_;
+    }
+    o.size_ = 0;
+  }
+
   inline static const Value nil_{};
+  Value* data_ = inline_data();
   std::size_t size_ = 0;
-  Value inline_[inline_capacity];
-  std::vector<Value> spill_;
+  std::size_t cap_ = inline_capacity;
+  alignas(Value) unsigned char storage_[inline_capacity * sizeof(Value)];
 };
 
 // A callable value. Implementations write results into `out`; `call` catches anything thrown,
@@ -288,6 +302,7 @@ class Table final : public Object {
   };
   Slot* find(const Value& key) const noexcept;
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
+  Slot* find_obj(const Str* key) const noexcept;
   Slot* find_num(double key) const noexcept;
   void hash_set(const Value& key, Value v);
   void rehash(std::size_t want);
