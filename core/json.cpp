@@ -73,16 +73,23 @@ struct Writer {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
   }
 
+  // A one-member object that stands for a value JSON cannot hold.
+  void special(std::string_view name, std::string_view arg) {
+    out.push_back('{');
+    write_json_string(out, name);
+    out += pretty ? ": " : ":";
+    write_json_string(out, arg);
+    out.push_back('}');
+  }
+
   void value(const Value& v, int depth) {
     switch (v.kind()) {
       case Kind::nil: out += "null"; return;
       case Kind::boolean: out += v.boolean() ? "true" : "false"; return;
       case Kind::number: {
         double d = v.number();
-        if (std::isnan(d)) {
-          out += "{\"$num\": \"nan\"}";
-        } else if (std::isinf(d)) {
-          out += d > 0 ? "{\"$num\": \"inf\"}" : "{\"$num\": \"-inf\"}";
+        if (std::isnan(d) || std::isinf(d)) {
+          special("$num", std::isnan(d) ? "nan" : d > 0 ? "inf" : "-inf");
         } else {
           write_number(out, d);
         }
@@ -90,10 +97,8 @@ struct Writer {
       }
       case Kind::string: write_json_string(out, v.str()); return;
       case Kind::function: {
-        out += "{\"$fn\": ";
         const std::string& n = v.function()->name();
-        write_json_string(out, n.empty() ? "function" : n);
-        out += "}";
+        special("$fn", n.empty() ? "function" : n);
         return;
       }
       case Kind::table: table(*v.table(), depth); return;
@@ -102,7 +107,7 @@ struct Writer {
 
   void table(const Table& t, int depth) {
     if (!path.insert(&t).second) {
-      out += "{\"$cycle\": true}";
+      out += pretty ? "{\"$cycle\": true}" : "{\"$cycle\":true}";
       return;
     }
     if (t.empty()) {

@@ -18,7 +18,7 @@ TEST(Json, WritesTheLosslessForm) {
       {Value(), "null"},
       {Value(0.1), "0.1"},
       {Value(5), "5"},
-      {Value(-INFINITY), R"({"$num": "-inf"})"},
+      {Value(-INFINITY), R"({"$num":"-inf"})"},
       {list(1, "a"), R"([1,"a"])"},
       {rec({{0, "z"}, {"0", "s"}}), R"({"#0":"z","0":"s"})"},
       {rec({{"#x", 1}, {"~y", 2}, {"$z", 3}}), R"({"~#x":1,"~$z":3,"~~y":2})"},
@@ -50,7 +50,7 @@ TEST(Json, RoundTripsNumbersKeysAndInfinity) {
 TEST(Json, FunctionsAndCyclesAreWrittenNotFollowed) {
   Value t = rec({{"f", fn([] {}, "formula")}});
   t.set("me", t);
-  EXPECT_EQ(to_json(t, {false}), R"({"f":{"$fn": "formula"},"me":{"$cycle": true}})");
+  EXPECT_EQ(to_json(t, {false}), R"({"f":{"$fn":"formula"},"me":{"$cycle":true}})");
   t.set("me", Value());
 }
 
