@@ -90,7 +90,7 @@ template <class T>
 using arg_t = Arg<std::remove_cvref_t<T>>;
 
 template <class R>
-void put(Values& out, R&& r) {
+[[gnu::always_inline]] inline void put(Values& out, R&& r) {
   using D = std::remove_cvref_t<R>;
   if constexpr (std::is_same_v<D, Values>) {
     out = std::forward<R>(r);

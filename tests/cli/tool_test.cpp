@@ -121,3 +121,46 @@ TEST(Tool, UsageErrorsAndHelp) {
 
 }  // namespace
 }  // namespace gc
+
+namespace gc {
+namespace {
+
+TEST(ToolLayout, DescriptorsElementsAndLanguages) {
+  auto r = test::run_tool({"layout", "sgamelogin/serverlistpsinfo"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"elements\""), std::string::npos);
+  r = test::run_tool({"layout", "sgamelogin/serverlistpsinfo", "beijing", "--lang", "en"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("beijing"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"layout", "../../../etc/passwd"}, ".."},
+      {{"layout", "/etc/passwd"}, "refused"},
+      {{"layout", "sgamelogin/nosuchscreen"}, "nosuchscreen"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "no_such_element"}, "no_such_element"},
+  };
+  for (const auto& c : cases) {
+    auto e = test::run_tool(c.args);
+    EXPECT_EQ(e.code, 1) << c.args[1];
+    EXPECT_NE(e.err.find(c.mentions), std::string::npos) << c.args[1] << " -> " << e.err;
+    EXPECT_TRUE(e.out.empty());
+  }
+}
+
+TEST(ToolLayout, CheckAndListSeeTheDescriptors) {
+  auto r = test::run_tool({"list"});
+  ASSERT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("local_res/gui/sgamelogin/serverlistpsinfo"), std::string::npos);
+  std::string root = (std::filesystem::temp_directory_path() / ("gamecfg_res_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(root + "/sgamebad");
+  std::ofstream(root + "/sgamebad/psinfo.json") << R"({"elements": {"x": {"pos": [0, 0, 0, 0, 10, 10]}}})";
+  r = test::run_tool({"--res", root, "check"});
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("sgamebad"), std::string::npos) << r.out;
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace gc

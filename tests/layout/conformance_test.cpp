@@ -1,0 +1,310 @@
+// The shared window templates, close controls, tabs, naming idioms and palette, checked over every shipped
+// descriptor. Each check applies wherever its elements stand, so a new screen is held to it as it ships.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "layout/reader.h"
+#include "tests/layout/support.h"
+
+namespace gc::layout {
+namespace {
+
+using testing::shipped_root;
+
+struct Shipped {
+  std::string path;  // root-relative
+  Descriptor d;
+};
+
+const std::vector<Shipped>& shipped() {
+  static const std::vector<Shipped> all = [] {
+    std::vector<Shipped> out;
+    for (const std::string& name : list_descriptors(shipped_root, nullptr)) {
+      std::string rel = name.substr(gui_prefix.size());
+      out.push_back({rel, read(shipped_root, rel, nullptr).value_or(Descriptor{})});
+    }
+    return out;
+  }();
+  return all;
+}
+
+struct Size {
+  int width, height;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+Size size_of(const Element& e) { return {e.pos.width, e.pos.height}; }
+
+bool near(const Box& a, const Box& b, int slack) {
+  const int av[] = {a.top, a.bottom, a.left, a.right, a.width, a.height};
+  const int bv[] = {b.top, b.bottom, b.left, b.right, b.width, b.height};
+  for (int i = 0; i < 6; ++i)
+    if (std::abs(av[i] - bv[i]) > slack) return false;
+  return true;
+}
+
+// --- window templates -------------------------------------------------------------------------------------
+
+struct Template {
+  std::string name;
+  std::vector<std::string> panels;       // any one of them
+  std::vector<Box> boxes;                // the template's placements and the deviations the screens state
+  std::vector<std::string> descriptors;  // hold the panel
+  std::vector<std::string> may_hold = {};  // pages inside such a window, which may repeat its panel
+};
+void PrintTo(const Template& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<Template> templates{
+    {"page-tab window", {"ty_mb_zuiqiangmianban"}, {{0, 0, 10, 10, 1116, 640}},
+     {"sgamecommonlog/mengzhanlog", "sgamefaction/activity/dati/psinfo", "sgamefaction/activity/defend/psinfo",
+      "sgamefaction/activity/mengzhan/mainpsinfo", "sgamefaction/activity/therion/psinfo",
+      "sgamefaction/activity/yayun/psinfo", "sgamehoroscope/psinfoduihuan", "sgamehoroscope/zhanbupsinfo",
+      "sgamelingzhu/chaoscorepsinfo"}},
+    {"full window", {"ty_mb_zuiqiangmianban"}, {{0, 0, 11, 11, 1114, 640}, {1, -1, 11, 11, 1114, 640}},
+     {"sgamecangku/psinfo", "sgameexchange/exchangepsinfo", "sgamefaction/factionlistpsinfo",
+      "sgamefaction/factionpersonelpsinfo", "sgameimprovement/psinfo", "sgamelifeskill/mainpsinfo", "sgamemap/psinfo",
+      "sgamenewdaily/psinfo", "sgamenewfriend/mailpsinfo", "sgamenewforge/dazao/psinfo"},
+     {"sgamenewforge/hecheng/psinfo", "sgamenewforge/qianghua/psinfo", "sgamenewforge/qihun/psinfo",
+      "sgamenewforge/shenzhuang/psinfo"}},
+    {"big window", {"ty_mb_new_mianban_1"}, {{26, 28, 22, 22, 1092, 586}, {28, 26, 22, 22, 1092, 586}},
+     {"sgamehoroscope/bagpsinfo", "sgamehoroscope/resolve/psinfo", "sgamemirror/psinfo", "sgamenewdaily/calendar",
+      "sgamenewforge/ronglian/psinfo"}},
+    {"medium window", {"ty_mb_new_mianban_2"},
+     {{40, 48, 102, 128, 906, 552}, {44, 44, 115, 115, 906, 552}, {47, 41, 116, 114, 906, 552}},
+     {"sgameactivityboss/kuafubossrank", "sgameduihuan/psinfo", "sgamefaction/activity/mengzhan/awardpsinfo",
+      "sgamefaction/activity/mengzhan/rankpsinfo", "sgamefaction/factionbag/resolvepsinfo"}},
+    {"main panel", {"ty_mb_zhumianban1", "ty_mb_zhumianban2"},
+     {{26, 26, 34, 34, 1068, 588}, {24, 28, 33, 35, 1068, 588}, {43, 42, 93, 93, 950, 555}, {43, 41, 93, 93, 950, 556}},
+     {"sgamealltask/psinfo", "sgamelevelguide/psinfo", "sgameflower/psinfo", "sgamenewforge/cuiling/resolve"}},
+    {"small panel", {"ty_mb_xiaomianban4", "ty_mb_xiaomianban7"},
+     {{72, 72, 158, 158, 820, 496}, {159, 189, 342, 258, 536, 292}},
+     {"sgamebaozang/cangku", "sgamemilitaryrank/composetip"}},
+    {"selection pop-up", {"mb_xiangqianxinjiemian1"}, {{96, 96, 394, 394, 348, 448}, {96, 96, 393, 395, 348, 448}},
+     {"sgamehoroscope/psinfohecheng", "sgamelifeskill/makepsinfo", "sgamelingzhu/forgepsinfo",
+      "sgamenewforge/xiangqian/psinfo", "sgamenewforge/xilian/psinfo"}},
+};
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class Templates : public ::testing::TestWithParam<Template> {};
+
+TEST_P(Templates, ListedDescriptorsHoldThePanelWithAStatedBox) {
+  const Template& t = GetParam();
+  for (const Shipped& s : shipped()) {
+    const bool must = contains(t.descriptors, s.path);
+    if (!must && !contains(t.may_hold, s.path)) continue;
+    const Element* panel = nullptr;
+    for (const std::string& name : t.panels)
+      if (!panel) panel = find_raw(s.d, name);
+    if (!panel) {
+      EXPECT_FALSE(must) << s.path << " holds no " << t.name << " panel";
+      continue;
+    }
+    EXPECT_FALSE(panel->is_text()) << s.path;
+    EXPECT_THAT(t.boxes, ::testing::Contains(panel->pos)) << s.path;
+  }
+}
+
+TEST_P(Templates, PanelsStandOnlyInTheDescriptorsThatUseThem) {
+  const Template& t = GetParam();
+  for (const Shipped& s : shipped())
+    for (const std::string& panel : t.panels)
+      if (s.d.contains(panel)) {
+        const bool listed = std::any_of(templates.begin(), templates.end(), [&](const Template& other) {
+          return (contains(other.descriptors, s.path) || contains(other.may_hold, s.path)) &&
+                 contains(other.panels, panel);
+        });
+        EXPECT_TRUE(listed) << s.path << " holds " << panel;
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Templates, ::testing::ValuesIn(templates), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
+  return name;
+});
+
+TEST(Templates, LoginAndMainScreensBringTheirOwnFrames) {
+  for (const char* path : {"sgamelogin/baseloginpsinfo", "sgamelogin/loginserverpsinfo", "sgamelogin/serverlistpsinfo",
+                           "sgamenewhome/newmainpsinfo", "sgamenewhome/buff21/psinfo"})
+    for (const Template& t : templates) {
+      EXPECT_FALSE(contains(t.descriptors, path) || contains(t.may_hold, path)) << path;
+      for (const std::string& panel : t.panels) EXPECT_FALSE(find_raw(*read(shipped_root, path, nullptr), panel)) << path;
+    }
+}
+
+// --- close controls ---------------------------------------------------------------------------------------
+
+const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
+    {"ty_bt_guanbi", {{56, 156}, {52, 156}, {56, 155}}},
+    {"ty_bt_guanbi10", {{42, 42}}},
+    {"ty_bt_guanbi9", {{38, 38}}},
+    {"ty_bt_guanbi8", {{38, 36}}},
+    {"ty_bt_guanbi1", {{56, 56}, {55, 55}}},
+    {"ty_bt_guanbi1_1", {{55, 55}}},
+    {"ty_bt_guanbi2", {{32, 32}}},
+    {"ty_bt_guanbi4", {{44, 44}}},
+    {"ty_bt_guanbi5", {{50, 52}}},
+    {"ty_bt_guanbi7", {{46, 46}}},
+    {"bt_guanbi", {{44, 106}, {44, 108}}},
+    {"bt_qy_guanbi", {{50, 52}}},
+    {"bt_quit", {{50, 50}}},
+};
+const std::vector<std::string> touch_slots{"close_apply", "close_apply1", "close_apply_1", "closebtnapply",
+                                           "guanbi_apply", "buttonview"};
+
+// A touch slot is centred across its art within a few pixels and, down the art, either centred on it (a slot
+// on or around the art) or inside its span (the top part of a hanging close).
+bool takes_touch_for(const Box& slot, const Box& art) {
+  constexpr int few2 = 2 * 3;  // in half pixels
+  auto centre2 = [](int start, int length) { return 2 * start + length; };
+  if (std::abs(centre2(slot.left, slot.width) - centre2(art.left, art.width)) > few2) return false;
+  if (std::abs(centre2(slot.top, slot.height) - centre2(art.top, art.height)) <= few2) return true;
+  return slot.top >= art.top - 3 && slot.top + slot.height <= art.top + art.height + 3;
+}
+
+TEST(CloseControls, ArtsHaveTheirFamilySizesAndSlotsLieOnTheArt) {
+  int arts = 0;
+  for (const Shipped& s : shipped()) {
+    std::vector<const Element*> present;
+    for (const auto& [name, sizes] : close_arts)
+      if (const Element* art = find_raw(s.d, name)) {
+        ++arts;
+        present.push_back(art);
+        EXPECT_FALSE(art->is_text()) << s.path << " " << name;
+        EXPECT_THAT(sizes, ::testing::Contains(size_of(*art))) << s.path << " " << name;
+      }
+    if (present.empty()) continue;
+    for (const std::string& slot : touch_slots)
+      if (const Element* e = find_raw(s.d, slot)) {
+        EXPECT_FALSE(e->is_text()) << s.path << " " << slot;
+        EXPECT_TRUE(std::any_of(present.begin(), present.end(),
+                                [&](const Element* art) { return takes_touch_for(e->pos, art->pos); }))
+            << s.path << " " << slot;
+      }
+  }
+  EXPECT_GT(arts, 0);  // the server list's own close stands among them
+}
+
+// --- tabs, check boxes and state pairs --------------------------------------------------------------------
+
+const std::vector<std::pair<std::string, std::vector<Size>>> art_sizes{
+    {"ty_bt_yeqian_on", {{156, 64}}},    {"ty_bt_yeqian_off", {{156, 64}}},  {"ty_bt_yeqian5_on", {{138, 50}}},
+    {"ty_bt_yeqian5_off", {{138, 50}}},  {"ty_bt_yeqian8_on", {{132, 40}}},  {"ty_bt_yeqian8_off", {{132, 40}}},
+    {"bt_yeqian_on", {{34, 84}}},        {"bt_yeqian_off", {{34, 84}}},      {"ty_bt_fenye_on_1", {{48, 126}}},
+    {"ty_bt_fenye_off_1", {{48, 126}}},  {"fenye_end_cell", {{48, 94}}},     {"ty_qt_fenye_end_1", {{48, 94}}},
+    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                            {"ty_bt_cebianlan2", {{42, 106}}},
+    {"ty_bt_gouxuan_on", {{36, 36}, {28, 28}, {46, 46}}},                    {"ty_bt_gouxuan_off", {{36, 36}, {28, 28}, {46, 46}}},
+};
+
+TEST(Tabs, SharedTabAndCheckBoxArtsKeepTheirSizes) {
+  for (const Shipped& s : shipped())
+    for (const auto& [name, sizes] : art_sizes)
+      if (const Element* e = find_raw(s.d, name)) {
+        EXPECT_FALSE(e->is_text()) << s.path << " " << name;
+        EXPECT_THAT(sizes, ::testing::Contains(size_of(*e))) << s.path << " " << name;
+      }
+}
+
+// The other look of a name holding "_on": "_off" in its place, or the name without it ("bt_youjian_on" and
+// "bt_youjian", "zi_qianghuadengji__on" and "zi_qianghuadengji").
+std::vector<std::string> other_looks(const std::string& name) {
+  std::vector<std::string> out;
+  for (auto at = name.find("_on"); at != std::string::npos; at = name.find("_on", at + 1)) {
+    const std::size_t after = at + 3;
+    if (after < name.size() && name[after] != '_' && !std::isdigit(static_cast<unsigned char>(name[after]))) continue;
+    out.push_back(name.substr(0, at) + "_off" + name.substr(after));
+    out.push_back(name.substr(0, at) + name.substr(after));
+    if (at > 0 && name[at - 1] == '_') out.push_back(name.substr(0, at - 1) + name.substr(after));
+  }
+  return out;
+}
+
+TEST(Tabs, StatePairsStandOnOneRectangle) {
+  int pairs = 0;
+  for (const Shipped& s : shipped())
+    for (const auto& [name, on] : s.d) {
+      if (split_variant(name)) continue;
+      for (const std::string& other : other_looks(name))
+        if (const Element* off = find_raw(s.d, other)) {
+          ++pairs;
+          EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
+          EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
+        }
+    }
+  EXPECT_GT(pairs, 0);  // the login screen's agreement check box is one
+}
+
+// --- naming idioms ----------------------------------------------------------------------------------------
+
+TEST(Naming, PrefixesAndRoleWordsThatFixTheKind) {
+  for (const Shipped& s : shipped())
+    for (const auto& [name, e] : s.d) {
+      const std::string base(split_variant(name) ? split_variant(name)->base : std::string_view(name));
+      const bool text_prefix = base.starts_with("text_") || base.starts_with("test_") ||
+                               base.starts_with("tetx_") || base.starts_with("texti_");
+      // Shared art and placement slots (empty rectangles the screen code fills) are never texts.
+      const bool art_or_slot = base.starts_with("ty_") || base.find("apply") != std::string::npos ||
+                               base.find("qpply") != std::string::npos;
+      if (text_prefix) {
+        EXPECT_TRUE(e.is_text()) << s.path << " " << name;
+      }
+      if (art_or_slot) {
+        EXPECT_FALSE(e.is_text()) << s.path << " " << name;
+      }
+    }
+}
+
+// --- palette ----------------------------------------------------------------------------------------------
+
+const std::map<std::string, Color> house{
+    {"brown", {132, 61, 15}},       {"lighter brown", {144, 71, 25}}, {"off-white", {246, 245, 232}},
+    {"dark brown", {80, 55, 4}},    {"darkest brown", {57, 40, 12}},  {"white", {255, 255, 255}},
+    {"cream", {254, 235, 193}},     {"orange", {234, 144, 28}},       {"orange-red", {234, 79, 26}},
+    {"green", {2, 175, 0}},         {"light green", {40, 207, 40}},   {"mid green", {16, 157, 16}},
+    {"red", {237, 27, 18}},         {"tab on", {255, 255, 232}},      {"tab off", {204, 186, 146}},
+};
+
+struct Palette {
+  std::string path;
+  std::vector<std::string> house_colours;
+  std::vector<Color> own;  // the screen's own colours, outside the house palette
+};
+
+const std::vector<Palette> palettes{
+    {"sgamelogin/baseloginpsinfo", {"off-white"}, {}},
+    {"sgamelogin/loginserverpsinfo", {"off-white"}, {{235, 249, 249}}},
+    {"sgamelogin/serverlistpsinfo", {"off-white", "lighter brown", "orange"}, {}},
+    {"sgamenewhome/newmainpsinfo", {"off-white"}, {}},
+    {"sgamenewhome/buff21/psinfo", {}, {{51, 254, 67}, {255, 251, 229}}},
+};
+
+auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
+
+TEST(Palette, ScreensUseTheHouseColoursTheyNameAndTheirOwn) {
+  for (const Palette& p : palettes) {
+    std::set<std::tuple<int, int, int>> expected, used;
+    for (const std::string& name : p.house_colours) expected.insert(key(house.at(name)));
+    for (const Color& c : p.own) {
+      for (const auto& [name, h] : house) EXPECT_NE(key(c), key(h)) << p.path << " owns the house's " << name;
+      expected.insert(key(c));
+    }
+    const auto d = read(shipped_root, p.path, nullptr);
+    ASSERT_TRUE(d) << p.path;
+    for (const auto& [name, e] : *d)
+      if (e.text) used.insert(key(e.text->color));
+    EXPECT_EQ(used, expected) << p.path;
+  }
+}
+
+}  // namespace
+}  // namespace gc::layout
