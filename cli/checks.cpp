@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/schedule_cmd.h"
 #include "config/world.h"
 #include "layout/reader.h"
 #include "layout/render.h"
@@ -14,8 +15,9 @@ std::vector<std::string> descriptor_paths(const std::string& res_root) {
   return layout::list_descriptors(res_root, &err);
 }
 
-CheckReport run_checks(cfg::World&, const std::string& res_root) {
+CheckReport run_checks(cfg::World& world, const std::string& res_root) {
   CheckReport report;
+  report.faults = bad_schedule_expressions(world, report.expressions);
   std::string err;
   report.descriptors = layout::list_descriptors(res_root, &err).size();
   if (!err.empty()) report.faults.emplace_back(res_root, err);
@@ -52,7 +54,9 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
 
 }  // namespace
 
-void add_commands(CLI::App& app, const std::string&, const std::string& res_root, std::function<int()>& action) {
+void add_commands(CLI::App& app, const std::string& world_file, const std::string& res_root,
+                  std::function<int()>& action) {
+  add_schedule_command(app, world_file, action);
   add_layout_command(app, res_root, action);
 }
 

@@ -1,7 +1,11 @@
 #include "config/registry.h"
 
+#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/time.h"
 #include "config/local_table_string/language/load_language.h"
 #include "config/modules.h"
+#include "config/table_manual_common/gameconfig.h"
+#include "config/table_manual_client/itemEntrance.h"
 
 namespace gc::cfg {
 
@@ -25,6 +29,10 @@ constexpr rt::Module kModules[] = {
                &TableAuto_LoadsoulCardDetail, "m_tableSoulCardDetail"),
     rt::loader("TableCommon_LoadLocalGameConfig", "local_cfg/table_manual_common/local_gameconfig", Side::common,
                &TableCommon_LoadLocalGameConfig, "m_localGameConfig"),
+    rt::loader("TableCommon_LoadGameConfig", "table_manual_common/gameconfig", Side::common, &TableCommon_LoadGameConfig, "m_gameConfig"),
+    rt::loader("TableCommon_LoadRaidFormulas", "local_cfg/table_manual_common/raidformulas", Side::common, &TableCommon_LoadRaidFormulas, "m_raidFormulas"),
+    rt::loader("TableServer_Time", "local_cfg/table_manual_common/time", Side::common, &TableServer_Time, "m_tableTime"),
+    rt::loader("Table_LoadItemEntrance", "table_manual_client/itemEntrance", Side::client, &Table_LoadItemEntrance, "m_tableItemEntrance"),
 };
 
 }  // namespace

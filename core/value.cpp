@@ -45,31 +45,59 @@ static std::size_t hash_number(double d) noexcept {
 
 namespace {
 
-// A lookup key whose hash is already known.
-struct Probe {
-  std::string_view text;
-  std::size_t hash;
-};
-struct StrHash {
-  using is_transparent = void;
-  std::size_t operator()(const Str* s) const noexcept { return s->hash; }
-  std::size_t operator()(std::string_view s) const noexcept { return hash_bytes(s); }
-  std::size_t operator()(const Probe& p) const noexcept { return p.hash; }
-};
-struct StrEq {
-  using is_transparent = void;
-  static std::string_view text(const Str* s) noexcept { return s->text; }
-  static std::string_view text(std::string_view s) noexcept { return s; }
-  static std::string_view text(const Probe& p) noexcept { return p.text; }
-  template <class A, class B>
-  bool operator()(const A& a, const B& b) const noexcept {
-    return text(a) == text(b);
+// The interned strings of one thread: open addressing over Str pointers, with tombstones for the
+// strings that died. Values belong to the thread that made them, so each thread interns on its own.
+class InternSet {
+ public:
+  Str* find(std::string_view s, std::size_t h) const noexcept {
+    if (slots_.empty()) return nullptr;
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      Str* x = slots_[i];
+      if (!x) return nullptr;
+      if (x != dead() && x->hash == h && x->text == s) return x;
+    }
   }
-};
-using InternSet = std::unordered_set<Str*, StrHash, StrEq>;
+  void insert(Str* str) {
+    if ((used_ + 1) * 2 > slots_.size()) rehash();
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = str->hash & mask;; i = (i + 1) & mask) {
+      if (!slots_[i] || slots_[i] == dead()) {
+        if (!slots_[i]) ++used_;
+        slots_[i] = str;
+        return;
+      }
+    }
+  }
+  void erase(const Str* str) noexcept {
+    if (slots_.empty()) return;
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = str->hash & mask; slots_[i]; i = (i + 1) & mask) {
+      if (slots_[i] == str) {
+        slots_[i] = dead();
+        return;
+      }
+    }
+  }
 
-// Values belong to the thread that made them, so each thread interns on its own. Never destroyed:
-// strings held by statics may outlive the thread's other destructors.
+ private:
+  static Str* dead() noexcept { return reinterpret_cast<Str*>(alignof(Str)); }
+  void rehash() {
+    std::vector<Str*> old = std::move(slots_);
+    std::size_t live = 0;
+    for (Str* x : old) live += x && x != dead();
+    std::size_t cap = 64;
+    while (cap < (live + 1) * 4) cap *= 2;
+    slots_.assign(cap, nullptr);
+    used_ = 0;
+    for (Str* x : old)
+      if (x && x != dead()) insert(x);
+  }
+  std::vector<Str*> slots_;
+  std::size_t used_ = 0;  // slots holding a string or a tombstone
+};
+
+// Never destroyed: strings held by statics may outlive the thread's other destructors.
 InternSet& intern_set() {
   static thread_local InternSet* set = new InternSet();
   return *set;
@@ -83,17 +111,12 @@ Str::~Str() {
   if (interned) intern_set().erase(this);
 }
 
-const Str* find_interned(std::string_view s, std::size_t hash) noexcept {
-  InternSet& set = intern_set();
-  auto it = set.find(Probe{s, hash});
-  return it == set.end() ? nullptr : *it;
-}
+const Str* find_interned(std::string_view s, std::size_t hash) noexcept { return intern_set().find(s, hash); }
 
 static Str* make_str(std::string_view s) {
   if (s.size() > Str::intern_limit) return new Str(s);
   InternSet& set = intern_set();
-  std::size_t h = hash_bytes(s);
-  if (auto it = set.find(Probe{s, h}); it != set.end()) return *it;
+  if (Str* found = set.find(s, hash_bytes(s))) return found;
   Str* str = new Str(s);
   str->interned = true;
   set.insert(str);

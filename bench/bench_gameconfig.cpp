@@ -1,0 +1,132 @@
+// Cost of calling the game constants' combat formulas through the loaded table, against the same
+// arithmetic as plain C++: the hit curve, and the hero-to-hero damage with fighter objects.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <unordered_map>
+
+#include "config/table_manual_common/gameconfig.h"
+#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "config/world.h"
+#include "core/bind.h"
+#include "runtime/enums.h"
+#include "runtime/standin_fighter.h"
+
+namespace {
+
+using namespace gc;
+namespace gcfg = gc::cfg::gameconfig;
+
+// Varied inputs, so that nothing folds into a constant; they cross every knee of the hit curve.
+constexpr std::size_t kInputs = 64;
+const std::array<double, kInputs> kHits = [] {
+  std::array<double, kInputs> a{};
+  for (std::size_t i = 0; i < kInputs; ++i) a[i] = static_cast<double>(i * i * i) * 3.1;  // 0 .. ~775,000
+  return a;
+}();
+const std::array<double, kInputs> kAttack = [] {
+  std::array<double, kInputs> a{};
+  for (std::size_t i = 0; i < kInputs; ++i) a[i] = 500 + 25.0 * static_cast<double>(i);
+  return a;
+}();
+
+Value game_config(cfg::World& w) { return w.lookup("TableCommon_LoadGameConfig"); }
+
+void BM_Plain_MingzhongRatio(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(gcfg::mingzhong_ratio(kHits[i++ % kInputs]));
+}
+BENCHMARK(BM_Plain_MingzhongRatio);
+
+void BM_Table_MingzhongRatio(benchmark::State& state) {
+  cfg::World w;
+  const Value f = game_config(w).get("mingzhongRatio");
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(f.call(arg).first().number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio);
+
+// The same with the lookup of the entry by name at every call.
+void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
+  cfg::World w;
+  const Value cfg = game_config(w);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(cfg.table()->get("mingzhongRatio").call(arg).first().number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
+
+// A plain C++ fighter as a runtime would have it: level and values behind virtual calls.
+struct PlainFighter {
+  virtual ~PlainFighter() = default;
+  virtual double level() const = 0;
+  virtual double getValue(int id) const = 0;
+};
+struct MapFighter final : PlainFighter {
+  double lv;
+  std::unordered_map<int, double> values;
+  MapFighter(double l, std::unordered_map<int, double> v) : lv(l), values(std::move(v)) {}
+  double level() const override { return lv; }
+  double getValue(int id) const override {
+    auto it = values.find(id);
+    return it == values.end() ? 0 : it->second;
+  }
+};
+
+double plain_hurt_1001(double g, double d, const PlainFighter& from, const PlainFighter& to) {
+  return gcfg::hurt_hero_hero(g, d, from.getValue(valueIDList::add_role_damage),
+                              to.getValue(valueIDList::dec_role_damage));
+}
+
+void BM_Plain_Hurt1001(benchmark::State& state) {
+  const MapFighter from(50, {{valueIDList::add_role_damage, 0.1}}), to(60, {{valueIDList::dec_role_damage, 0.05}});
+  const PlainFighter* pf = &from;
+  const PlainFighter* pt = &to;
+  benchmark::DoNotOptimize(pf);
+  benchmark::DoNotOptimize(pt);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(plain_hurt_1001(kAttack[i++ % kInputs], 300, *pf, *pt));
+}
+BENCHMARK(BM_Plain_Hurt1001);
+
+void run_hurt_1001(benchmark::State& state, cfg::World& w, const Value& from, const Value& to) {
+  const Value f = game_config(w).get("hurt_formulas").get(1001);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value args[] = {Value(kAttack[i % kInputs]), Value(300), from, to};
+    benchmark::DoNotOptimize(f.call(args).first().number());
+    if (++i % 4096 == 0) w.standin().clear_calls();  // the record of calls is part of the cost; its growth is not
+  }
+}
+
+// Through the table, with the stand-in's fighters: every level and value asked is recorded.
+void BM_Table_Hurt1001_StandInFighters(benchmark::State& state) {
+  cfg::World w;
+  Value from = rt::make_fighter(w.standin(), 50, rec({{valueIDList::add_role_damage, 0.1}}), "from");
+  Value to = rt::make_fighter(w.standin(), 60, rec({{valueIDList::dec_role_damage, 0.05}}), "to");
+  run_hurt_1001(state, w, from, to);
+}
+BENCHMARK(BM_Table_Hurt1001_StandInFighters);
+
+// Through the table, with fighters whose methods are bare natives (nothing recorded): the cost of the
+// embedded formula and its two method calls alone.
+void BM_Table_Hurt1001_BareFighters(benchmark::State& state) {
+  cfg::World w;
+  auto bare = [](double level, double value) {
+    Value f = Table::make();
+    f.set("level", fn([level](const Value&) { return level; }));
+    f.set("getValue", fn([value](const Value&, double) { return value; }));
+    return f;
+  };
+  run_hurt_1001(state, w, bare(50, 0.1), bare(60, 0.05));
+}
+BENCHMARK(BM_Table_Hurt1001_BareFighters);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,315 @@
+#include "cli/schedule_cmd.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <unordered_set>
+
+#include "config/local_cfg/table_manual_common/time.h"
+#include "config/world.h"
+#include "core/build.h"
+#include "core/json.h"
+#include "core/keypath.h"
+#include "schedule/schedule.h"
+
+namespace gc::cli {
+
+namespace {
+
+using sched::Expr;
+using sched::Instant;
+
+constexpr std::string_view kScheduleTable = "TableServer_Time";
+constexpr long kMaxNext = 1000;  // a designer's question, not a dump of the calendar
+
+struct ScheduleError {
+  std::string message;
+};
+
+[[noreturn]] void fail(std::string message) { throw ScheduleError{std::move(message)}; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// ---- the loaded tables ----
+
+std::unique_ptr<cfg::World> load_world(const std::string& file) {
+  if (file.empty()) return std::make_unique<cfg::World>();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) fail("cannot read world file \"" + file + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) fail("cannot read world file \"" + file + "\"");
+  auto w = std::make_unique<cfg::World>(text.str());
+  if (!w->ok()) fail("world file \"" + file + "\": " + w->error());
+  return w;
+}
+
+// A loader's results as one value: the table itself, or the list of them when there are several.
+Value results_value(const Values& results) {
+  if (results.size() == 1) return results.first();
+  Value all = Table::make(results.size());
+  for (const Value& r : results) all.table()->push(r);
+  return all;
+}
+
+Value named(cfg::World& w, const std::string& name, bool bare) {
+  if (const Values* r = w.tables().results(name)) return results_value(*r);
+  for (const rt::LoadFault& f : w.tables().faults())
+    if (f.module == name) fail("\"" + name + "\" failed to load: " + f.what);
+  Value g = w.env().global(name);
+  if (g.is_nil())
+    fail("unknown name \"" + name + "\" (see `gamecfg list`)" +
+         (bare ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""));
+  return g;
+}
+
+// ---- what is asked ----
+
+enum class Mode { next, prev, segment, open };
+
+struct Request {
+  std::vector<std::string> target;
+  std::string at;
+  std::string next;
+  bool prev = false;
+  bool segment = false;
+  bool open = false;
+  const CLI::Option* next_option = nullptr;
+};
+
+Mode mode_of(const Request& r) {
+  const bool given[] = {r.next_option->count() > 0, r.prev, r.segment, r.open};
+  if (std::count(std::begin(given), std::end(given), true) > 1) fail("choose one of --next N, --prev, --segment and --open");
+  if (r.prev) return Mode::prev;
+  if (r.segment) return Mode::segment;
+  return r.open ? Mode::open : Mode::next;
+}
+
+std::size_t next_count(const Request& r) {
+  if (r.next_option->count() == 0) return 1;
+  const std::string& s = r.next;
+  long n = 0;
+  bool digits = !s.empty() && s.size() <= 4;
+  for (char c : s) digits = digits && c >= '0' && c <= '9';
+  if (digits) n = std::stol(s);
+  if (!digits || n < 1 || n > kMaxNext)
+    fail("--next \"" + s + "\": expected a whole number from 1 to " + std::to_string(kMaxNext));
+  return static_cast<std::size_t>(n);
+}
+
+// The argument: an expression when it holds a blank (every expression does, no key path can),
+// else a key path whose first segment names a loader or a global.
+struct Target {
+  std::unique_ptr<cfg::World> world;  // what the value was found in; outlives it
+  std::string where;                  // how messages name it
+  std::string key;                    // the key path; empty for an expression
+  Value value;
+};
+
+Target resolve(const std::string& text, const std::string& world_file) {
+  const bool expression = std::any_of(text.begin(), text.end(), is_blank);
+  Target tg{nullptr, expression ? "expression \"" + text + "\"" : text, expression ? "" : text, Value(text)};
+  if (!expression || !world_file.empty()) tg.world = load_world(world_file);  // a named world must load either way
+  if (expression) return tg;
+  std::string why;
+  std::optional<std::vector<Value>> path = parse_keypath(text, &why);
+  if (!path) fail(why);
+  if (path->empty()) fail("expected an expression or a key path, got an empty argument");
+  const std::string name = keypath_text(*path, 1);
+  const std::vector<Value> rest(path->begin() + 1, path->end());
+  std::optional<Value> v = walk(named(*tg.world, name, rest.empty()), rest, &why);
+  if (!v) fail(name + ": " + why);
+  tg.value = *v;
+  return tg;
+}
+
+// ---- the answers ----
+
+Value when(const Instant& t) { return Value(sched::format_time(t)); }
+// Nothing leaves the key out of the answer.
+Value when(const std::optional<Instant>& t) { return t ? when(*t) : Value(); }
+
+template <class T>
+T must(std::optional<T> read, const Target& tg, const std::string& why, std::string_view hint = {}) {
+  if (!read) fail(tg.where + ": " + why + std::string(hint));
+  return std::move(*read);
+}
+
+Value point_answer(const Target& tg, Mode mode, const Instant& t, std::size_t count, Value out) {
+  std::string why;
+  const Expr e = must(cfg::read_point(tg.value, &why), tg, why,
+                      tg.value.is_string() ? "" : " (--next and --prev take one expression; see --segment and --open)");
+  out.set("expression", e.text());
+  out.set("fires", e.can_fire());
+  if (mode == Mode::prev) {
+    out.set("prev", when(sched::prev_occurrence(e, t)));
+  } else if (e.can_fire()) {
+    Value list = Table::make(count);
+    for (const Instant& at : sched::next_occurrences(e, t, count)) list.table()->push(when(at));
+    out.set("next", list);
+  }
+  return out;
+}
+
+Value segment_answer(const Target& tg, const Instant& t, Value out) {
+  std::string why;
+  const std::vector<std::vector<Expr>> points = must(cfg::read_segments(tg.value, &why), tg, why);
+  const std::optional<sched::Segment> s = sched::segment_at(points, t);
+  out.set("points", static_cast<double>(points.size()));
+  out.set("fires", s.has_value());
+  if (!s) return out;
+  // The segment lasts until the next point occurs (a list of one point restarts there).
+  std::optional<Instant> until;
+  for (const std::vector<Expr>& any : points)
+    for (const Expr& e : any)
+      if (auto at = sched::next_occurrence(e, t); at && (!until || *at < *until)) until = at;
+  out.set("segment", s->index);
+  out.set("since", when(s->since));
+  out.set("until", when(until));
+  return out;
+}
+
+Value window_answer(const sched::Window& w, const Instant& t) {
+  const sched::WindowState s = sched::window_state(w, t);
+  return rec({{"open", s.open}, {"opened", when(s.opened)}, {"closes", when(s.closes)}});
+}
+
+Value open_answer(const Target& tg, const Instant& t, Value out) {
+  const Value& v = tg.value;
+  std::string why;
+  if (!v.is_table())
+    fail(tg.where + ": " + cfg::shape_name(v) + ", not a window, a list of windows or a treasure config");
+  if (!v.get("totalCreate").is_nil()) {
+    const sched::TreasureState s = sched::treasure_state(must(cfg::read_treasure(v, &why), tg, why), t);
+    out.set("up", s.up);
+    out.set("instance", s.instance);
+  } else if (cfg::is_list(v)) {
+    const std::vector<sched::Window> windows = must(cfg::read_windows(v, &why), tg, why);
+    Value each = Table::make(windows.size());
+    for (const sched::Window& w : windows) each.table()->push(window_answer(w, t));
+    out.set("open", sched::any_window_open(windows, t));
+    out.set("windows", each);
+  } else {
+    const Value one = window_answer(must(cfg::read_window(v, &why), tg, why), t);
+    for (const char* key : {"open", "opened", "closes"}) out.set(key, one.get(key));
+  }
+  return out;
+}
+
+Value answer(const Request& r, const std::string& world_file) {
+  if (r.target.size() != 1)
+    fail("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.target.size()) +
+         " (quote an expression: \"0 0 * * 2\")");
+  const Mode mode = mode_of(r);
+  if (r.at.empty()) fail("--at TIME is required (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
+  std::string why;
+  const std::optional<Instant> t = sched::parse_time(r.at, &why);
+  if (!t) fail("--at: " + why);
+  const std::size_t count = next_count(r);
+  const Target tg = resolve(r.target.front(), world_file);
+  if (tg.key.empty() && (mode == Mode::segment || mode == Mode::open))
+    fail(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
+         std::string(kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
+         "), not an expression");
+
+  Value out = rec({{"at", when(*t)}});
+  if (!tg.key.empty()) out.set("key", tg.key);
+  switch (mode) {
+    case Mode::segment: return segment_answer(tg, *t, out);
+    case Mode::open: return open_answer(tg, *t, out);
+    default: return point_answer(tg, mode, *t, count, out);
+  }
+}
+
+int run_schedule(const Request& r, const std::string& world_file) {
+  try {
+    std::string out;
+    write_json(out, answer(r, world_file));
+    out.push_back('\n');
+    std::cout << out;
+    return 0;
+  } catch (const ScheduleError& e) {
+    std::cerr << "gamecfg: " << e.message << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "gamecfg: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+// ---- the check of every loaded table ----
+
+std::string key_text(const Value& k) {
+  if (k.is_string()) return std::string(k.str());
+  std::string s;
+  write_number(s, k.number());
+  return s;
+}
+
+struct ExpressionWalk {
+  std::vector<std::pair<std::string, std::string>> bad;
+  std::size_t checked = 0;
+  std::unordered_set<const void*> seen;  // a shared or self-containing table is walked once
+
+  void visit(const Value& v, const std::string& path, bool every_string) {
+    if (v.is_string()) {
+      if (!every_string && !looks_like_schedule_expression(v.str())) return;
+      ++checked;
+      std::string why;
+      if (!sched::parse_expr(v.str(), &why)) bad.emplace_back(path, why);
+      return;
+    }
+    const Table* t = v.table();
+    if (!t || !seen.insert(t).second) return;
+    for (const auto& [k, x] : t->sorted_pairs()) visit(x, path + "." + key_text(k), every_string);
+  }
+};
+
+}  // namespace
+
+bool looks_like_schedule_expression(std::string_view text) noexcept {
+  int fields = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (is_blank(text[i])) {
+      ++i;
+      continue;
+    }
+    ++fields;
+    for (; i < text.size() && !is_blank(text[i]); ++i)
+      if (std::string_view("0123456789*,-/").find(text[i]) == std::string_view::npos) return false;
+  }
+  return fields == 5;
+}
+
+std::vector<std::pair<std::string, std::string>> bad_schedule_expressions(cfg::World& w, std::size_t& checked) {
+  ExpressionWalk walk;
+  for (const rt::Module& m : w.tables().modules()) {
+    if (m.kind != rt::ModuleKind::loader) continue;
+    const Values* r = w.tables().results(m.name);
+    if (!r) continue;
+    walk.seen.clear();
+    walk.visit(results_value(*r), std::string(m.name), m.name == kScheduleTable);
+  }
+  checked = walk.checked;
+  return std::move(walk.bad);
+}
+
+void add_schedule_command(CLI::App& app, const std::string& world_file, std::function<int()>& action) {
+  auto r = std::make_shared<Request>();
+  CLI::App* cmd = app.add_subcommand(
+      "schedule", "When a schedule expression fires, which segment is in force, whether a window is open");
+  cmd->add_option("EXPR-OR-KEYPATH", r->target,
+                  "an expression (\"0 0 * * 2\") or the key path of a table entry (TableServer_Time.luakStore)");
+  cmd->add_option("--at", r->at, "the local time asked about, YYYY-MM-DDTHH:MM[:SS] (required)");
+  // N is checked by the command itself, so that a missing or bad N is reported like every other error.
+  r->next_option = cmd->add_option("--next", r->next, "the next N occurrences after TIME (the default: --next 1)")
+                       ->expected(0, 1);
+  cmd->add_flag("--prev", r->prev, "the most recent occurrence at or before TIME");
+  cmd->add_flag("--segment", r->segment, "the segment in force of a segmented schedule");
+  cmd->add_flag("--open", r->open, "the state of a window, a list of windows or the treasure config");
+  cmd->callback([r, &world_file, &action] { action = [r, &world_file] { return run_schedule(*r, world_file); }; });
+}
+
+}  // namespace gc::cli

@@ -1,0 +1,42 @@
+// The `schedule` command (when does an expression fire, which segment is in force, is a window
+// open) and the check of every schedule expression in the loaded tables.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gc::cfg {
+class World;
+}
+
+namespace gc::cli {
+
+// Adds `schedule EXPR-OR-KEYPATH --at TIME [--next N | --prev | --segment | --open]`; `action` is
+// set to its body, which reads the world file when it runs, prints JSON on success and, on any
+// error, one line "gamecfg: <message>" on standard error and returns 1.
+//
+// The argument is an expression when it holds a blank, else a key path whose first segment is a
+// loader or a global (TableServer_Time.luakStore). Every answer holds "at" (and "key" for a key
+// path); times are "YYYY-MM-DDTHH:MM:SS", and a time that does not exist is left out.
+//   --next N (1-1000; the default is 1)  "expression", "fires", "next": the N occurrences after TIME
+//   --prev                               "expression", "fires", "prev": the latest at or before TIME
+//   --segment  "points", "fires", "segment" in force, "since" (its point), "until" (the next point)
+//   --open     a window: "open", and while open "opened" and "closes"; a list of windows: "open"
+//              (any) and "windows" (each as a window); the treasure config: "up", "instance"
+void add_schedule_command(CLI::App& app, const std::string& world_file, std::function<int()>& action);
+
+// Whether a string of a table other than the schedule table is taken for a schedule expression:
+// exactly five fields separated by runs of blanks, made only of digits, '*', ',', '-' and '/'.
+bool looks_like_schedule_expression(std::string_view text) noexcept;
+
+// Every string that is a schedule expression (each string inside TableServer_Time, and elsewhere
+// each string that looks like one) in every loaded loader's results, checked by parsing; returns
+// the ones that do not parse as ("Loader.key.path", message) and counts all checked in `checked`.
+// A loader that returns several results is walked as the list of them ("Loader.2.key").
+std::vector<std::pair<std::string, std::string>> bad_schedule_expressions(cfg::World& w, std::size_t& checked);
+
+}  // namespace gc::cli

@@ -1,0 +1,104 @@
+#include <optional>
+
+#include "config/table_manual_common/gameconfig.h"
+#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "core/bind.h"
+#include "runtime/enums.h"
+#include "runtime/env.h"
+
+namespace gc::cfg::gameconfig {
+
+namespace {
+
+// The method names the formulas call, made once per thread: short strings are interned per thread,
+// so a lookup by these compares pointers and hashes nothing.
+const Value& level_name() {
+  thread_local const Value name("level");
+  return name;
+}
+const Value& get_value_name() {
+  thread_local const Value name("getValue");
+  return name;
+}
+
+// fighter:name(args...) when the fighter has that method and it answers a number; nothing otherwise,
+// and the formula that asked gives nothing too.
+template <class... A>
+std::optional<double> ask(const Value& fighter, const Value& name, const A&... args) {
+  const Table* t = fighter.table();
+  if (!t) return std::nullopt;
+  Value r = t->get(name)(fighter, args...).first();
+  if (!r.is_number()) return std::nullopt;
+  return r.number();
+}
+
+std::optional<double> value_of(const Value& fighter, int value_id) { return ask(fighter, get_value_name(), value_id); }
+std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name()); }
+
+using Hit = std::optional<double>;
+
+Value hurt_formulas() {
+  namespace V = valueIDList;
+  Value pet_monster = fn(
+      [](double g, double d, const Value& from, const Value& to) -> Hit {
+        auto F = level_of(from), T = level_of(to);
+        if (!F || !T) return std::nullopt;
+        return hurt_pet_monster(g, d, *F, *T);
+      },
+      "hurt_formulas.2003_6003");
+  return rec({
+      {"default", fn([](double g, double d) { return hurt_default(g, d); }, "hurt_formulas.default")},
+      {1001, fn(
+                 [](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto A = value_of(from, V::add_role_damage), D = value_of(to, V::dec_role_damage);
+                   if (!A || !D) return std::nullopt;
+                   return hurt_hero_hero(g, d, *A, *D);
+                 },
+                 "hurt_formulas.1001")},
+      {3001, fn(
+                 [](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto L = level_of(from), T = level_of(to), R = value_of(to, V::dec_monster_damage_rate);
+                   if (!L || !T || !R) return std::nullopt;
+                   return hurt_monster_hero(g, d, *L, *T, *R);
+                 },
+                 "hurt_formulas.3001")},
+      {1003, fn(
+                 [](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto F = level_of(from), T = level_of(to), B = value_of(from, V::bossExtraDamage);
+                   if (!F || !T || !B) return std::nullopt;
+                   return hurt_hero_monster(g, d, *F, *T, *B);
+                 },
+                 "hurt_formulas.1003")},
+      {2003, pet_monster},  // a pet and a robot hit a monster alike
+      {6003, pet_monster},
+      {10003, fn([](double g, double d) { return hurt_siege(g, d, rt::env().random().uniform()); },
+                 "hurt_formulas.10003")},
+  });
+}
+
+}  // namespace
+
+Value combat() {
+  namespace E = g_macro::FIVE_ELEMENTS;
+  namespace V = valueIDList;
+  // One bonus function serves all five elements.
+  Value bonus = fn([](double attack, double resist) { return five_element_bonus(attack, resist); }, "fiveElementBonus");
+  return rec({
+      {"hurt_formulas", hurt_formulas()},
+      {"mingzhongRatio", fn([](double h) { return mingzhong_ratio(h); }, "mingzhongRatio")},
+      {"shanBiRatio", fn([](double v) { return shanbi_ratio(v); }, "shanBiRatio")},
+      {"baoJiRatio", fn([](double c) { return baoji_ratio(c); }, "baoJiRatio")},
+      {"kangBaoRatio", fn([](double k) { return kangbao_ratio(k); }, "kangBaoRatio")},
+      {"finalMingZhong", fn([](double r) { return final_mingzhong(r); }, "finalMingZhong")},
+      {"finalBaoJi", fn([](double r) { return final_baoji(r); }, "finalBaoJi")},
+      {"fiveElementAttrs", rec({{E::gold, list(V::jingong_f, V::jinkang_f)},
+                                {E::wood, list(V::mugong_f, V::mukang_f)},
+                                {E::water, list(V::shuigong_f, V::shuikang_f)},
+                                {E::fire, list(V::huogong_f, V::huokang_f)},
+                                {E::soil, list(V::tugong_f, V::tukang_f)}})},
+      {"fiveElementFormuals",
+       rec({{E::gold, bonus}, {E::wood, bonus}, {E::water, bonus}, {E::fire, bonus}, {E::soil, bonus}})},
+  });
+}
+
+}  // namespace gc::cfg::gameconfig

@@ -1,0 +1,363 @@
+#include "runtime/standin_screens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/build.h"
+#include "runtime/standin.h"
+
+namespace gc::rt {
+
+namespace {
+
+constexpr std::string_view kScreens[] = {
+    // screens with pages
+    "Achievement", "ActivityBoss", "BaoZang", "DuiHuan", "Exchange", "FactionInfo", "Horoscope", "LifeSkill",
+    "LingZhu", "Mall", "MilitaryRank", "NewDaily", "NewForge", "NewFriend", "NewHuiKui", "PersonalSpace",
+    "QingYuan", "RaidActivity", "Role", "ShouHu", "SoulCard", "SoulCardResolve", "Sports", "TiLi", "Welfare",
+    "XianFu", "XianLianWings", "XianZi", "Xianlian", "XiuWeiCompose",
+    // screens without pages
+    "ChongZhi", "DaSmashEgg", "EverydayRecharge", "JewelryCompose", "LuckyWheel", "MainElf", "Mirror",
+    "ProSwitch", "SellWin", "SurfaceSuit", "WelfareBoss", "XianJian", "XianLianSkillTip", "XianWu",
+    "XianPuSelect", "XianPuYouLiAward",
+    // screens of the guild buildings, the couple field and the message tip
+    "FactionBuildUp", "FactionSkill", "FactionTherion", "MsgTip", "Plant",
+};
+
+constexpr std::string_view kParamKeys[] = {
+    "pageIndex", "secPageIndex", "subPageIndex", "isOpenSecond", "personalID", "duihuanType",
+    "bleachType", "pageType", "defaultOpen", "defaultClick", "isLearnSkill",
+};
+
+// The methods of a screen beyond isInit(): page switching in place and the like. The stand-in
+// records them; their effect on the screen is the client's.
+struct ScreenMethod {
+  std::string_view screen, name;
+};
+constexpr ScreenMethod kScreenMethods[] = {
+    {"ChongZhi", "changeToChongZhi"},
+    {"Horoscope", "selectRadio"},
+    {"QingYuan", "selectRadio"},
+    {"XianFu", "setRadioCheck"},
+    {"Role", "setRadioCheck"},
+    {"Role", "selectSkillRadio"},
+    {"NewForge", "showQiangHuaSecPage"},
+    {"NewForge", "showStrongActive"},
+    {"PersonalSpace", "setzhuangBanMenuOpen"},
+    {"PersonalSpace", "updateZhuangBanMenu"},
+    {"MsgTip", "setText"},
+};
+
+// One table of the part's state (made on first use): "open", "objects", "answers", "unlocked",
+// "events", "ui", "npc", "player".
+Value state(StandIn& s, std::string_view table) {
+  Value st = s.part_state("screens");
+  Value t = st.get(Value(table));
+  if (t.is_nil()) {
+    t = Table::make();
+    st.set(Value(table), t);
+  }
+  return t;
+}
+
+Value arg(std::span<const Value> a, std::size_t i) { return i < a.size() ? a[i] : Value(); }
+
+Value table_at(const Value& parent, std::string_view key) {
+  Value t = parent.get(Value(key));
+  if (!t.is_table()) {
+    t = Table::make();
+    parent.set(Value(key), t);
+  }
+  return t;
+}
+
+Value emoji_map(StandIn& s) {
+  return table_at(table_at(table_at(s.root().get("m_tableMgr"), "m_tableChat"), "m_table"), "emojiToEntrance");
+}
+
+bool own_method(std::string_view screen, std::string_view name) {
+  if (name == "isInit") return true;
+  return std::any_of(std::begin(kScreenMethods), std::end(kScreenMethods),
+                     [&](const ScreenMethod& m) { return m.screen == screen && m.name == name; });
+}
+
+// A key as a world file writes it: a number, a number in a string ("12", "#12") or, where `members`
+// is an enumeration, a member name. Nil when it is none of these.
+Value world_key(const Value& key, const Value& members = Value()) {
+  if (key.is_number()) return key;
+  if (!key.is_string()) return Value();
+  std::string text(key.str());
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  char* end = nullptr;
+  double d = std::strtod(text.c_str(), &end);
+  if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(d)) return Value(d);
+  Value member = members.get(key);
+  return member.is_number() ? member : Value();
+}
+
+std::string key_text(const Value& k) {
+  if (k.is_string()) return std::string(k.str());
+  return k.is_number() ? std::to_string(k.number()) : "?";
+}
+
+bool is_object(const Value& v) { return v.is_table() && v.table()->length() == 0; }
+
+bool read_screen(StandIn& s, const Value& name, const Value& v, std::string& err) {
+  std::string where = "\"" + key_text(name) + "\"";
+  if (!name.is_string() || !is_screen_name(name.str())) return err = where + " is no screen name", false;
+  std::string_view screen = name.str();
+  if (v.is_bool()) return screens::set_open(s, screen, v.boolean()), true;
+  if (!is_object(v)) return err = where + " must be true, false or an object", false;
+  for (const auto& [k, x] : v.table()->sorted_pairs()) {
+    if (k == Value("open")) {
+      if (!x.is_bool()) return err = where + ".open must be true or false", false;
+      screens::set_open(s, screen, x.boolean());
+    } else if (k == Value("fields") || k == Value("answers")) {
+      if (!is_object(x)) return err = where + "." + key_text(k) + " must be an object", false;
+      Value obj = screens::object(s, screen);
+      for (const auto& [f, fv] : x.table()->sorted_pairs()) {
+        if (f.is_string() && own_method(screen, f.str()))
+          return err = where + ": " + key_text(f) + " is a method of the screen", false;
+        if (k == Value("answers")) {
+          if (!f.is_string()) return err = where + ".answers are named by strings", false;
+          screens::set_answer(s, screen, f.str(), fv);
+        } else {
+          obj.set(f, fv);
+        }
+      }
+    } else {
+      return err = where + ": unknown field \"" + key_text(k) + "\" (open, fields, answers)", false;
+    }
+  }
+  return true;
+}
+
+// A map section whose keys are enumeration members (or numbers) and whose values pass `ok`.
+template <class Put>
+bool read_keyed(const Value& v, const Value& members, std::string_view what, bool (*ok)(const Value&),
+                std::string_view want, std::string& err, Put put) {
+  if (!is_object(v)) return err = "must be an object", false;
+  for (const auto& [k, x] : v.table()->sorted_pairs()) {
+    Value key = world_key(k, members);
+    if (key.is_nil()) return err = "\"" + key_text(k) + "\" is no " + std::string(what), false;
+    if (!ok(x)) return err = key_text(k) + " must be " + std::string(want), false;
+    put(key.number(), x);
+  }
+  return true;
+}
+
+void install_sections(StandIn& s) {
+  s.add_section("screens", [](StandIn& s, const Value& v, std::string& err) {
+    if (!is_object(v)) return err = "must be an object from screen name to screen", false;
+    for (const auto& [k, x] : v.table()->sorted_pairs())
+      if (!read_screen(s, k, x, err)) return false;
+    return true;
+  });
+  s.add_section("unlocked", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_table()) return err = "must be a list of function-unlock names or an object of booleans", false;
+    if (v.table()->length() > 0) {
+      if (v.table()->size() != v.table()->length()) return err = "must be a list or an object, not both", false;
+      for (const Value& n : v.table()->sequence()) {
+        if (!n.is_string()) return err = "the list holds function-unlock names (strings)", false;
+        screens::set_unlocked(s, n.str());
+      }
+      return true;
+    }
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
+      screens::set_unlocked(s, k.str(), x.boolean());
+    }
+    return true;
+  });
+  s.add_section("guide", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_number()) return err = "must be a guide type (a number; 0 while none runs)", false;
+    screens::set_guide(s, v);
+    return true;
+  });
+  s.add_section("events", [](StandIn& s, const Value& v, std::string& err) {
+    if (!is_object(v)) return err = "must be an object from event name to true or false", false;
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
+      screens::set_event_open(s, k.str(), x.boolean());
+    }
+    return true;
+  });
+  s.add_section("uiEntrances", [](StandIn& s, const Value& v, std::string& err) {
+    return read_keyed(v, s.environment().global("ENTRANCE_TYPES"), "ENTRANCE_TYPES member", is_object,
+                      "an object (the UI-entrance record)", err,
+                      [&](double type, const Value& x) { screens::set_ui_entrance(s, type, x); });
+  });
+  s.add_section("npcEntrances", [](StandIn& s, const Value& v, std::string& err) {
+    return read_keyed(
+        v, s.environment().global("g_macro").get("NPC_ENTRANCE"), "g_macro.NPC_ENTRANCE member",
+        [](const Value& x) { return x.is_number(); }, "a number (the NPC id)", err,
+        [&](double type, const Value& x) { screens::set_npc_entrance(s, type, x); });
+  });
+  s.add_section("emojiToEntrance", [](StandIn& s, const Value& v, std::string& err) {
+    return read_keyed(v, Value(), "item type id", is_object, "an object ({defaultOpen, defaultClick})", err,
+                      [&](double item, const Value& x) { screens::set_emoji_entrance(s, item, x); });
+  });
+  // Named to sort after "role": sections are applied in key order, and "role" makes a new player.
+  s.add_section("roleParts", [](StandIn& s, const Value& v, std::string& err) {
+    if (!is_object(v)) return err = "must be an object {proLevel, married}", false;
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      if (k == Value("proLevel") && x.is_number()) {
+        screens::set_pro_level(s, x.number());
+      } else if (k == Value("married") && x.is_bool()) {
+        screens::set_married(s, x.boolean());
+      } else {
+        return err = "\"" + key_text(k) + "\": expected proLevel (a number) or married (true or false)", false;
+      }
+    }
+    screens::add_role_parts(s, s.root().get("m_role"));
+    return true;
+  });
+}
+
+}  // namespace
+
+std::span<const std::string_view> screen_names() noexcept { return kScreens; }
+
+bool is_screen_name(std::string_view name) noexcept {
+  return std::find(std::begin(kScreens), std::end(kScreens), name) != std::end(kScreens);
+}
+
+std::span<const std::string_view> screen_param_keys() noexcept { return kParamKeys; }
+
+namespace screens {
+
+Value object(StandIn& s, std::string_view name) {
+  if (!is_screen_name(name)) return Value();
+  Value objects = state(s, "objects");
+  Value obj = objects.get(Value(name));
+  if (obj.is_table()) return obj;
+  obj = Table::make();
+  StandIn* sp = &s;  // the stand-in outlives its objects; the object itself is never captured
+  std::string screen(name);
+  s.method(obj, name, "isInit", [sp, screen](auto) -> Values { return Value(is_open(*sp, screen)); });
+  for (const ScreenMethod& m : kScreenMethods)
+    if (m.screen == name) s.method(obj, name, m.name, [](auto) { return Values{}; });
+  objects.set(Value(name), obj);
+  return obj;
+}
+
+void set_open(StandIn& s, std::string_view name, bool open) {
+  if (is_screen_name(name)) state(s, "open").set(Value(name), open ? Value(true) : Value());
+}
+
+bool is_open(StandIn& s, std::string_view name) { return state(s, "open").get(Value(name)).truthy(); }
+
+void set_answer(StandIn& s, std::string_view screen, std::string_view predicate, Value value) {
+  Value obj = object(s, screen);
+  if (obj.is_nil() || own_method(screen, predicate)) return;
+  table_at(state(s, "answers"), screen).set(Value(predicate), std::move(value));
+  StandIn* sp = &s;
+  std::string sc(screen), pr(predicate);
+  s.method(obj, screen, predicate, [sp, sc, pr](auto) -> Values {
+    if (!is_open(*sp, sc)) return Value(false);
+    return state(*sp, "answers").get(Value(sc)).get(Value(pr));
+  });
+}
+
+void set_unlocked(StandIn& s, std::string_view function, bool unlocked) {
+  state(s, "unlocked").set(Value(function), unlocked ? Value(true) : Value());
+}
+
+void set_guide(StandIn& s, Value guide) { s.root().get("m_guideMgr").set("m_guideIDs", std::move(guide)); }
+
+void set_event_open(StandIn& s, std::string_view event, bool open) {
+  state(s, "events").set(Value(event), open ? Value(true) : Value());
+}
+
+void set_ui_entrance(StandIn& s, double type, Value record) { state(s, "ui").set(Value(type), std::move(record)); }
+
+void set_npc_entrance(StandIn& s, double type, Value npc) { state(s, "npc").set(Value(type), std::move(npc)); }
+
+void set_emoji_entrance(StandIn& s, double item, Value entry) { emoji_map(s).set(Value(item), std::move(entry)); }
+
+void set_pro_level(StandIn& s, double level) {
+  state(s, "player").set("proLevel", level);
+  add_role_parts(s, s.root().get("m_role"));
+}
+
+void set_married(StandIn& s, bool married) {
+  state(s, "player").set("married", married);
+  add_role_parts(s, s.root().get("m_role"));
+}
+
+void add_role_parts(StandIn& s, const Value& role) {
+  if (!role.is_table()) return;
+  StandIn* sp = &s;
+  s.method(role, "m_role", "getProLevel", [sp](auto) -> Values {
+    Value level = state(*sp, "player").get("proLevel");
+    return level.is_nil() ? Value(0) : level;
+  });
+  s.method(table_at(role, "m_marry"), "m_marry", "hasMarried",
+           [sp](auto) -> Values { return Value(state(*sp, "player").get("married").truthy()); });
+  s.method(table_at(role, "m_route"), "m_route", "goToNpcByConvenientEntrance", [](auto) { return Values{}; });
+}
+
+}  // namespace screens
+
+void install_screens(StandIn& s) {
+  const Value& g = s.root();
+  StandIn* sp = &s;
+
+  Value activity = Table::make();
+  g.set("m_activityMgr", activity);
+  s.method(activity, "m_activityMgr", "showLayerByName", [sp](std::span<const Value> a) -> Values {
+    if (Value name = arg(a, 1); name.is_string()) screens::set_open(*sp, name.str(), true);
+    return {};
+  });
+  s.method(activity, "m_activityMgr", "closeLayerByName", [sp](std::span<const Value> a) -> Values {
+    if (Value name = arg(a, 1); name.is_string()) screens::set_open(*sp, name.str(), false);
+    return {};
+  });
+  s.method(activity, "m_activityMgr", "getActivityOpenFuncByType", [](auto) { return Values{}; });
+  s.method(activity, "m_activityMgr", "getActivityOpenStateByType", [sp](std::span<const Value> a) -> Values {
+    return Value(state(*sp, "events").get(arg(a, 1)).truthy());
+  });
+
+  Value layers = Table::make();
+  g.set("m_layerMgr", layers);
+  s.method(layers, "m_layerMgr", "queryLayerByName", [sp](std::span<const Value> a) -> Values {
+    Value name = arg(a, 1);
+    Value obj = name.is_string() ? screens::object(*sp, name.str()) : Value();
+    if (obj.is_nil()) return {};
+    return obj;
+  });
+
+  Value functions = Table::make();
+  g.set("m_functionMgr", functions);
+  s.method(functions, "m_functionMgr", "checkCfgUnLockByName", [sp](std::span<const Value> a) -> Values {
+    return Value(state(*sp, "unlocked").get(arg(a, 1)).truthy());
+  });
+  // Entry 3 is the map of opened functions; it is the unlock state itself, shared.
+  functions.set("m_stateList", list(Table::make(), Table::make(), state(s, "unlocked")));
+
+  g.set("m_guideMgr", rec({{"m_guideIDs", 0}}));
+
+  Value mgr = g.get("m_tableMgr");
+  Value ui = Table::make();
+  mgr.set("m_tableUIEntrance", ui);
+  s.method(ui, "m_tableUIEntrance", "queryUIEntranceByEntranceName", [sp](std::span<const Value> a) -> Values {
+    Value r = state(*sp, "ui").get(arg(a, 1));
+    if (r.is_nil()) return {};
+    return r;
+  });
+  Value npc = Table::make();
+  mgr.set("m_tableNpcEntrance", npc);
+  s.method(npc, "m_tableNpcEntrance", "getEntranceNpcByType", [sp](std::span<const Value> a) -> Values {
+    Value id = state(*sp, "npc").get(arg(a, 1));
+    if (id.is_nil()) return {};
+    return id;
+  });
+  emoji_map(s);
+
+  screens::add_role_parts(s, g.get("m_role"));
+  install_sections(s);
+}
+
+}  // namespace gc::rt

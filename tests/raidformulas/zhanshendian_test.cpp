@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
+#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "runtime/enums.h"
+#include "tests/raidformulas/support.h"
+
+namespace gc {
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+class RaidFormulas : public ::testing::Test {
+ protected:
+  Value entry(std::string_view key) { return w.lookup("TableCommon_LoadRaidFormulas").get(key); }
+  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
+    return entry(key).get(kind).call(std::span<const Value>(args.begin(), args.size()));
+  }
+  Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
+
+  cfg::World w;
+};
+
+// Every key built so far; the table holds 180 when every dungeon family is in.
+TEST_F(RaidFormulas, HoldsExactlyTheKeysBuiltSoFar) {
+  const std::set<std::string> expected = {
+      "zhanshendian",        "zhanshendian_ex_monsterexp",     "zhanshendian_ex_bossexp",
+      "zhanshendian_normal", "zhanshendian_normal_monsterexp", "zhanshendian_normal_bossexp",
+      "rongyaozhizhan",
+  };
+  Value table = w.lookup("TableCommon_LoadRaidFormulas");
+  ASSERT_TRUE(table.is_table());
+  std::set<std::string> keys;
+  table.table()->each([&](const Value& k, const Value& v) {
+    ASSERT_TRUE(k.is_string());
+    EXPECT_TRUE(v.is_table()) << k.str();
+    keys.insert(std::string(k.str()));
+  });
+  EXPECT_EQ(keys, expected);
+  // Kept by the table manager under its handle.
+  Value kept = call_method(rt::g_global(), "getTableConfig", "m_raidFormulas").first();
+  EXPECT_EQ(kept, table);
+}
+
+TEST_F(RaidFormulas, EntriesHoldTheirKinds) {
+  struct Case {
+    const char* key;
+    std::set<std::string> kinds;
+  } cases[] = {
+      {"zhanshendian", {"formulas", "dropOrder", "dropnormal"}},
+      {"zhanshendian_normal", {"formulas", "dropOrder", "dropnormal"}},
+      {"zhanshendian_ex_monsterexp", {"expformulas"}},
+      {"zhanshendian_ex_bossexp", {"expformulas"}},
+      {"zhanshendian_normal_monsterexp", {"expformulas"}},
+      {"zhanshendian_normal_bossexp", {"expformulas"}},
+      {"rongyaozhizhan", {"expformulas"}},
+  };
+  for (const auto& c : cases) {
+    std::set<std::string> kinds;
+    entry(c.key).table()->each([&](const Value& k, const Value& v) {
+      EXPECT_TRUE(v.is_function()) << c.key;
+      kinds.insert(std::string(k.str_or("?")));
+    });
+    EXPECT_EQ(kinds, c.kinds) << c.key;
+  }
+}
+
+TEST_F(RaidFormulas, EveryLoadBuildsANewTable) {
+  Value a = cfg::TableCommon_LoadRaidFormulas().first();
+  Value b = cfg::TableCommon_LoadRaidFormulas().first();
+  EXPECT_NE(a.identity(), b.identity());
+  EXPECT_NE(a.get("zhanshendian").identity(), b.get("zhanshendian").identity());
+}
+
+// The twenty-level band over the light set, through both difficulties.
+TEST_F(RaidFormulas, FormulasByTwentyLevelBand) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double level;
+    double life, attack, defence, hit;  // the band's values
+  } cases[] = {
+      {0, 0, 0.01, 0.01, 0.01},      {19, 0, 0.01, 0.01, 0.01},      {19.9, 0, 0.01, 0.01, 0.01},
+      {20, 0.01, 0.02, 0.02, 0.01},  {100, 0.05, 0.12, 0.11, 0.1},   {199, 0.2, 0.4, 0.4, 0.4},
+      {200, 0.38, 0.84, 0.76, 0.76}, {220, 0.61, 1.44, 1.22, 1.22},  {280, 1.53, 4.72, 2.2, 3.06},
+      {380, 3.26, 10.29, 4.8, 6.51}, {479, 5.26, 16.28, 7.6, 10.52}, {480, 5.84, 18, 8.4, 11.68},
+      {10000, 5.84, 18, 8.4, 11.68}, {100000, 5.84, 18, 8.4, 11.68}, {-5, 0, 0.01, 0.01, 0.01},
+      {inf, 5.84, 18, 8.4, 11.68},   {-inf, 0, 0.01, 0.01, 0.01},
+  };
+  for (const char* key : {"zhanshendian", "zhanshendian_normal"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(key) + " at " + std::to_string(c.level));
+      Value t = call(key, "formulas", {c.level}).first();
+      ASSERT_TRUE(t.is_table());
+      EXPECT_EQ(t.table()->size(), 15u);
+      EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
+      EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
+      EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
+      EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
+      for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
+                     valueIDList::kangbaoji_base})
+        EXPECT_EQ(t.get(id), Value(c.hit)) << id;
+      for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+                     valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
+        EXPECT_EQ(t.get(id), Value(0)) << id;  // present, not left out
+      EXPECT_EQ(t.get("level"), Value(c.level));
+    }
+  }
+}
+
+TEST_F(RaidFormulas, FormulasGiveNothingWithoutALevel) {
+  for (Value bad : {Value(), Value(NAN), Value("100"), Table::make()})
+    EXPECT_TRUE(call("zhanshendian", "formulas", {bad}).empty()) << static_cast<int>(bad.kind());
+}
+
+TEST_F(RaidFormulas, FormulasBuildAFreshTableOnEveryCall) {
+  Value a = call("zhanshendian", "formulas", {200}).first();
+  a.set(valueIDList::maxhp_base, 99);
+  Value b = call("zhanshendian", "formulas", {200}).first();
+  EXPECT_NE(a.identity(), b.identity());
+  EXPECT_EQ(b.get(valueIDList::maxhp_base), Value(0.38));
+}
+
+const std::vector<double> kEliteLow123{11501, 11502, 11501, 11502, 11505, 10005, 10005};
+const std::vector<double> kEliteHigh123{11511, 11512, 11511, 11512, 11515, 10006, 10006};
+const std::vector<double> kEliteLow4{11501, 11502, 11503, 11501, 11502, 11505, 10005, 10005};
+const std::vector<double> kEliteHigh4{11511, 11512, 11513, 11511, 11512, 11515, 10006, 10006};
+const std::vector<double> kEliteLow5{11501, 11502, 11503, 11501, 11502, 11503, 10005, 10005};
+const std::vector<double> kEliteHigh5{11511, 11512, 11513, 11511, 11512, 11513, 10006, 10006};
+const std::vector<double> kNormalLow123{11501, 11502, 10005, 10005};
+const std::vector<double> kNormalHigh123{11511, 11512, 10006, 10006};
+const std::vector<double> kNormalLow4{11501, 11502, 11501, 11503, 10005, 10005};
+const std::vector<double> kNormalHigh4{11511, 11512, 11511, 11513, 10006, 10006};
+const std::vector<double> kNormalLow5{11501, 11502, 11503, 11501, 11503, 10005, 10005};
+const std::vector<double> kNormalHigh5{11511, 11512, 11513, 11511, 11513, 10006, 10006};
+
+Rows three(const std::vector<double>& row) { return {row, row, row}; }
+
+TEST_F(RaidFormulas, BossDropsByAwardBandAndBoss) {
+  struct Case {
+    const char* key;
+    double boss;
+    std::initializer_list<double> levels;
+    std::optional<Rows> rows;  // nullopt: nothing
+  } cases[] = {
+      {"zhanshendian", 1, {}, three(kEliteLow123)},  // no role: average 0, band 0
+      {"zhanshendian", 2, {10}, three(kEliteLow123)},
+      {"zhanshendian", 3, {59.9}, three(kEliteLow123)},
+      {"zhanshendian", 3, {60}, three(kEliteHigh123)},
+      {"zhanshendian", 4, {59.9}, three(kEliteLow4)},
+      {"zhanshendian", 4, {50, 69.8}, three(kEliteLow4)},  // average 59.9
+      {"zhanshendian", 4, {60}, three(kEliteHigh4)},
+      {"zhanshendian", 5, {119.9}, three(kEliteHigh5)},  // band 11
+      {"zhanshendian", 5, {100, 139.8}, three(kEliteHigh5)},
+      {"zhanshendian", 5, {120}, std::nullopt},  // band 12
+      {"zhanshendian", 1, {100, 140}, std::nullopt},
+      {"zhanshendian", 1, {-10}, std::nullopt},  // band -1
+      {"zhanshendian", 0, {50}, std::nullopt},
+      {"zhanshendian", 6, {50}, std::nullopt},
+      {"zhanshendian", 6, {}, std::nullopt},
+      {"zhanshendian", 2.5, {50}, std::nullopt},
+      {"zhanshendian_normal", 1, {}, three(kNormalLow123)},
+      {"zhanshendian_normal", 3, {61, 59}, three(kNormalHigh123)},  // average 60
+      {"zhanshendian_normal", 4, {30}, three(kNormalLow4)},
+      {"zhanshendian_normal", 4, {90}, three(kNormalHigh4)},
+      {"zhanshendian_normal", 5, {0}, three(kNormalLow5)},
+      {"zhanshendian_normal", 5, {119}, three(kNormalHigh5)},
+      {"zhanshendian_normal", 5, {120}, std::nullopt},
+      {"zhanshendian_normal", 6, {50}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " boss " + std::to_string(c.boss) + " roles " + std::to_string(c.levels.size()));
+    Values r = call(c.key, "dropOrder", {roles(c.levels), rec({{"bossIndex", c.boss}})});
+    if (!c.rows) {
+      EXPECT_TRUE(r.empty());
+      continue;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(test::rows(r.first()), c.rows);
+    // Three rows, three tables: the caller may change one without touching the others.
+    Value list = r.first();
+    EXPECT_NE(list.get(1).identity(), list.get(2).identity());
+  }
+}
+
+TEST_F(RaidFormulas, BossDropsWalkEveryRole) {
+  // Roles under keys 1, 3 and "x": a 1..n walk would see one role (average 100, band 10, high row).
+  Value r = roles({100});
+  r.set(3, w.standin().make_role(20, 3));
+  r.set("x", w.standin().make_role(0, 4));
+  Values got = call("zhanshendian", "dropOrder", {r, rec({{"bossIndex", 1}})});  // average 40
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(test::rows(got.first()), three(kEliteLow123));
+}
+
+TEST_F(RaidFormulas, DropsGiveNothingForMissingInput) {
+  Value levelless = rec({{1, Table::make()}});  // a role that answers no level
+  struct Case {
+    const char* what;
+    Value roles, doInfo;
+  } cases[] = {
+      {"no doInfo", roles({50}), Value()},
+      {"doInfo without bossIndex", roles({50}), Table::make()},
+      {"doInfo not a record", roles({50}), Value(1)},
+      {"no awardRoles", Value(), rec({{"bossIndex", 1}})},
+      {"a role without level", levelless, rec({{"bossIndex", 1}})},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(call("zhanshendian", "dropOrder", {c.roles, c.doInfo}).empty()) << c.what;
+    EXPECT_TRUE(call("zhanshendian_normal", "dropOrder", {c.roles, c.doInfo}).empty()) << c.what;
+  }
+  EXPECT_TRUE(call("zhanshendian", "dropnormal", {Value()}).empty());
+  EXPECT_TRUE(call("zhanshendian", "dropnormal", {levelless}).empty());
+}
+
+TEST_F(RaidFormulas, OrdinaryMonsterDrops) {
+  struct Case {
+    std::initializer_list<double> levels;
+    std::optional<Rows> rows;
+  } cases[] = {
+      {{}, Rows{{10002}}},       {{59, 60}, Rows{{10002}}},  // average 59.5, band 5
+      {{50, 71}, Rows{{10003}}},                             // average 60.5, band 6
+      {{119.9}, Rows{{10003}}},  {{120}, std::nullopt},     {{-1}, std::nullopt},
+  };
+  for (const char* key : {"zhanshendian", "zhanshendian_normal"}) {
+    for (const auto& c : cases) {
+      Values r = call(key, "dropnormal", {roles(c.levels)});
+      if (!c.rows) {
+        EXPECT_TRUE(r.empty()) << key;
+      } else {
+        ASSERT_EQ(r.size(), 1u) << key;
+        EXPECT_EQ(test::rows(r.first()), c.rows) << key;
+      }
+    }
+  }
+}
+
+TEST_F(RaidFormulas, DropsAskEveryRoleItsLevel) {
+  w.standin().clear_calls();
+  call("zhanshendian", "dropOrder", {roles({10, 20, 30}), rec({{"bossIndex", 6}})});
+  int asked = 0;
+  for (const auto& c : w.standin().calls()) asked += c.name == "role:level";
+  EXPECT_EQ(asked, 3);
+}
+
+TEST_F(RaidFormulas, LinearExperience) {
+  struct Case {
+    const char* key;
+    double level, exp;
+  } cases[] = {
+      {"zhanshendian_ex_monsterexp", 100, 222},
+      {"zhanshendian_ex_bossexp", 100, 24 * 100 + 22},
+      {"zhanshendian_normal_monsterexp", 100, 111},
+      {"zhanshendian_normal_bossexp", 100, 12 * 100 + 11},
+      {"rongyaozhizhan", 100, 111},
+      {"zhanshendian_ex_monsterexp", 0, 22},
+      {"zhanshendian_ex_bossexp", 1, 46},
+      {"zhanshendian_normal_bossexp", 0, 11},
+      {"rongyaozhizhan", 0.5, 11.5},
+  };
+  for (const auto& c : cases) {
+    Values r = call(c.key, "expformulas", {c.level, Value(), 1000});  // further arguments are ignored
+    ASSERT_EQ(r.size(), 1u) << c.key;
+    EXPECT_EQ(r.first(), Value(c.exp)) << c.key << " at " << c.level;
+    EXPECT_TRUE(call(c.key, "expformulas", {}).empty()) << c.key;
+  }
+}
+
+}  // namespace
+}  // namespace gc

@@ -1,0 +1,154 @@
+// `gamecfg schedule` end to end, and the check of every schedule expression in the loaded tables.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "cli/schedule_cmd.h"
+#include "config/world.h"
+#include "core/json.h"
+#include "tests/support/tool.h"
+
+namespace gc {
+namespace {
+
+Value json_of(const test::ToolRun& r) {
+  std::string err;
+  auto v = parse_json(r.out, &err);
+  EXPECT_TRUE(v) << err << "\n" << r.out;
+  return v ? *v : Value();
+}
+
+Value schedule(std::vector<std::string> args) {
+  args.insert(args.begin(), "schedule");
+  const test::ToolRun r = test::run_tool(args);
+  EXPECT_EQ(r.code, 0) << r.err;
+  return json_of(r);
+}
+
+// 2026-12-26 is a Saturday.
+TEST(ScheduleCommand, NextOccurrences) {
+  Value out = schedule({"0 0 * * 2", "--at", "2026-12-26T13:37", "--next", "3"});
+  EXPECT_EQ(out.get("expression"), Value("0 0 * * 2"));
+  EXPECT_EQ(out.get("at"), Value("2026-12-26T13:37:00"));
+  EXPECT_EQ(out.get("fires"), Value(true));
+  ASSERT_EQ(out.get("next").table() ? out.get("next").table()->length() : 0u, 3u);
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-28T00:00:00"));
+  EXPECT_EQ(out.get("next").get(3), Value("2027-01-11T00:00:00"));
+
+  // One occurrence by default; a key path names the table's entry, kept exactly as written.
+  out = schedule({"TableServer_Time.treasureConfig.totalCreate", "--at", "2026-12-26T09:50"});
+  EXPECT_EQ(out.get("key"), Value("TableServer_Time.treasureConfig.totalCreate"));
+  EXPECT_EQ(out.get("expression"), Value("50  9 * * *"));
+  ASSERT_EQ(out.get("next").table()->length(), 1u);
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-27T09:50:00"));
+
+  out = schedule({"0 0 29 2 *", "--at", "2026-03-01T00:00"});
+  EXPECT_EQ(out.get("next").get(1), Value("2028-02-29T00:00:00"));
+
+  // An expression that can never fire says so at once.
+  out = schedule({"0 0 30 2 *", "--at", "2026-03-01T00:00", "--next", "5"});
+  EXPECT_EQ(out.get("fires"), Value(false));
+  EXPECT_TRUE(out.get("next").is_nil());
+}
+
+TEST(ScheduleCommand, PreviousOccurrence) {
+  Value out = schedule({"TableServer_Time.honourFightPoints.1", "--at", "2026-12-30T12:00", "--prev"});
+  EXPECT_EQ(out.get("prev"), Value("2026-12-27T21:30:00"));
+  // At or before: the instant itself counts.
+  out = schedule({"0  24 * * *", "--at", "2027-01-01T00:00:00", "--prev"});
+  EXPECT_EQ(out.get("prev"), Value("2027-01-01T00:00:00"));
+}
+
+TEST(ScheduleCommand, SegmentInForce) {
+  Value out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T20:59", "--segment"});
+  EXPECT_EQ(out.get("points"), Value(4));
+  EXPECT_EQ(out.get("segment"), Value(3));
+  EXPECT_EQ(out.get("since"), Value("2026-12-26T18:00:00"));
+  EXPECT_EQ(out.get("until"), Value("2026-12-26T21:00:00"));
+  out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T21:00", "--segment"});
+  EXPECT_EQ(out.get("segment"), Value(0));
+  EXPECT_EQ(out.get("until"), Value("2026-12-27T09:00:00"));
+}
+
+TEST(ScheduleCommand, OpenState) {
+  Value out = schedule({"TableServer_Time.netherWorldOpenPoints", "--at", "2026-12-27T01:59", "--open"});
+  EXPECT_EQ(out.get("open"), Value(true));
+  EXPECT_EQ(out.get("opened"), Value("2026-12-26T14:00:00"));
+  EXPECT_EQ(out.get("closes"), Value("2026-12-27T02:00:00"));
+
+  out = schedule({"TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"});  // Wednesday
+  EXPECT_EQ(out.get("open"), Value(false));
+  EXPECT_EQ(out.get("windows").get(1).get("open"), Value(false));
+
+  out = schedule({"TableServer_Time.treasureConfig", "--at", "2026-12-26T10:00", "--open"});
+  EXPECT_EQ(out.get("up"), Value(true));
+  EXPECT_EQ(out.get("instance"), Value(true));
+}
+
+TEST(ScheduleCommand, ErrorsAreOneLineAndExitOne) {
+  struct Case { std::vector<std::string> args; const char* says; };
+  const Case cases[] = {
+      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, "no key \"luakStor\""},
+      {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, "unknown name \"NoSuchTable\""},
+      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, "expression \"0 25 * * *\": hour field \"25\""},
+      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, "expected 5 fields"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, "--at: time \"2026-02-30T10:00\": day 30"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, "expected YYYY-MM-DDTHH:MM"},
+      {{"schedule", "0 0 * * 2"}, "--at TIME is required"},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, "choose one of"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, "--segment needs the key path"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, "--next \"0\": expected a whole number"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, "--next \"many\""},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, "--next \"\": expected a whole number"},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00"}, "a list, not an expression text"},
+      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, "a string, not a window"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, "a record, not a segmented"},
+      {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, "expected one EXPR-OR-KEYPATH, got 5"},
+      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, "cannot read world file"},
+  };
+  for (const Case& c : cases) {
+    const test::ToolRun r = test::run_tool(c.args);
+    EXPECT_EQ(r.code, 1) << c.says;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err.rfind("gamecfg: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+  }
+}
+
+TEST(ScheduleCheck, WhatCountsAsAnExpression) {
+  const std::pair<const char*, bool> cases[] = {
+      {"0 0 * * 2", true},          {"50  9 * * *", true}, {"45 4-23/5 1,10,22 * *", true},
+      {"0 25 * * *", true},         {"0 0 * *", false},    {"0 0 * * * *", false},
+      {"2026-12-26 10:00", false},  {"a b c d e", false},  {"", false},
+      {"\t1 2 3 4 5 ", true},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(cli::looks_like_schedule_expression(text), expected) << text;
+}
+
+// Bad strings slipped into the loaded tables are found, with where they stand; the shipped tables
+// have none.
+TEST(ScheduleCheck, FindsEveryBadExpression) {
+  cfg::World w;
+  std::size_t clean = 0;
+  EXPECT_TRUE(cli::bad_schedule_expressions(w, clean).empty());
+  EXPECT_GT(clean, 40u);
+
+  Value time = w.lookup("TableServer_Time");
+  time.get("luakStore").set(2, Value("0 12 * *"));  // in the schedule table every string counts
+  time.set("extraNote", Value("open at noon"));
+  Value other = w.lookup("TableCommon_LoadLocalGameConfig");
+  other.set("reset", Value("0 0 31 13 *"));         // elsewhere, what looks like an expression
+  other.set("note", Value("1 2 3 4"));              // four fields: not an expression
+  std::size_t checked = 0;
+  const auto bad = cli::bad_schedule_expressions(w, checked);
+  EXPECT_EQ(checked, clean + 2);
+  ASSERT_EQ(bad.size(), 3u);
+  std::map<std::string, std::string> by_where(bad.begin(), bad.end());
+  EXPECT_NE(by_where["TableServer_Time.luakStore.2"].find("expected 5 fields"), std::string::npos);
+  EXPECT_NE(by_where["TableServer_Time.extraNote"].find("expected 5 fields"), std::string::npos);
+  EXPECT_NE(by_where["TableCommon_LoadLocalGameConfig.reset"].find("month field"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gc
