@@ -1,13 +1,12 @@
 #include "cli/schedule_cmd.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <unordered_set>
 
+#include "cli/common.h"
 #include "config/local_cfg/table_manual_common/time.h"
 #include "config/world.h"
 #include "core/build.h"
@@ -25,46 +24,7 @@ using sched::Instant;
 constexpr std::string_view kScheduleTable = "TableServer_Time";
 constexpr long kMaxNext = 1000;  // a designer's question, not a dump of the calendar
 
-struct ScheduleError {
-  std::string message;
-};
-
-[[noreturn]] void fail(std::string message) { throw ScheduleError{std::move(message)}; }
-
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// ---- the loaded tables ----
-
-std::unique_ptr<cfg::World> load_world(const std::string& file) {
-  if (file.empty()) return std::make_unique<cfg::World>();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) fail("cannot read world file \"" + file + "\"");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) fail("cannot read world file \"" + file + "\"");
-  auto w = std::make_unique<cfg::World>(text.str());
-  if (!w->ok()) fail("world file \"" + file + "\": " + w->error());
-  return w;
-}
-
-// A loader's results as one value: the table itself, or the list of them when there are several.
-Value results_value(const Values& results) {
-  if (results.size() == 1) return results.first();
-  Value all = Table::make(results.size());
-  for (const Value& r : results) all.table()->push(r);
-  return all;
-}
-
-Value named(cfg::World& w, const std::string& name, bool bare) {
-  if (const Values* r = w.tables().results(name)) return results_value(*r);
-  for (const rt::LoadFault& f : w.tables().faults())
-    if (f.module == name) fail("\"" + name + "\" failed to load: " + f.what);
-  Value g = w.env().global(name);
-  if (g.is_nil())
-    fail("unknown name \"" + name + "\" (see `gamecfg list`)" +
-         (bare ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""));
-  return g;
-}
 
 // ---- what is asked ----
 
@@ -120,7 +80,8 @@ Target resolve(const std::string& text, const std::string& world_file) {
   if (path->empty()) fail("expected an expression or a key path, got an empty argument");
   const std::string name = keypath_text(*path, 1);
   const std::vector<Value> rest(path->begin() + 1, path->end());
-  std::optional<Value> v = walk(named(*tg.world, name, rest.empty()), rest, &why);
+  std::optional<Value> v =
+      walk(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""), rest, &why);
   if (!v) fail(name + ": " + why);
   tg.value = *v;
   return tg;
@@ -231,7 +192,7 @@ int run_schedule(const Request& r, const std::string& world_file) {
     out.push_back('\n');
     std::cout << out;
     return 0;
-  } catch (const ScheduleError& e) {
+  } catch (const Failure& e) {
     std::cerr << "gamecfg: " << e.message << "\n";
   } catch (const std::exception& e) {
     std::cerr << "gamecfg: " << e.what() << "\n";
@@ -290,7 +251,7 @@ std::vector<std::pair<std::string, std::string>> bad_schedule_expressions(cfg::W
     const Values* r = w.tables().results(m.name);
     if (!r) continue;
     walk.seen.clear();
-    walk.visit(results_value(*r), std::string(m.name), m.name == kScheduleTable);
+    walk.visit(named(w, std::string(m.name)), std::string(m.name), m.name == kScheduleTable);
   }
   checked = walk.checked;
   return std::move(walk.bad);

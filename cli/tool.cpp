@@ -1,12 +1,11 @@
 #include "cli/tool.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "cli/checks.h"
+#include "cli/common.h"
 #include "config/registry.h"
 #include "core/build.h"
 #include "config/world.h"
@@ -17,36 +16,12 @@ namespace gc::cli {
 
 namespace {
 
-struct Failure {
-  std::string message;
-};
-
-[[noreturn]] void fail(std::string message) { throw Failure{std::move(message)}; }
-
-std::string read_file(const std::string& path, std::string_view what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail("cannot read " + std::string(what) + " \"" + path + "\"");
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) fail("cannot read " + std::string(what) + " \"" + path + "\"");
-  return s.str();
-}
-
 struct Options {
   std::string world_file;
   std::string res_dir = GAMECFG_DEFAULT_RES;
 };
 
-std::unique_ptr<cfg::World> make_world(const Options& o) {
-  std::unique_ptr<cfg::World> w;
-  if (o.world_file.empty()) {
-    w = std::make_unique<cfg::World>();
-  } else {
-    w = std::make_unique<cfg::World>(read_file(o.world_file, "world file"));
-    if (!w->ok()) fail("world file \"" + o.world_file + "\": " + w->error());
-  }
-  return w;
-}
+std::unique_ptr<cfg::World> make_world(const Options& o) { return load_world(o.world_file); }
 
 std::vector<Value> keypath(const std::string& text) {
   std::string err;
@@ -60,28 +35,6 @@ Value at(const Value& root, const std::vector<Value>& path, std::string_view nam
   auto v = walk(root, path, &err);
   if (!v) fail(std::string(name) + ": " + err);
   return *v;
-}
-
-// The value a NAME stands for: a loader's result (a list of results when it returns several), or
-// a global of the environment.
-Value named(cfg::World& w, const std::string& name) {
-  if (const rt::Module* m = w.tables().find(name)) {
-    if (m->kind != rt::ModuleKind::loader) fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) +
-                                              " module, not a loader; its globals are dumped by their own names");
-    const Values* r = w.tables().results(name);
-    if (!r) {
-      for (const rt::LoadFault& f : w.tables().faults())
-        if (f.module == name) fail("\"" + name + "\" failed to load: " + f.what);
-      fail("\"" + name + "\" did not load");
-    }
-    if (r->size() == 1) return r->first();
-    Value all = Table::make(r->size());
-    for (const Value& x : *r) all.table()->push(x);
-    return all;
-  }
-  Value g = w.env().global(name);
-  if (g.is_nil()) fail("unknown name \"" + name + "\" (see `gamecfg list`)");
-  return g;
 }
 
 void print(const Value& v) {

@@ -6,12 +6,7 @@
 namespace gc {
 namespace {
 
-Value json_of(const test::ToolRun& r) {
-  std::string err;
-  auto v = parse_json(r.out, &err);
-  EXPECT_TRUE(v) << err << "\n" << r.out;
-  return v ? *v : Value();
-}
+using test::json_of;
 
 TEST(Tool, ListNamesEveryModuleWithPathSideAndKind) {
   auto r = test::run_tool({"list"});

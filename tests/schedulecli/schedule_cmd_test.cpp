@@ -11,12 +11,7 @@
 namespace gc {
 namespace {
 
-Value json_of(const test::ToolRun& r) {
-  std::string err;
-  auto v = parse_json(r.out, &err);
-  EXPECT_TRUE(v) << err << "\n" << r.out;
-  return v ? *v : Value();
-}
+using test::json_of;
 
 Value schedule(std::vector<std::string> args) {
   args.insert(args.begin(), "schedule");

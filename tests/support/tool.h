@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+
 namespace gc::test {
 
 struct ToolRun {
@@ -45,6 +49,14 @@ inline ToolRun run_tool(const std::vector<std::string>& args) {
   r.err = ss.str();
   fs::remove(err_file);
   return r;
+}
+
+// The tool's standard output read back as a value (nil, with a test failure, if it is not JSON).
+inline Value json_of(const ToolRun& r) {
+  std::string err;
+  auto v = parse_json(r.out, &err);
+  EXPECT_TRUE(v) << err << "\n" << r.out;
+  return v ? *v : Value();
 }
 
 // Writes a file in the temporary directory and returns its path.

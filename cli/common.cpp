@@ -1,0 +1,45 @@
+#include "cli/common.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace gc::cli {
+
+std::string read_file(const std::string& path, std::string_view what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail("cannot read " + std::string(what) + " \"" + path + "\"");
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) fail("cannot read " + std::string(what) + " \"" + path + "\"");
+  return s.str();
+}
+
+std::unique_ptr<cfg::World> load_world(const std::string& world_file) {
+  if (world_file.empty()) return std::make_unique<cfg::World>();
+  auto w = std::make_unique<cfg::World>(read_file(world_file, "world file"));
+  if (!w->ok()) fail("world file \"" + world_file + "\": " + w->error());
+  return w;
+}
+
+Value named(cfg::World& w, const std::string& name, std::string_view hint) {
+  if (const rt::Module* m = w.tables().find(name)) {
+    if (m->kind != rt::ModuleKind::loader)
+      fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) +
+           " module, not a loader; its globals are named by their own names");
+    const Values* r = w.tables().results(name);
+    if (!r) {
+      for (const rt::LoadFault& f : w.tables().faults())
+        if (f.module == name) fail("\"" + name + "\" failed to load: " + f.what);
+      fail("\"" + name + "\" did not load");
+    }
+    if (r->size() == 1) return r->first();
+    Value all = Table::make(r->size());
+    for (const Value& x : *r) all.table()->push(x);
+    return all;
+  }
+  Value g = w.env().global(name);
+  if (g.is_nil()) fail("unknown name \"" + name + "\" (see `gamecfg list`)" + std::string(hint));
+  return g;
+}
+
+}  // namespace gc::cli

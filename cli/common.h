@@ -1,0 +1,27 @@
+// What the tool's commands share: their error, the world they run in, and NAME lookup.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/world.h"
+
+namespace gc::cli {
+
+// A command's failure: printed as one line "gamecfg: <message>", exit 1.
+struct Failure {
+  std::string message;
+};
+[[noreturn]] inline void fail(std::string message) { throw Failure{std::move(message)}; }
+
+std::string read_file(const std::string& path, std::string_view what);
+
+// The environment with every module loaded, the stand-in configured by the world file if one is named.
+std::unique_ptr<cfg::World> load_world(const std::string& world_file);
+
+// What a NAME stands for: a loader's result (the list of its results when it returns several) or a
+// global of the environment. `hint` is added to the message for an unknown name.
+Value named(cfg::World& w, const std::string& name, std::string_view hint = {});
+
+}  // namespace gc::cli
