@@ -11,18 +11,6 @@ namespace gc::rt {
 
 namespace {
 
-// World files write number keys as "#5" (the lossless form) or as plain "5".
-Value numeric_key(const Value& k) {
-  if (k.is_string()) {
-    std::string_view s = k.str();
-    char* end = nullptr;
-    std::string tmp(s);
-    double d = std::strtod(tmp.c_str(), &end);
-    if (!tmp.empty() && end == tmp.c_str() + tmp.size() && !std::isnan(d)) return Value(d);
-  }
-  return k;
-}
-
 bool want_table(const Value& v, std::string_view what, std::string& error) {
   if (v.is_table()) return true;
   error = std::string(what) + " must be an object";
@@ -110,7 +98,7 @@ StandIn::StandIn(Env& env)
     if (!values.is_nil() && !want_table(values, "role.values", err)) return false;
     Value role = s.make_role(level.number_or(1), id.number_or(1), "m_role");
     if (values.is_table())
-      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", numeric_key(k), x); });
+      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", StandIn::world_key(k), x); });
     s.calls_.clear();
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
@@ -135,7 +123,7 @@ StandIn::StandIn(Env& env)
         ok = false;
       } else if (k == Value("default")) {
         s.set_default_exp_ratio(x.number());
-      } else if (Value n = numeric_key(k); n.is_number()) {
+      } else if (Value n = StandIn::world_key(k); n.is_number()) {
         s.set_exp_ratio(n.number(), x.number());
       } else {
         err = "expRatios keys must be levels or \"default\"";
@@ -148,7 +136,7 @@ StandIn::StandIn(Env& env)
     if (!want_table(v, "activities", err)) return false;
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
-      Value n = numeric_key(k);
+      Value n = StandIn::world_key(k);
       if (!n.is_number()) {
         err = "activities keys must be activity types (numbers)";
         ok = false;
@@ -194,10 +182,28 @@ Value StandIn::make_role(double level, double id, std::string owner) {
     if (a.size() > 2) state.get("values").set(a[1], a[2]);
     return {};
   });
+  for (const RolePart& part : role_parts_) part(*this, role);
   return role;
 }
 
 void StandIn::add_section(std::string name, Section handler) { sections_[std::move(name)] = std::move(handler); }
+
+void StandIn::add_role_part(RolePart part) {
+  if (Value role = g_global_.get("m_role"); role.is_table()) part(*this, role);
+  role_parts_.push_back(std::move(part));
+}
+
+Value StandIn::world_key(const Value& key, const Value& members) {
+  if (key.is_number()) return key;
+  if (!key.is_string()) return Value();
+  std::string text(key.str());
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  char* end = nullptr;
+  double d = std::strtod(text.c_str(), &end);
+  if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(d)) return Value(d);
+  Value member = members.get(key);
+  return member.is_number() ? member : Value();
+}
 
 bool StandIn::configure(const Value& world, std::string& error) {
   if (!world.is_table() || world.table()->length() > 0) return error = "the world must be a JSON object", false;

@@ -49,6 +49,15 @@ class StandIn {
 
   void add_section(std::string name, Section handler);
 
+  // A part every role object gets (m_bag, m_marry, getProLevel, ...): applied to the current player
+  // at once and to every role made afterwards, the world's player included.
+  using RolePart = std::function<void(StandIn&, const Value& role)>;
+  void add_role_part(RolePart part);
+
+  // A key as a world file writes it: a number, a number in a string ("12", "#12") or, where
+  // `members` is an enumeration table, a member name; nil when it is none of these.
+  static Value world_key(const Value& key, const Value& members = Value());
+
   const std::vector<CallRecord>& calls() const noexcept { return calls_; }
   void clear_calls() noexcept { calls_.clear(); }
   // The recorded calls as a list of {"fn": name, "args": [...]}.
@@ -73,6 +82,7 @@ class StandIn {
   Value g_global_;
   std::vector<CallRecord> calls_;
   std::map<std::string, Section, std::less<>> sections_;
+  std::vector<RolePart> role_parts_;
   std::map<double, double> exp_ratios_;
   double default_exp_ratio_ = 1;
   Value activities_;

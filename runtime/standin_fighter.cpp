@@ -9,19 +9,6 @@ namespace gc::rt {
 
 namespace {
 
-// A value id as a world file writes it: a number, a number in a string ("12", "#12") or a member name.
-Value value_id(const Env& env, const Value& key) {
-  if (key.is_number()) return key;
-  if (!key.is_string()) return Value();
-  std::string text(key.str());
-  if (!text.empty() && text[0] == '#') text.erase(0, 1);
-  char* end = nullptr;
-  double d = std::strtod(text.c_str(), &end);
-  if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(d)) return Value(d);
-  Value id = env.global("valueIDList").get(key);
-  return id.is_number() ? id : Value();
-}
-
 bool read_fighter(StandIn& s, const Value& name, const Value& f, Value& out, std::string& err) {
   std::string where = "fighter \"" + std::string(name.str()) + "\"";
   if (!f.is_table() || f.table()->length() > 0) return err = where + " must be an object", false;
@@ -38,7 +25,7 @@ bool read_fighter(StandIn& s, const Value& name, const Value& f, Value& out, std
     if (!values.is_table() || values.table()->length() > 0) return err = where + ".values must be an object", false;
     for (const auto& [k, x] : values.table()->sorted_pairs()) {
       std::string key = k.is_string() ? std::string(k.str()) : "#number";
-      Value id = value_id(s.environment(), k);
+      Value id = StandIn::world_key(k, s.environment().global("valueIDList"));
       if (id.is_nil()) return err = where + ".values: \"" + key + "\" is no value id", false;
       if (!x.is_number()) return err = where + ".values." + key + " must be a number", false;
       ids.set(id, x);

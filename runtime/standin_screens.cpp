@@ -83,19 +83,6 @@ bool own_method(std::string_view screen, std::string_view name) {
                      [&](const ScreenMethod& m) { return m.screen == screen && m.name == name; });
 }
 
-// A key as a world file writes it: a number, a number in a string ("12", "#12") or, where `members`
-// is an enumeration, a member name. Nil when it is none of these.
-Value world_key(const Value& key, const Value& members = Value()) {
-  if (key.is_number()) return key;
-  if (!key.is_string()) return Value();
-  std::string text(key.str());
-  if (!text.empty() && text[0] == '#') text.erase(0, 1);
-  char* end = nullptr;
-  double d = std::strtod(text.c_str(), &end);
-  if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(d)) return Value(d);
-  Value member = members.get(key);
-  return member.is_number() ? member : Value();
-}
 
 std::string key_text(const Value& k) {
   if (k.is_string()) return std::string(k.str());
@@ -140,7 +127,7 @@ bool read_keyed(const Value& v, const Value& members, std::string_view what, boo
                 std::string_view want, std::string& err, Put put) {
   if (!is_object(v)) return err = "must be an object", false;
   for (const auto& [k, x] : v.table()->sorted_pairs()) {
-    Value key = world_key(k, members);
+    Value key = StandIn::world_key(k, members);
     if (key.is_nil()) return err = "\"" + key_text(k) + "\" is no " + std::string(what), false;
     if (!ok(x)) return err = key_text(k) + " must be " + std::string(want), false;
     put(key.number(), x);
@@ -199,7 +186,6 @@ void install_sections(StandIn& s) {
     return read_keyed(v, Value(), "item type id", is_object, "an object ({defaultOpen, defaultClick})", err,
                       [&](double item, const Value& x) { screens::set_emoji_entrance(s, item, x); });
   });
-  // Named to sort after "role": sections are applied in key order, and "role" makes a new player.
   s.add_section("roleParts", [](StandIn& s, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object {proLevel, married}", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
@@ -211,7 +197,6 @@ void install_sections(StandIn& s) {
         return err = "\"" + key_text(k) + "\": expected proLevel (a number) or married (true or false)", false;
       }
     }
-    screens::add_role_parts(s, s.root().get("m_role"));
     return true;
   });
 }
@@ -277,15 +262,9 @@ void set_npc_entrance(StandIn& s, double type, Value npc) { state(s, "npc").set(
 
 void set_emoji_entrance(StandIn& s, double item, Value entry) { emoji_map(s).set(Value(item), std::move(entry)); }
 
-void set_pro_level(StandIn& s, double level) {
-  state(s, "player").set("proLevel", level);
-  add_role_parts(s, s.root().get("m_role"));
-}
+void set_pro_level(StandIn& s, double level) { state(s, "player").set("proLevel", level); }
 
-void set_married(StandIn& s, bool married) {
-  state(s, "player").set("married", married);
-  add_role_parts(s, s.root().get("m_role"));
-}
+void set_married(StandIn& s, bool married) { state(s, "player").set("married", married); }
 
 void add_role_parts(StandIn& s, const Value& role) {
   if (!role.is_table()) return;
@@ -356,7 +335,7 @@ void install_screens(StandIn& s) {
   });
   emoji_map(s);
 
-  screens::add_role_parts(s, g.get("m_role"));
+  s.add_role_part(&screens::add_role_parts);
   install_sections(s);
 }
 

@@ -141,11 +141,13 @@ constexpr int kLowPriority[] = {39};
 
 // The activity a source is (actType): the runtime knows its opening times and unlock conditions.
 constexpr std::pair<int, int> kActivities[] = {
-    {1, ENTRANCE_TYPES::KONGJIANZHITA}, {2, ENTRANCE_TYPES::YAYUN}, {3, ENTRANCE_TYPES::SHOUWEINVSHEN}, {4, ENTRANCE_TYPES::WUSHUANGZHANZHEN},
-    {5, ENTRANCE_TYPES::DUZHUCHAOXUE}, {6, ENTRANCE_TYPES::YUANSHURUQING}, {7, ENTRANCE_TYPES::BAOKUFUBEN}, {8, ENTRANCE_TYPES::JUQINGFUBEN},
-    {9, ENTRANCE_TYPES::SHILIANRENWU}, {10, ENTRANCE_TYPES::ZHENYAOTA}, {11, ENTRANCE_TYPES::DATI}, {13, ENTRANCE_TYPES::XMSHENSHOU},
-    {34, ENTRANCE_TYPES::TUIJIANGUAJI}, {59, ENTRANCE_TYPES::MOLONGMIBAO}, {99, ENTRANCE_TYPES::TILI_LIANYAO}, {110, ENTRANCE_TYPES::FORBIDDENAREA},
-    {117, ENTRANCE_TYPES::LINGXUMENGHUN}, {169, ENTRANCE_TYPES::CENTER_SERVER_INTRUSION}, {171, ENTRANCE_TYPES::SOUL_CARD_RAID},
+    {1, ENTRANCE_TYPES::KONGJIANZHITA}, {2, ENTRANCE_TYPES::YAYUN}, {3, ENTRANCE_TYPES::SHOUWEINVSHEN},
+    {4, ENTRANCE_TYPES::WUSHUANGZHANZHEN}, {5, ENTRANCE_TYPES::DUZHUCHAOXUE}, {6, ENTRANCE_TYPES::YUANSHURUQING},
+    {7, ENTRANCE_TYPES::BAOKUFUBEN}, {8, ENTRANCE_TYPES::JUQINGFUBEN}, {9, ENTRANCE_TYPES::SHILIANRENWU},
+    {10, ENTRANCE_TYPES::ZHENYAOTA}, {11, ENTRANCE_TYPES::DATI}, {13, ENTRANCE_TYPES::XMSHENSHOU},
+    {34, ENTRANCE_TYPES::TUIJIANGUAJI}, {59, ENTRANCE_TYPES::MOLONGMIBAO}, {99, ENTRANCE_TYPES::TILI_LIANYAO},
+    {110, ENTRANCE_TYPES::FORBIDDENAREA}, {117, ENTRANCE_TYPES::LINGXUMENGHUN}, {169, ENTRANCE_TYPES::CENTER_SERVER_INTRUSION},
+    {171, ENTRANCE_TYPES::SOUL_CARD_RAID},
 };
 
 // Destinations: the screen the go opens, its first- and second-level pages, and the unlock name.
@@ -501,7 +503,8 @@ std::vector<GoAction> go_actions() {
          open_screen("ChongZhi");
          call_method(query_screen("ChongZhi"), "changeToChongZhi");
        })},
-      {32, "MilitaryRank", direct_open("MilitaryRank", rec({{"pageIndex", MilitaryRank::JINGJIE}, {"isOpenSecond", true}}))},
+      {32, "MilitaryRank",
+       direct_open("MilitaryRank", rec({{"pageIndex", MilitaryRank::JINGJIE}, {"isOpenSecond", true}}))},
       {36, {}, fn([] {
          activity_go(ENTRANCE_TYPES::CHAOZHI_LIBAO12);
          open_screen("ChongZhi");
@@ -615,7 +618,8 @@ Values Table_LoadItemEntrance() {
   for (const Improvement& e : kImprovements) {
     Value r = record(e.id);
     if (r.get("improveCfg").is_nil()) r.set("improveCfg", Table::make());
-    r.get("improveCfg").set(e.key, rec({{"iconPath", improvement_icon(e.id)}, {"starCount", e.stars}, {"desc1", text(e.desc)}}));
+    r.get("improveCfg").set(
+        e.key, rec({{"iconPath", improvement_icon(e.id)}, {"starCount", e.stars}, {"desc1", text(e.desc)}}));
   }
 
   Value levels = list(level_source(1, list(32, 17, 16, 3, 14), list(32, 17, 16)),

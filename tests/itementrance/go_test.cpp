@@ -134,7 +134,8 @@ TEST_F(EntranceTable, DressUpOpensTheOwnPersonalSpaceAndPassesTheGoParametersOn)
     SCOPED_TRACE(id);
     EXPECT_EQ(go(id, params),
               (Calls{call("m_role:id"), open_call("PersonalSpace", space), query_call("PersonalSpace"),
-                     call("PersonalSpace:setzhuangBanMenuOpen", type, params), call("PersonalSpace:updateZhuangBanMenu")}));
+                     call("PersonalSpace:setzhuangBanMenuOpen", type, params),
+                     call("PersonalSpace:updateZhuangBanMenu")}));
     EXPECT_EQ(s.calls().at(3).args[1].identity(), params.identity());  // the whole table, not a copy
   }
   EXPECT_EQ(go(168), (Calls{call("m_role:id"),
@@ -165,7 +166,9 @@ TEST_F(EntranceTable, ProfessionAdvancementStopsFromLevelFour) {
                               opens ? open_call("ProSwitch") : tip_call(MSG_TIP_YIWANCHENGZHUANZHI)}));
   }
   // A player whose profession level the runtime does not answer: the screen itself tells.
-  s.root().set("m_role", s.make_role(100, 1, "m_role"));
+  Value role = s.make_role(100, 1, "m_role");
+  role.set("getProLevel", Value());
+  s.root().set("m_role", role);
   EXPECT_EQ(go(145), (Calls{open_call("ProSwitch")}));
 }
 

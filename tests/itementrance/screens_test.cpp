@@ -51,8 +51,8 @@ TEST_F(EntranceTable, ScreensHaveTheirOwnMethodsAndPredicates) {
   screens::set_open(s, "NewForge", true);
   EXPECT_EQ(call_method(forge, "isStrongSelectEquip").first(), Value(true));
   EXPECT_EQ(call_method(forge, "isInit").first(), Value(true));
-  EXPECT_EQ(calls(), (std::vector<std::string>{call("NewForge:isStrongSelectEquip"), call("NewForge:isStrongSelectEquip"),
-                                               call("NewForge:isInit")}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{call("NewForge:isStrongSelectEquip"),
+                                               call("NewForge:isStrongSelectEquip"), call("NewForge:isInit")}));
 }
 
 TEST_F(EntranceTable, FunctionGuideAndEventServices) {
@@ -103,8 +103,8 @@ TEST(ItemEntranceWorld, TheWorldFileSetsTheScreensAndServices) {
   EXPECT_EQ(call_method(g.get("m_tableMgr").get("m_tableNpcEntrance"), "getEntranceNpcByType",
                         g_macro::NPC_ENTRANCE::SEX_CHANGE).first(),
             Value(160100001));
-  EXPECT_EQ(call_method(g, "getTableConfig", "m_tableChat").first().get("emojiToEntrance").get(130800001).get("defaultOpen"),
-            Value(2));
+  Value chat = call_method(g, "getTableConfig", "m_tableChat").first();
+  EXPECT_EQ(chat.get("emojiToEntrance").get(130800001).get("defaultOpen"), Value(2));
   // The loader read the opening times while the world was in force.
   Value entrance = world.lookup("Table_LoadItemEntrance").get("entrance");
   EXPECT_EQ(entrance.get(4).get("openTime"), Value("20:00"));

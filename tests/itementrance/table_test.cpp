@@ -56,7 +56,8 @@ TEST_F(EntranceTable, ExperienceBandsByPlayerLevel) {
     SCOPED_TRACE(level);
     EXPECT_EQ(cfg::level_band(table, valueIDList::exp, level).get("level"), Value(band));
   }
-  for (double level : {0.0, -5.0, -inf, std::nan("")}) EXPECT_TRUE(cfg::level_band(table, valueIDList::exp, level).is_nil());
+  for (double level : {0.0, -5.0, -inf, std::nan("")})
+    EXPECT_TRUE(cfg::level_band(table, valueIDList::exp, level).is_nil()) << level;
   EXPECT_TRUE(cfg::level_band(table, valueIDList::huoli, 200).is_nil());
 
   // The short list is read as written, not derived from the sources.
@@ -174,7 +175,8 @@ TEST_F(EntranceTable, ImprovementRows) {
       EXPECT_TRUE(stars >= 3 && stars <= 6);
       EXPECT_TRUE(entry.get("desc1").is_string());
       std::string icon(entry.get("iconPath").str_or(""));
-      EXPECT_TRUE(icon.rfind("gui/sgamenewdaily/icon/", 0) == 0 || (id == 99 && icon == "gui/sgametili/icon_tili_4.png"));
+      EXPECT_TRUE(icon.rfind("gui/sgamenewdaily/icon/", 0) == 0 ||
+                  (id == 99 && icon == "gui/sgametili/icon_tili_4.png"));
       if (key == Value(valueIDList::exp)) {
         EXPECT_TRUE(experience.count(id));
       }
@@ -204,7 +206,9 @@ TEST_F(EntranceTable, UnlockNames) {
 // A sub-function's name reaches the function manager whole: "Xianlian__6" is not "Xianlian".
 TEST_F(EntranceTable, SubFunctionUnlockNamesArePassedWhole) {
   Value functions = s.root().get("m_functionMgr");
-  auto unlocked = [&](int id) { return call_method(functions, "checkCfgUnLockByName", record(id).get("unlockName")).first(); };
+  auto unlocked = [&](int id) {
+    return call_method(functions, "checkCfgUnLockByName", record(id).get("unlockName")).first();
+  };
   for (int id : {93, 94, 95, 168}) EXPECT_EQ(record(id).get("unlockName"), Value("Xianlian__6")) << id;
   for (int id : {128, 134}) EXPECT_EQ(record(id).get("unlockName"), Value("Role__1")) << id;
 

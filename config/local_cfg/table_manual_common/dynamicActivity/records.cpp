@@ -1,0 +1,148 @@
+#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "core/bind.h"
+#include "runtime/enums.h"
+#include "runtime/env.h"
+#include "schedule/expr.h"
+
+namespace gc::cfg::da {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kCountdownLead = 15;  // minutes between the countdown's start and the opening
+constexpr int kPopupLength = 5;     // minutes the pop-up stays after the opening
+
+int minute_of_day(const Clock& c) {
+  if (c.hour < 0 || c.hour > 23 || c.min < 0 || c.min > 59 || c.sec != 0)
+    throw std::invalid_argument("a countdown tip needs an opening on a whole minute of the day");
+  return c.hour * 60 + c.min;
+}
+
+// The daily expression of a minute of the day (wrapping round midnight), minute and hour in two digits.
+Value daily_point(int minute) {
+  minute = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d %02d * * *", minute % 60, minute / 60);
+  std::string why;
+  if (!sched::parse_expr(text, &why)) throw std::invalid_argument("countdown tip \"" + std::string(text) + "\": " + why);
+  return Value(text);
+}
+
+}  // namespace
+
+Value clock_time(const Clock& c) { return rec({{"hour", c.hour}, {"min", c.min}, {"sec", c.sec}}); }
+
+Value clock_times(std::span<const Clock> times) {
+  Value out = Table::make(times.size());
+  for (const Clock& c : times) out.table()->push(clock_time(c));
+  return out;
+}
+
+Value countdown_tip(int tip, const Clock& opening, const Clock& close) {
+  int open = minute_of_day(opening);
+  Value phases = list(list(daily_point(open - kCountdownLead)), list(daily_point(open)),
+                      list(daily_point(minute_of_day(close))));
+  return rec({{"tipIndex", tip}, {"cronCfg", phases}});
+}
+
+Value countdown_tips(int tip, std::span<const Clock> openings) {
+  Value out = Table::make(openings.size());
+  for (const Clock& c : openings) {
+    int close = minute_of_day(c) + kPopupLength;
+    out.table()->push(countdown_tip(tip, c, {close / 60 % 24, close % 60, 0}));
+  }
+  return out;
+}
+
+Value item(int typeID, int count, int effectID) {
+  Value out = rec({{"typeID", typeID}, {"count", count}});
+  if (effectID != 0) out.set("effectID", effectID);
+  return out;
+}
+
+Value preview_item(int typeID, bool unbound) {
+  Value out = rec({{"typeID", typeID}});
+  if (unbound) out.set("bind", g_macro::BIND_STATE::notbind);
+  return out;
+}
+
+Value model_display(std::string_view c3, std::string_view ready, Vec3 pos, double scales, bool rotateModel) {
+  return rec({{"c3", c3},
+              {"ready", ready},
+              {"pos", list(pos.x, pos.y, pos.z)},
+              {"scales", scales},
+              {"rotate", list(0, 1, 0, 0)},
+              {"rotateModel", rotateModel}});
+}
+
+Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale) {
+  return rec({{"c3", c3},
+              {"a3", a3},
+              {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)},
+              {"effectScale", effectScale}});
+}
+
+std::string description(std::initializer_list<std::string_view> lines, bool closed) {
+  static const std::string kBreak = "\n" + std::string(18, ' ');
+  std::string out = "<div fontcolor=#642e07>活动说明：</div><div fontcolor=#70461f fontsize=16>";
+  bool first = true;
+  for (std::string_view line : lines) {
+    if (!first) out += kBreak;
+    out += line;
+    first = false;
+  }
+  if (closed) out += "</div>";
+  return out;
+}
+
+Value order_fun(std::span<const Tier> tiers) {
+  if (tiers.empty()) throw std::invalid_argument("a reward-tier function needs at least one tier");
+  std::vector<std::pair<double, double>> bands;
+  for (const Tier& t : tiers) bands.emplace_back(t.minRank, t.maxRank);
+  return fn(
+      [bands = std::move(bands)](double orderIndex) -> double {
+        for (std::size_t i = 0; i < bands.size(); ++i)
+          if (bands[i].first <= orderIndex && orderIndex <= bands[i].second) return static_cast<double>(i + 1);
+        return static_cast<double>(bands.size());
+      },
+      "orderFun");
+}
+
+Value drop_sets(std::span<const Tier> tiers) {
+  Value out = Table::make(tiers.size());
+  for (const Tier& t : tiers) {
+    Value row = Table::make(t.drops.size());
+    for (int id : t.drops) row.table()->push(id);
+    out.table()->push(row);
+  }
+  return out;
+}
+
+Value monster_attr_rate_fun() {
+  return fn(
+      []() -> std::optional<Value> {
+        Value g = rt::g_global();
+        Value level = g.get("m_worldMaxLevel"), logged = g.get("m_lastLoginCount");
+        if (!level.is_number() || !logged.is_number() || !std::isfinite(level.number()) ||
+            !std::isfinite(logged.number())) {
+          rt::log_error("monsterAttrRateFun: g_global.m_worldMaxLevel and m_lastLoginCount must be finite numbers");
+          return std::nullopt;
+        }
+        double x = level.number();
+        double y = std::max(6.0, logged.number());
+        double rate = 0;
+        if (!(x < 220)) rate = ((1 + (y - 6) * 0.1) + 0.0015 * (x - 220)) - 1;
+        return rec({{valueIDList::maxhp_base, rate}});
+      },
+      "monsterAttrRateFun");
+}
+
+}  // namespace gc::cfg::da
