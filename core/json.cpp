@@ -111,7 +111,7 @@ struct Writer {
       return;
     }
     if (t.empty()) {
-      out += "{}";
+      out += "[]";  // keys exactly 1..0
     } else if (t.size() == t.length()) {
       bool flat = true;
       for (const Value& x : t.sequence()) flat = flat && is_scalar(x);

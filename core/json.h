@@ -3,7 +3,7 @@
 //   nil null · booleans and finite numbers as themselves · strings as JSON strings
 //   +inf, -inf, NaN        {"$num": "inf"}, {"$num": "-inf"}, {"$num": "nan"}
 //   a function             {"$fn": "its name"}            (written only; never read back)
-//   a table with keys 1..n (n >= 1)  an array
+//   a table with keys 1..n           an array (an empty table: [])
 //   any other table        an object: a number key k is written "#k"; a string key that begins with
 //                          '#', '$' or '~' is written with one more '~' in front; other string keys as they are
 //   a table met again inside itself   {"$cycle": true}

@@ -22,7 +22,7 @@ TEST(Json, WritesTheLosslessForm) {
       {list(1, "a"), R"([1,"a"])"},
       {rec({{0, "z"}, {"0", "s"}}), R"({"#0":"z","0":"s"})"},
       {rec({{"#x", 1}, {"~y", 2}, {"$z", 3}}), R"({"~#x":1,"~$z":3,"~~y":2})"},
-      {Table::make(), "{}"},
+      {Table::make(), "[]"},
       {list(Value(), 2), R"({"#2":2})"},
       {Value("tab\t\"q\""), R"("tab\t\"q\"")"},
   };
