@@ -84,6 +84,18 @@ void FormulaThroughTable(benchmark::State& state) {
 }
 BENCHMARK(FormulaThroughTable);
 
+// The same call with the entry looked up once, as a caller that keeps the function would do.
+void FormulaHeld(benchmark::State& state) {
+  Value f = fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; });
+  double level = 120, rate = 0.3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(level);
+    Values r = f(level, rate);
+    benchmark::DoNotOptimize(r.first().number());
+  }
+}
+BENCHMARK(FormulaHeld);
+
 void FormulaLookupByText(benchmark::State& state) {
   Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
                                           return level * 1.5 + rate * 20 - 3;

@@ -129,10 +129,6 @@ Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_
 
 void Value::destroy() noexcept { delete obj_; }
 
-Value Value::get(const Value& key) const noexcept {
-  const Table* t = table();
-  return t ? t->get(key) : Value();
-}
 
 bool Value::set(const Value& key, Value v) const {
   Table* t = table();
@@ -206,16 +202,6 @@ Table::Slot* Table::find_num(double key) const noexcept {
   }
 }
 
-Table::Slot* Table::find_obj(const Str* key) const noexcept {
-  if (!cap_) return nullptr;
-  if (!key->interned) return find_str(key->text, key->hash);
-  std::size_t mask = cap_ - 1;
-  for (std::size_t i = key->hash & mask;; i = (i + 1) & mask) {
-    Slot& s = slots_[i];
-    if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj() == key) return &s;
-  }
-}
 
 Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
   if (!cap_) return nullptr;
@@ -249,14 +235,6 @@ Value Table::get(std::string_view key) const noexcept {
   return s ? s->val : Value();
 }
 
-Value Table::get(const Value& key) const noexcept {
-  if (key.is_number()) return get(key.number());
-  if (key.is_string()) {
-    const Slot* s = find_obj(key.str_obj());
-    return s ? s->val : Value();
-  }
-  return {};
-}
 
 void Table::rehash(std::size_t want) {
   std::size_t cap = 4;

@@ -335,6 +335,32 @@ inline Function* Value::function() const noexcept {
   return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
 }
 
+// Lookups are inline: a formula's lookups by interned key are a probe and a pointer compare.
+inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
+  if (!cap_) return nullptr;
+  if (!key->interned) return find_str(key->text, key->hash);
+  std::size_t mask = cap_ - 1;
+  for (std::size_t i = key->hash & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_string() && s.key.str_obj() == key) return &s;
+  }
+}
+
+inline Value Table::get(const Value& key) const noexcept {
+  if (key.is_string()) {
+    const Slot* s = find_obj(key.str_obj());
+    return s ? s->val : Value();
+  }
+  if (key.is_number()) return get(key.number());
+  return {};
+}
+
+inline Value Value::get(const Value& key) const noexcept {
+  const Table* t = table();
+  return t ? t->get(key) : Value();
+}
+
 inline Values Value::call(std::span<const Value> args) const noexcept {
   if (kind_ != Kind::function) return {};
   return static_cast<const Function*>(obj_)->call(args);
