@@ -1,5 +1,6 @@
 #include "config/registry.h"
 
+#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
 #include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
 #include "config/local_cfg/table_manual_common/time.h"
 #include "config/local_table_string/language/load_language.h"
@@ -33,6 +34,7 @@ constexpr rt::Module kModules[] = {
     rt::loader("TableCommon_LoadRaidFormulas", "local_cfg/table_manual_common/raidformulas", Side::common, &TableCommon_LoadRaidFormulas, "m_raidFormulas"),
     rt::loader("TableServer_Time", "local_cfg/table_manual_common/time", Side::common, &TableServer_Time, "m_tableTime"),
     rt::loader("Table_LoadItemEntrance", "table_manual_client/itemEntrance", Side::client, &Table_LoadItemEntrance, "m_tableItemEntrance"),
+    rt::loader("TableCommon_LoadDynamicActivity", "local_cfg/table_manual_common/dynamicActivity", Side::common, &TableCommon_LoadDynamicActivity, "m_tableDynamicActivity"),
 };
 
 }  // namespace

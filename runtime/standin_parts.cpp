@@ -6,10 +6,12 @@ namespace gc::rt {
 // and world sections to the stand-in. One line each, in any order.
 void install_fighter(StandIn& s);
 void install_screens(StandIn& s);
+void install_activity(StandIn& s);
 
 void install_parts([[maybe_unused]] StandIn& s) {
   install_fighter(s);
   install_screens(s);
+  install_activity(s);
 }
 
 }  // namespace gc::rt

@@ -31,7 +31,7 @@ TEST_F(RaidFormulas, HoldsExactlyTheKeysBuiltSoFar) {
   const std::set<std::string> expected = {
       "zhanshendian",        "zhanshendian_ex_monsterexp",     "zhanshendian_ex_bossexp",
       "zhanshendian_normal", "zhanshendian_normal_monsterexp", "zhanshendian_normal_bossexp",
-      "rongyaozhizhan",
+      "rongyaozhizhan",      "timelimitraid",                  "crystalWarRaid",
   };
   Value table = w.lookup("TableCommon_LoadRaidFormulas");
   ASSERT_TRUE(table.is_table());
@@ -59,6 +59,8 @@ TEST_F(RaidFormulas, EntriesHoldTheirKinds) {
       {"zhanshendian_normal_monsterexp", {"expformulas"}},
       {"zhanshendian_normal_bossexp", {"expformulas"}},
       {"rongyaozhizhan", {"expformulas"}},
+      {"timelimitraid", {"formulas", "dropOrderFunction"}},
+      {"crystalWarRaid", {"formulas"}},
   };
   for (const auto& c : cases) {
     std::set<std::string> kinds;

@@ -4,6 +4,7 @@
 // monster siege's life coefficient).
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>

@@ -10,5 +10,6 @@
 namespace gc::cfg::raid {
 
 void add_zhanshendian(Table& t);  // War God Hall and battle of honour
+void add_timelimitraid(Table& t);  // demon-king invasion and crystal contest
 
 }  // namespace gc::cfg::raid

@@ -11,6 +11,7 @@ using Family = void (*)(Table&);
 // In the order the entries stand in the table.
 constexpr Family kFamilies[] = {
     &raid::add_zhanshendian,
+    &raid::add_timelimitraid,
 };
 
 }  // namespace

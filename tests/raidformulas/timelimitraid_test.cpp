@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "core/bind.h"
+#include "runtime/enums.h"
+#include "tests/raidformulas/support.h"
+
+namespace gc {
+namespace {
+
+class InvasionAndContest : public ::testing::Test {
+ protected:
+  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
+    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
+    return f.call(std::span<const Value>(args.begin(), args.size()));
+  }
+
+  cfg::World w;
+};
+
+struct BandCase {
+  double level;
+  double life, attack, defence, hit;
+};
+
+void expect_band(const Value& t, const BandCase& c) {
+  ASSERT_TRUE(t.is_table());
+  EXPECT_EQ(t.table()->size(), 15u);
+  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
+  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
+  for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
+                 valueIDList::kangbaoji_base})
+    EXPECT_EQ(t.get(id), Value(c.hit)) << id;
+  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
+    EXPECT_EQ(t.get(id), Value(0)) << id;
+  EXPECT_EQ(t.get("level"), Value(c.level));  // as passed: not floored, not clamped
+}
+
+TEST_F(InvasionAndContest, InvasionScalesByTheFortyFiveBandsOfTheLongSet) {
+  const BandCase cases[] = {
+      {0, 0.01, 0.01, 0.02, 0.01},       {19.9, 0.01, 0.01, 0.02, 0.01},    {20, 0.02, 0.01, 0.03, 0.01},
+      {100, 0.32, 0.31, 0.34, 0.1},      {199.5, 0.81, 0.81, 0.82, 0.4},    {200, 1, 1, 1, 0.76},
+      {880, 70.07, 52.86, 48.55, 51.89}, {5000, 70.07, 52.86, 48.55, 51.89}, {-5, 0.01, 0.01, 0.02, 0.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    expect_band(call("timelimitraid", "formulas", {c.level}).first(), c);
+  }
+}
+
+TEST_F(InvasionAndContest, ContestTakesTheHeavyLifeAndTheLightAttackDefenceAndHit) {
+  const BandCase cases[] = {
+      {0, 0.02, 0.01, 0.01, 0.01}, {199, 1, 0.4, 0.4, 0.4},     {200, 1.43, 0.84, 0.76, 0.76},
+      {480, 26.3, 18, 8.4, 11.68}, {1000, 26.3, 18, 8.4, 11.68}, {-5, 0.02, 0.01, 0.01, 0.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    expect_band(call("crystalWarRaid", "formulas", {c.level}).first(), c);
+  }
+}
+
+// The tier comes from whatever the manager gives for the invasion, passed on unchanged.
+TEST_F(InvasionAndContest, RankTierIsTheActivitysOrderFun) {
+  rt::StandIn& s = w.standin();
+  const int type = g_macro::DYNAMIC_ACTIVITY::limitBossRaid;
+  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {1}).empty());  // none configured
+
+  Value halved = fn([](double rank) { return std::floor(rank / 2); });
+  s.set_activity(type, rec({{"state", 0}, {"serverCfg", rec({{"orderFun", halved}})}}));
+  EXPECT_EQ(call("timelimitraid", "dropOrderFunction", {9}).first(), Value(4));  // not running, still a tier
+  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {"9"}).empty());      // the activity's answer: none
+
+  // Asked afresh on every call.
+  s.set_activity(type, rec({{"state", 1}, {"serverCfg", rec({{"orderFun", 7}})}}));
+  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {9}).empty());  // no orderFun to ask
+  s.set_activity(type, rec({{"state", 1}}));
+  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {9}).empty());  // no server part
+}
+
+}  // namespace
+}  // namespace gc
