@@ -8,6 +8,7 @@
 
 #include "config/world.h"
 #include "core/build.h"
+#include "runtime/enums.h"
 
 namespace gc::test {
 
@@ -42,6 +43,30 @@ inline Value award_roles(rt::StandIn& s, std::initializer_list<double> levels) {
   double id = 1;
   for (double level : levels) roles.table()->push(s.make_role(level, id++));
   return roles;
+}
+
+// The values of a full attribute coefficient table: one life, attack (both ends) and defence value,
+// one value for the hit family, and "level".
+struct BandValues {
+  double level;
+  double life, attack, defence, hit;
+};
+
+// A full coefficient table: all fourteen _base members (the always-0 ones present as 0) and "level".
+inline void expect_band(const Value& t, const BandValues& c) {
+  ASSERT_TRUE(t.is_table());
+  EXPECT_EQ(t.table()->size(), 15u);
+  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
+  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
+  for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
+                 valueIDList::kangbaoji_base})
+    EXPECT_EQ(t.get(id), Value(c.hit)) << id;
+  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
+    EXPECT_EQ(t.get(id), Value(0)) << id;  // present, not left out
+  EXPECT_EQ(t.get("level"), Value(c.level));  // as passed: not floored, not clamped
 }
 
 }  // namespace gc::test

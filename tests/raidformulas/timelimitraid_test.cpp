@@ -21,26 +21,8 @@ class InvasionAndContest : public ::testing::Test {
   cfg::World w;
 };
 
-struct BandCase {
-  double level;
-  double life, attack, defence, hit;
-};
-
-void expect_band(const Value& t, const BandCase& c) {
-  ASSERT_TRUE(t.is_table());
-  EXPECT_EQ(t.table()->size(), 15u);
-  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
-  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
-  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
-  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-  for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
-                 valueIDList::kangbaoji_base})
-    EXPECT_EQ(t.get(id), Value(c.hit)) << id;
-  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
-                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
-    EXPECT_EQ(t.get(id), Value(0)) << id;
-  EXPECT_EQ(t.get("level"), Value(c.level));  // as passed: not floored, not clamped
-}
+using BandCase = test::BandValues;
+using test::expect_band;
 
 TEST_F(InvasionAndContest, InvasionScalesByTheFortyFiveBandsOfTheLongSet) {
   const BandCase cases[] = {

@@ -96,20 +96,7 @@ TEST_F(RaidFormulas, FormulasByTwentyLevelBand) {
   for (const char* key : {"zhanshendian", "zhanshendian_normal"}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(key) + " at " + std::to_string(c.level));
-      Value t = call(key, "formulas", {c.level}).first();
-      ASSERT_TRUE(t.is_table());
-      EXPECT_EQ(t.table()->size(), 15u);
-      EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
-      EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
-      EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
-      EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-      for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
-                     valueIDList::kangbaoji_base})
-        EXPECT_EQ(t.get(id), Value(c.hit)) << id;
-      for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
-                     valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
-        EXPECT_EQ(t.get(id), Value(0)) << id;  // present, not left out
-      EXPECT_EQ(t.get("level"), Value(c.level));
+      test::expect_band(call(key, "formulas", {c.level}).first(), {c.level, c.life, c.attack, c.defence, c.hit});
     }
   }
 }
