@@ -173,8 +173,14 @@ int run(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // Usage errors are one line, like every other error; --help says the rest.
+    std::cerr << "gamecfg: " << e.what() << " (see gamecfg --help)\n";
+    return 2;
   }
   try {
     return action ? action() : 0;

@@ -102,11 +102,16 @@ TEST(Tool, BadInputGivesAOneLineErrorAndNonZeroExit) {
 }
 
 TEST(Tool, UsageErrorsAndHelp) {
-  auto r = test::run_tool({});
-  EXPECT_NE(r.code, 0);
-  r = test::run_tool({"frobnicate"});
-  EXPECT_NE(r.code, 0);
-  r = test::run_tool({"--help"});
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"frobnicate"}, {"dump"}, {"--bogus", "list"}}) {
+    auto r = test::run_tool(args);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("gamecfg: ", 0), 0u) << r.err;
+  }
+  // A negative number is an argument, not an option.
+  auto neg = test::run_tool({"call", "TableCommon_LoadGameConfig", "hurt_formulas.default", "100", "-5"});
+  EXPECT_EQ(neg.code, 0) << neg.err;
+  auto r = test::run_tool({"--help"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("dump"), std::string::npos);
   r = test::run_tool({"call", "--help"});
