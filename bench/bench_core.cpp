@@ -18,11 +18,13 @@
 namespace {
 
 std::atomic<std::size_t> g_allocations{0};
+std::atomic<std::size_t> g_bytes{0};
 
 }  // namespace
 
 void* operator new(std::size_t n) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  g_bytes.fetch_add(n, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -34,14 +36,16 @@ namespace {
 using namespace gc;
 
 void BuildEveryTable(benchmark::State& state) {
-  std::size_t allocs = 0;
+  std::size_t allocs = 0, bytes = 0;
   for (auto _ : state) {
-    std::size_t before = g_allocations.load();
+    std::size_t before = g_allocations.load(), before_bytes = g_bytes.load();
     cfg::World w;
     benchmark::DoNotOptimize(w.tables().results("TableCommon_LoadLocalGameConfig"));
     allocs = g_allocations.load() - before;
+    bytes = g_bytes.load() - before_bytes;
   }
   state.counters["allocs"] = static_cast<double>(allocs);
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BuildEveryTable);
 
