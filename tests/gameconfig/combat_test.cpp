@@ -211,23 +211,24 @@ TEST_F(Combat, FiveElementPairsShareOneBonus) {
   }
 }
 
-TEST_F(Combat, FiveElementBonusAndItsFloor) {
+TEST_F(Combat, FiveElementBonusAndItsEdge) {
   Value bonus = at("fiveElementFormuals").get(g_macro::FIVE_ELEMENTS::gold);
   auto of_gap = [&](double gap) { return *number(bonus(1000 + gap, 1000)); };
+  // The formula holds for every gap from -499 up, however far below -1 the bonus falls there.
   struct Case {
     double gap, expected, tolerance;
-  } cases[] = {{0, 0, 0},         {100, 0.05, kUlps}, {250, 0.1, kUlps},    {500, 0.15, kUlps},
-               {1000, 0.2, kUlps}, {-100, -0.075, kUlps}, {-250, -0.3, kUlps}, {-375, -0.9, kUlps}};
+  } cases[] = {{0, 0, 0},           {100, 0.05, kUlps},   {250, 0.1, kUlps},   {500, 0.15, kUlps},
+               {1000, 0.2, kUlps},  {-100, -0.075, kUlps}, {-250, -0.3, kUlps}, {-375, -0.9, kUlps},
+               {-400, -1.2, kUlps}, {-450, -2.7, kUlps},   {-499, -149.7, 1e-9}};
   for (const auto& c : cases) EXPECT_NEAR(of_gap(c.gap), c.expected, c.tolerance) << c.gap;
-
-  // At and below the floor the bonus stays at its value there: no division by zero, no sign change.
-  const double floor = of_gap(-375);
-  for (double gap : {-376.0, -499.0, -500.0, -501.0, -1000.0, -1e9})
-    EXPECT_EQ(of_gap(gap), floor) << gap;
-  EXPECT_EQ(*number(bonus(-kInf, 0)), floor);
-  // Monotone and finite across the whole range.
-  double last = -1e9;
-  for (double gap = -1000; gap <= 2000; gap += 0.5) {
+  // Below -499 (where the formula nears its pole, divides by zero, then turns positive) the bonus
+  // is that of -499: finite, never positive.
+  const double edge = of_gap(-499);
+  for (double gap : {-499.5, -500.0, -501.0, -1000.0, -1e9}) EXPECT_EQ(of_gap(gap), edge) << gap;
+  EXPECT_EQ(*number(bonus(-kInf, 0)), edge);
+  // It never falls as the gap grows, between whole gaps too, and stays below 0.3.
+  double last = -kInf;
+  for (double gap = -1000; gap <= 2000; gap += 0.25) {
     double b = of_gap(gap);
     ASSERT_TRUE(std::isfinite(b)) << gap;
     ASSERT_GE(b, last) << gap;

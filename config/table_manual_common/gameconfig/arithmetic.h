@@ -95,10 +95,11 @@ inline double final_baoji(double r) noexcept { return std::min(0.8, std::max(r, 
 
 // ---- five elements ----
 
-// The bonus 0.3 × (1 − 1 / (1 + 0.002 × gap)) falls without bound as the gap nears −500 and turns
-// positive below it, which would reward a far weaker attacker. The gap is therefore taken as no less
-// than −375, where 1 + 0.002 × gap is 0.25 and the bonus −0.9: a hit keeps at least a tenth.
-inline constexpr double kFiveElementGapFloor = -375;
+// The bonus 0.3 × (1 − 1 / (1 + 0.002 × gap)) falls without bound as the gap nears −500, divides by
+// zero at −500 and turns positive below it, which would reward a far weaker attacker. The gap is
+// taken as no less than −499 (bonus −149.7): the formula as written for every gap from −499 up, and
+// a curve that is finite and never rises as the attacker falls further behind.
+inline constexpr double kFiveElementGapFloor = -499;
 
 inline double five_element_bonus(double attack, double resist) noexcept {
   double gap = attack - resist;
