@@ -108,11 +108,19 @@ TEST_F(ScheduleTable, EveryEntryHasItsShape) {
 // The configured texts stand exactly as written, blanks and leading zeros included.
 TEST_F(ScheduleTable, TextsAsConfigured) {
   const std::pair<const char*, const char*> texts[] = {
-      {"roadRefreshPoint", "0 0 * * *"},          {"rankDailyMailPoint", "0 21 * * *"},
+      {"roadRefreshPoint", "0 0 * * *"},          {"rankRefreshPoint", "0 0 * * *"},
+      {"dungeonRefreshPoint", "0 0 * * *"},       {"rankDailyMailPoint", "0 21 * * *"},
+      {"spaceTowerRefreshPoint", "0 0 * * *"},    {"dailyTaskRefreshPoint", "0 0 * * *"},
       {"honourFightRefreshPoint", "0 20 * * *"},  {"honourFightPoints.1", "30 21 * * 1"},
-      {"honourFightPoints.2", "35 21 * * 1"},     {"MallWeekPoint", "0 0 * * 2"},
-      {"runTaskWeekPoint", "0 0 * * 2"},          {"luakStore.1", "0 9 * * *"},
-      {"luakStore.4", "0 21 * * *"},              {"otherStore.1", "0 21 * * *"},
+      {"honourFightPoints.2", "35 21 * * 1"},     {"factionTreeRefreshPoint", "0 0 * * *"},
+      {"MallDailyPoint", "0 0 * * *"},            {"MallWeekPoint", "0 0 * * 2"},
+      {"MallQingYuan", "0 0 * * *"},              {"storeRefershPoint", "0 0 * * *"},
+      {"luakStore.1", "0 9 * * *"},               {"luakStore.2", "0 12 * * *"},
+      {"luakStore.3", "0 18 * * *"},              {"luakStore.4", "0 21 * * *"},
+      {"otherStore.1", "0 21 * * *"},             {"runTaskDailyPoint", "0 0 * * *"},
+      {"runTaskWeekPoint", "0 0 * * 2"},          {"desireWorldPoint", "0 0 * * *"},
+      {"plantSeedPoint", "0 0 * * *"},            {"netherWorldPoint", "0 0 * * *"},
+      {"teamRaid", "0 0 * * *"},
       {"netherWorldOpenPoints.startTime", "0 14 * * *"},
       {"netherWorldOpenPoints.endTime", "0 2 * * *"},
       {"crystalLand.1.startTime", "0 0 * * 3,5,7"},
@@ -125,8 +133,9 @@ TEST_F(ScheduleTable, TextsAsConfigured) {
   };
   for (const auto& [path, text] : texts) EXPECT_EQ(entry(path), Value(text)) << path;
   EXPECT_EQ(entry("broadCast.1.2"), Value(39));
-  EXPECT_EQ(table.get("luakStore").table()->length(), 4u);
-  EXPECT_EQ(table.get("crystalLand").table()->length(), 1u);
+  for (const auto& [key, length] : {std::pair{"honourFightPoints", 2u}, {"luakStore", 4u}, {"otherStore", 1u},
+                                     {"crystalLand", 1u}})
+    EXPECT_EQ(table.get(key).table()->length(), length) << key;
 }
 
 TEST_F(ScheduleTable, SegmentsInForce) {
