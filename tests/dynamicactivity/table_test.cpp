@@ -138,6 +138,8 @@ TEST_F(DynamicActivity, TextsStandAsConfigured) {
     EXPECT_EQ(count(d, "<div"), count(d, "</div>") + (id == 3007 ? 1 : 0));
   }
   EXPECT_EQ(client(8).get("leftBgPath"), Value("gui/sgamesynacts/qt_gaunggao_2.png"));
+  for (double id : {1.0, 8.0}) EXPECT_EQ(client(id).get("clientShowModelID"), Value(0)) << id;  // no model
+  EXPECT_TRUE(client(3007).get("centerBottomPng").is_string());
   EXPECT_EQ(client(11).get("leftBgPath"), Value("gui/sgamesynacts/limitgift/mb_xslb_1.png"));
   // The entrance icon's client part is its picture alone.
   EXPECT_EQ(to_json(client(12), {.pretty = false}), R"({"iconPath":"gui/sgamenewhome/icon_juguotongqing.png"})");
@@ -361,11 +363,17 @@ TEST_F(DynamicActivity, AncientShopDisplayRecords) {
   EXPECT_EQ(effect.get("c3"), Value("effect/ui/boss/boss.c3"));
   EXPECT_TRUE(effect.get("a3").is_string());
   EXPECT_EQ(numbers(effect.get("offsetPos")), (std::vector<double>{-1, -92, 0}));
+  std::set<double> scales = {effect.get("effectScale").number_or(NAN)};
   for (double item : {203002806.0, 203002807.0, 203002804.0, 203002805.0}) {
     Value own = shop.get(item);
     EXPECT_TRUE(own.get("imageCfg").is_string()) << item;
-    EXPECT_EQ(numbers(own.get("nodeEffect2").get("offsetPos")), (std::vector<double>{-1, -90, 0})) << item;
+    Value own_effect = own.get("nodeEffect2");
+    EXPECT_EQ(own_effect.get("c3"), Value("effect/ui/boss/boss.c3")) << item;
+    EXPECT_TRUE(own_effect.get("a3").is_string()) << item;
+    EXPECT_EQ(numbers(own_effect.get("offsetPos")), (std::vector<double>{-1, -90, 0})) << item;
+    scales.insert(own_effect.get("effectScale").number_or(NAN));
   }
+  EXPECT_EQ(scales, (std::set<double>{0.55, 1.2, 1.5}));
   EXPECT_EQ(shop.table()->size(), 5u);  // any other item shows the default chest
 }
 
