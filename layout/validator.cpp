@@ -9,8 +9,9 @@ namespace gc::layout {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> rule_names{
-    "read", "name", "box", "size", "color", "font-size", "font", "variant-base", "variant-kind", "variant-nested"};
+constexpr std::array<std::string_view, 11> rule_names{
+    "read", "name", "box", "size", "color", "font-size", "font",
+    "variant-base", "variant-kind", "variant-line-space", "variant-nested"};
 
 bool valid_name(std::string_view name) {
   if (name.empty()) return false;
@@ -73,7 +74,17 @@ class Checker {
     const Element* b = find_raw(d, v.base);
     if (!b) return fault(Rule::variant_base, "its base \"" + base + "\" is not in the descriptor");
     if (b->is_text() != e.is_text())
-      fault(Rule::variant_kind, "a " + kind(e) + " variant of the " + kind(*b) + " element \"" + base + "\"");
+      return fault(Rule::variant_kind, "a " + kind(e) + " variant of the " + kind(*b) + " element \"" + base + "\"");
+    if (e.text) line_space(*e.text, *b->text, base);
+  }
+
+  // A variant repeats its base's lineSpace field; where the base has none, a variant may carry 0 and nothing else.
+  void line_space(const TextStyle& variant, const TextStyle& base_style, const std::string& base) {
+    if (base_style.lineSpace && !variant.lineSpace)
+      fault(Rule::variant_line_space, "no lineSpace, but its base \"" + base + "\" carries one");
+    else if (!base_style.lineSpace && variant.lineSpace && *variant.lineSpace != 0)
+      fault(Rule::variant_line_space, "lineSpace " + std::to_string(*variant.lineSpace) + " where its base \"" +
+                                          base + "\" has none (only 0 may be added)");
   }
 
   std::string_view descriptor_;

@@ -11,16 +11,17 @@
 namespace gc::layout {
 
 enum class Rule {
-  read,            // the data file could not be loaded at all
-  name,            // element names are letters, digits and underscores
-  box,             // plain: top + bottom + height = 640 and left + right + width = 1136; text: each within one
-  size,            // width and height are positive
-  color,           // each channel 0..255
-  font_size,       // positive
-  font,            // the house font
-  variant_base,    // a locale variant's base stands in the same descriptor
-  variant_kind,    // ... and is of the variant's kind
-  variant_nested,  // a variant has no variants of its own
+  read,                // the data file could not be loaded at all
+  name,                // element names are letters, digits and underscores
+  box,                 // plain: top + bottom + height = 640 and left + right + width = 1136; text: each within one
+  size,                // width and height are positive
+  color,               // each channel 0..255
+  font_size,           // positive
+  font,                // the house font
+  variant_base,        // a locale variant's base stands in the same descriptor
+  variant_kind,        // ... and is of the variant's kind
+  variant_line_space,  // ... and carries lineSpace when its base does; where the base has none, only 0 may be added
+  variant_nested,      // a variant has no variants of its own
 };
 
 std::string_view rule_name(Rule rule) noexcept;
