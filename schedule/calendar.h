@@ -13,13 +13,13 @@ namespace gc::sched {
 
 // A local time to the second. Field order makes the defaulted comparison chronological.
 struct Instant {
-    int year = 1970;
-    int month = 1;   // 1-12
-    int day = 1;     // 1-31
-    int hour = 0;    // 0-23
-    int minute = 0;  // 0-59
-    int second = 0;  // 0-59
-    friend auto operator<=>(const Instant&, const Instant&) = default;
+  int year = 1970;
+  int month = 1;   // 1-12
+  int day = 1;     // 1-31
+  int hour = 0;    // 0-23
+  int minute = 0;  // 0-59
+  int second = 0;  // 0-59
+  friend auto operator<=>(const Instant&, const Instant&) = default;
 };
 
 // Years the engine accepts; far beyond any table, small enough that no arithmetic overflows.

@@ -32,24 +32,24 @@
 namespace gc::sched {
 
 class Expr {
-public:
-    // The text exactly as written.
-    const std::string& text() const noexcept { return text_; }
-    // False when no date in any year satisfies the day-of-month and month fields together.
-    bool can_fire() const noexcept { return can_fire_; }
+ public:
+  // The text exactly as written.
+  const std::string& text() const noexcept { return text_; }
+  // False when no date in any year satisfies the day-of-month and month fields together.
+  bool can_fire() const noexcept { return can_fire_; }
 
-private:
-    friend std::optional<Expr> parse_expr(std::string_view text, std::string* error);
-    friend struct ExprSearch;
+ private:
+  friend std::optional<Expr> parse_expr(std::string_view text, std::string* error);
+  friend struct ExprSearch;
 
-    std::string text_;
-    std::uint64_t minutes_ = 0;  // bit m: minute m
-    std::uint32_t hours_ = 0;    // bit h: hour h, 0-24
-    std::uint32_t months_ = 0;   // bit m: month m
-    // The days of a month that satisfy both the day-of-month and the weekday field, for a month
-    // whose first day has weekday w (index w, 1-7).
-    std::array<std::uint32_t, 8> days_by_first_weekday_{};
-    bool can_fire_ = false;
+  std::string text_;
+  std::uint64_t minutes_ = 0;  // bit m: minute m
+  std::uint32_t hours_ = 0;    // bit h: hour h, 0-24
+  std::uint32_t months_ = 0;   // bit m: month m
+  // The days of a month that satisfy both the day-of-month and the weekday field, for a month
+  // whose first day has weekday w (index w, 1-7).
+  std::array<std::uint32_t, 8> days_by_first_weekday_{};
+  bool can_fire_ = false;
 };
 
 // nullopt, with a message naming the faulty field, for a malformed expression.

@@ -20,8 +20,8 @@ namespace gc::sched {
 // same minute the one listed later wins, since the instant of the next point already belongs to
 // the next segment.
 struct Segment {
-    int index = 0;  // 0..N-1
-    Instant since;  // the occurrence of the point that began it
+  int index = 0;  // 0..N-1
+  Instant since;  // the occurrence of the point that began it
 };
 
 // nullopt for an empty list or when no point ever occurs.
@@ -33,18 +33,17 @@ std::optional<Segment> segment_at(std::span<const std::vector<Expr>> points, con
 // Schedule window: open when the latest `startTime` at or before the instant is later than the
 // latest `endTime` at or before it. A start and an end at the same minute leave it closed.
 struct Window {
-    Expr startTime;
-    Expr endTime;
+  Expr startTime;
+  Expr endTime;
 };
 
 // nullopt, with a message naming `startTime` or `endTime` and the field, when either is malformed.
-std::optional<Window> parse_window(std::string_view startTime, std::string_view endTime,
-                                   std::string* error = nullptr);
+std::optional<Window> parse_window(std::string_view startTime, std::string_view endTime, std::string* error = nullptr);
 
 struct WindowState {
-    bool open = false;
-    std::optional<Instant> opened;  // while open: the opening in force
-    std::optional<Instant> closes;  // while open: the next `endTime`; none when it never fires
+  bool open = false;
+  std::optional<Instant> opened;  // while open: the opening in force
+  std::optional<Instant> closes;  // while open: the next `endTime`; none when it never fires
 };
 
 WindowState window_state(const Window& w, const Instant& t);
@@ -56,16 +55,16 @@ bool any_window_open(std::span<const Window> windows, const Instant& t);
 // dungeon instance is created at each `clockCreate` and released at the next `clockRelease`.
 // Points of the clock outside the activity's hours do nothing.
 struct TreasureConfig {
-    Expr totalCreate;
-    Expr totalRelease;
-    Expr clockRelease;
-    Expr clockCreate;
+  Expr totalCreate;
+  Expr totalRelease;
+  Expr clockRelease;
+  Expr clockCreate;
 };
 
 struct TreasureState {
-    bool up = false;        // made ready and not yet ended
-    bool instance = false;  // a dungeon instance exists
-    friend bool operator==(const TreasureState&, const TreasureState&) = default;
+  bool up = false;        // made ready and not yet ended
+  bool instance = false;  // a dungeon instance exists
+  friend bool operator==(const TreasureState&, const TreasureState&) = default;
 };
 
 TreasureState treasure_state(const TreasureConfig& c, const Instant& t);

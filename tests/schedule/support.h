@@ -12,17 +12,17 @@
 namespace gc::sched::testing {
 
 inline Instant at(std::string_view text) {
-    std::string error;
-    std::optional<Instant> t = parse_time(text, &error);
-    EXPECT_TRUE(t) << text << ": " << error;
-    return t.value_or(Instant{});
+  std::string error;
+  std::optional<Instant> t = parse_time(text, &error);
+  EXPECT_TRUE(t) << text << ": " << error;
+  return t.value_or(Instant{});
 }
 
 inline Expr expr(std::string_view text) {
-    std::string error;
-    std::optional<Expr> e = parse_expr(text, &error);
-    EXPECT_TRUE(e) << text << ": " << error;
-    return e.value_or(Expr{});
+  std::string error;
+  std::optional<Expr> e = parse_expr(text, &error);
+  EXPECT_TRUE(e) << text << ": " << error;
+  return e.value_or(Expr{});
 }
 
 // "none" or the instant in full, so that expected values may be written with or without seconds.
