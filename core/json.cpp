@@ -166,6 +166,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
   }
   bool binary(binary_t&) override { return fail("binary values are not supported"); }
   bool start_object(std::size_t) override {
+    if (stack_.size() >= kMaxDepth) return too_deep();
     stack_.push_back(Frame{Table::make(), false});
     return true;
   }
@@ -217,6 +218,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
     return put(f.t);
   }
   bool start_array(std::size_t) override {
+    if (stack_.size() >= kMaxDepth) return too_deep();
     stack_.push_back(Frame{Table::make(), true});
     return true;
   }
@@ -253,6 +255,11 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
     if (auto p = s.find("]"); p != std::string::npos && s[0] == '[') s = s.substr(p + 2);
     return s;
   }
+  // Values are freed, copied and written recursively; text nested deeper than any table is refused
+  // so that hostile input cannot exhaust the stack.
+  static constexpr std::size_t kMaxDepth = 200;
+  bool too_deep() { return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels"); }
+
   bool fail(std::string msg) {
     if (error.empty()) error = std::move(msg);
     return false;

@@ -66,11 +66,17 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
       "",
       "nul",
   };
+  std::string deep(100000, '[');
+  deep += std::string(100000, ']');
   for (const char* text : bad) {
     std::string err;
     EXPECT_FALSE(parse_json(text, &err)) << text;
     EXPECT_FALSE(err.empty()) << text;
   }
+  std::string err;
+  EXPECT_FALSE(parse_json(deep, &err));  // hostile nesting is refused, not a stack overflow later
+  EXPECT_NE(err.find("nesting"), std::string::npos) << err;
+  EXPECT_TRUE(parse_json(std::string(150, '[') + std::string(150, ']')));
 }
 
 TEST(KeyPath, WholeNumbersNameNumberKeys) {
