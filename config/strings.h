@@ -8,45 +8,22 @@
 
 namespace gc {
 
+#define GC_TABLE(type, table) enum type : int { type##_none_ = 0,
 #define S(id, text) id,
-enum UiText : int {
-  UiText_none_ = 0,
-#include "config/local_table_string/language/ui_text.def"
-};
-enum ItemEntrance : int {
-  ItemEntrance_none_ = 0,
-#include "config/local_table_string/language/item_entrance.def"
-};
-enum UiEntrance : int {
-  UiEntrance_none_ = 0,
-#include "config/local_table_string/language/ui_entrance.def"
-};
-enum QuizText : int {
-  QuizText_none_ = 0,
-#include "config/local_table_string/language/quiz_text.def"
-};
-enum CommonOther : int {
-  CommonOther_none_ = 0,
-#include "config/local_table_string/language/common_other.def"
-};
-enum ItemHoroscope : int {
-  ItemHoroscope_none_ = 0,
-#include "config/local_table_string/language/item_horoscope.def"
-};
-enum MonsterName : int {
-  MonsterName_none_ = 0,
-#include "config/local_table_string/language/monster_name.def"
-};
+#define GC_END };
+#include "config/local_table_string/language/strings.inc"
+#undef GC_TABLE
 #undef S
+#undef GC_END
 
 // A string reference: the text of `id` in its string table, read when called (loaders call it while
 // they build); nil when the table holds no text for the id.
-Value text(UiText id);
-Value text(ItemEntrance id);
-Value text(UiEntrance id);
-Value text(QuizText id);
-Value text(CommonOther id);
-Value text(ItemHoroscope id);
-Value text(MonsterName id);
+#define GC_TABLE(type, table) Value text(type id);
+#define S(id, text)
+#define GC_END
+#include "config/local_table_string/language/strings.inc"
+#undef GC_TABLE
+#undef S
+#undef GC_END
 
 }  // namespace gc

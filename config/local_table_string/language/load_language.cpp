@@ -8,33 +8,15 @@ namespace gc::cfg {
 namespace {
 
 // Each filler puts one module's texts into its table and defines the module's id constants as globals.
-#define S(id, text)                      \
+#define GC_TABLE(type, table) void fill_##type([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
+#define S(id, text)                   \
   t.set(Value(int{id}), Value(text)); \
   env.set_global(#id, Value(int{id}));
-
-void fill_ui_text([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/ui_text.def"
-}
-void fill_item_entrance([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/item_entrance.def"
-}
-void fill_ui_entrance([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/ui_entrance.def"
-}
-void fill_quiz_text([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/quiz_text.def"
-}
-void fill_common_other([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/common_other.def"
-}
-void fill_item_horoscope([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/item_horoscope.def"
-}
-void fill_monster_name([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#include "config/local_table_string/language/monster_name.def"
-}
-
+#define GC_END }
+#include "config/local_table_string/language/strings.inc"
+#undef GC_TABLE
 #undef S
+#undef GC_END
 
 // The language modules in the order the loader brings them in; modules without texts of ours yet
 // still define their (empty) table.
@@ -43,7 +25,7 @@ constexpr LanguageModule kModules[] = {
     {"attrs", "gstr_attrs", nullptr},
     {"baotu", "gstr_baotu", nullptr},
     {"broad_cast", "gstr_broad_cast", nullptr},
-    {"common_other", "gstr_common_other", fill_common_other},
+    {"common_other", "gstr_common_other", fill_CommonOther},
     {"date", "gstr_date", nullptr},
     {"da_ti", "gstr_da_ti", nullptr},
     {"develop_name", "gstr_develop_name", nullptr},
@@ -61,14 +43,14 @@ constexpr LanguageModule kModules[] = {
     {"ios_package_text", "gstr_ios_package_text", nullptr},
     {"item_chip", "gstr_item_chip", nullptr},
     {"item_collect", "gstr_item_collect", nullptr},
-    {"item_entrance", "gstr_item_entrance", fill_item_entrance},
+    {"item_entrance", "gstr_item_entrance", fill_ItemEntrance},
     {"item_equipelf", "gstr_item_equipelf", nullptr},
     {"item_expend", "gstr_item_expend", nullptr},
     {"item_fashion", "gstr_item_fashion", nullptr},
     {"item_firm", "gstr_item_firm", nullptr},
     {"item_fumo", "gstr_item_fumo", nullptr},
     {"item_gem", "gstr_item_gem", nullptr},
-    {"item_horoscope", "gstr_item_horoscope", fill_item_horoscope},
+    {"item_horoscope", "gstr_item_horoscope", fill_ItemHoroscope},
     {"item_material", "gstr_item_material", nullptr},
     {"item_package", "gstr_item_package", nullptr},
     {"loading_tips", "gstr_loading_tips", nullptr},
@@ -76,14 +58,14 @@ constexpr LanguageModule kModules[] = {
     {"mall", "gstr_mall", nullptr},
     {"map_name", "gstr_map_name", nullptr},
     {"model_dialog", "gstr_model_dialog", nullptr},
-    {"monster_name", "gstr_monster_name", fill_monster_name},
+    {"monster_name", "gstr_monster_name", fill_MonsterName},
     {"npc", "gstr_npc", nullptr},
     {"npc_entrance", "gstr_npc_entrance", nullptr},
     {"number", "gstr_number", nullptr},
     {"pet_piece", "gstr_pet_piece", nullptr},
     {"pro_name", "gstr_pro_name", nullptr},
     {"quick_use", "gstr_quick_use", nullptr},
-    {"quiz_text", "gstr_quiz", fill_quiz_text},
+    {"quiz_text", "gstr_quiz", fill_QuizText},
     {"random_name", "gstr_random_name", nullptr},
     {"road_dialog", "gstr_road_dialog", nullptr},
     {"road_text", "gstr_road_text", nullptr},
@@ -95,8 +77,8 @@ constexpr LanguageModule kModules[] = {
     {"task", "gstr_task", nullptr},
     {"task_content", "gstr_task_content", nullptr},
     {"title_text", "gstr_title_text", nullptr},
-    {"ui_entrance", "gstr_ui_entrance", fill_ui_entrance},
-    {"ui_text", "gstr_ui_text", fill_ui_text},
+    {"ui_entrance", "gstr_ui_entrance", fill_UiEntrance},
+    {"ui_text", "gstr_ui_text", fill_UiText},
     {"updater_text", "gstr_updater_text", nullptr},
     {"upgrade_des", "gstr_upgrade_des", nullptr},
     {"vip_desc", "gstr_vip_desc", nullptr},
@@ -119,12 +101,13 @@ void load_language(rt::Env& env) {
 
 namespace gc {
 
-Value text(UiText id) { return rt::global("gstr_ui_text").get(Value(int{id})); }
-Value text(ItemEntrance id) { return rt::global("gstr_item_entrance").get(Value(int{id})); }
-Value text(UiEntrance id) { return rt::global("gstr_ui_entrance").get(Value(int{id})); }
-Value text(QuizText id) { return rt::global("gstr_quiz").get(Value(int{id})); }
-Value text(CommonOther id) { return rt::global("gstr_common_other").get(Value(int{id})); }
-Value text(ItemHoroscope id) { return rt::global("gstr_item_horoscope").get(Value(int{id})); }
-Value text(MonsterName id) { return rt::global("gstr_monster_name").get(Value(int{id})); }
+#define GC_TABLE(type, table) \
+  Value text(type id) { return rt::global(#table).get(Value(int{id})); }
+#define S(id, text)
+#define GC_END
+#include "config/local_table_string/language/strings.inc"
+#undef GC_TABLE
+#undef S
+#undef GC_END
 
 }  // namespace gc
