@@ -30,7 +30,8 @@ const std::array<double, kInputs> kAttack = [] {
   return a;
 }();
 
-Value game_config(cfg::World& w) { return w.lookup("TableCommon_LoadGameConfig"); }
+// The main table itself: the test variant, registered under the same name, is the one in force.
+Value game_config(cfg::World&) { return cfg::TableCommon_LoadGameConfig().first(); }
 
 void BM_Plain_MingzhongRatio(benchmark::State& state) {
   std::size_t i = 0;

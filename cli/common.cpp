@@ -21,7 +21,32 @@ std::unique_ptr<cfg::World> load_world(const std::string& world_file) {
   return w;
 }
 
+namespace {
+
+Value one_or_list(const Values& r) {
+  if (r.size() == 1) return r.first();
+  Value all = Table::make(r.size());
+  for (const Value& x : r) all.table()->push(x);
+  return all;
+}
+
+}  // namespace
+
 Value named(cfg::World& w, const std::string& name, std::string_view hint) {
+  // A module path names that module's own tables, even where another module of the same global
+  // name is the one in force.
+  if (name.find('/') != std::string::npos) {
+    for (const rt::Module& m : w.tables().modules()) {
+      if (m.path != name) continue;
+      if (m.kind != rt::ModuleKind::loader) fail("module \"" + name + "\" is not a loader");
+      try {
+        return one_or_list(m.load());
+      } catch (const std::exception& e) {
+        fail("\"" + name + "\" failed to load: " + e.what());
+      }
+    }
+    fail("unknown module \"" + name + "\" (see `gamecfg list`)");
+  }
   if (const rt::Module* m = w.tables().find(name)) {
     if (m->kind != rt::ModuleKind::loader)
       fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) +
@@ -32,10 +57,7 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint) {
         if (f.module == name) fail("\"" + name + "\" failed to load: " + f.what);
       fail("\"" + name + "\" did not load");
     }
-    if (r->size() == 1) return r->first();
-    Value all = Table::make(r->size());
-    for (const Value& x : *r) all.table()->push(x);
-    return all;
+    return one_or_list(*r);
   }
   Value g = w.env().global(name);
   if (g.is_nil()) fail("unknown name \"" + name + "\" (see `gamecfg list`)" + std::string(hint));

@@ -20,8 +20,8 @@ std::string read_file(const std::string& path, std::string_view what);
 // The environment with every module loaded, the stand-in configured by the world file if one is named.
 std::unique_ptr<cfg::World> load_world(const std::string& world_file);
 
-// What a NAME stands for: a loader's result (the list of its results when it returns several) or a
-// global of the environment. `hint` is added to the message for an unknown name.
+// What a NAME stands for: a loader's result (the list of its results when it returns several), a
+// module path's own result (`table_manual_common/gameconfig`), or a global of the environment. `hint` is added to the message for an unknown name.
 Value named(cfg::World& w, const std::string& name, std::string_view hint = {});
 
 }  // namespace gc::cli

@@ -6,7 +6,10 @@
 #include "config/local_table_string/language/load_language.h"
 #include "config/modules.h"
 #include "config/table_manual_common/gameconfig.h"
+#include "config/table_manual_common/gameconfig-test.h"
 #include "config/table_manual_client/itemEntrance.h"
+#include "config/table_manual_client/playerGuide.h"
+#include "config/table_manual_client/upgradeHome.h"
 
 namespace gc::cfg {
 
@@ -35,6 +38,10 @@ constexpr rt::Module kModules[] = {
     rt::loader("TableServer_Time", "local_cfg/table_manual_common/time", Side::common, &TableServer_Time, "m_tableTime"),
     rt::loader("Table_LoadItemEntrance", "table_manual_client/itemEntrance", Side::client, &Table_LoadItemEntrance, "m_tableItemEntrance"),
     rt::loader("TableCommon_LoadDynamicActivity", "local_cfg/table_manual_common/dynamicActivity", Side::common, &TableCommon_LoadDynamicActivity, "m_tableDynamicActivity"),
+    // The test variant of the game constants: the same loader name, loaded after the main table, so in force.
+    rt::loader("TableCommon_LoadGameConfig", "table_manual_common/gameconfig-test", Side::common, &gameconfig_test::TableCommon_LoadGameConfig, "m_gameConfig"),
+    rt::loader("Table_LoadPlayerGuide", "table_manual_client/playerGuide", Side::client, &Table_LoadPlayerGuide, "m_tablePlayerGuide"),
+    rt::loader("Table_LoadUpgradeHome", "table_manual_client/upgradeHome", Side::client, &Table_LoadUpgradeHome, "m_tableUpgradeHome"),
 };
 
 }  // namespace

@@ -7,11 +7,17 @@ namespace gc::rt {
 void install_fighter(StandIn& s);
 void install_screens(StandIn& s);
 void install_activity(StandIn& s);
+void install_guide(StandIn& s);
+void install_vip(StandIn& s);
+void install_macro(StandIn& s);
 
 void install_parts([[maybe_unused]] StandIn& s) {
   install_fighter(s);
   install_screens(s);
   install_activity(s);
+  install_guide(s);
+  install_vip(s);
+  install_macro(s);
 }
 
 }  // namespace gc::rt

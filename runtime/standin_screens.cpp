@@ -7,6 +7,7 @@
 
 #include "core/build.h"
 #include "runtime/standin.h"
+#include "runtime/standin_guide.h"
 
 namespace gc::rt {
 
@@ -287,7 +288,10 @@ void install_screens(StandIn& s) {
   Value activity = Table::make();
   g.set("m_activityMgr", activity);
   s.method(activity, "m_activityMgr", "showLayerByName", [sp](std::span<const Value> a) -> Values {
-    if (Value name = arg(a, 1); name.is_string()) screens::set_open(*sp, name.str(), true);
+    if (Value name = arg(a, 1); name.is_string()) {
+      screens::set_open(*sp, name.str(), true);
+      guide::show_pages(*sp, name.str(), arg(a, 2));
+    }
     return {};
   });
   s.method(activity, "m_activityMgr", "closeLayerByName", [sp](std::span<const Value> a) -> Values {

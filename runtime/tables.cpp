@@ -11,8 +11,9 @@ TableManager::TableManager(StandIn& standin, std::span<const Module> modules)
     : standin_(standin), modules_(modules) {}
 
 const Module* TableManager::find(std::string_view name) const noexcept {
-  for (const Module& m : modules_)
-    if (m.name == name) return &m;
+  // Where two modules define one name, the one loaded last is in force.
+  for (auto it = modules_.rbegin(); it != modules_.rend(); ++it)
+    if (it->name == name) return &*it;
   return nullptr;
 }
 

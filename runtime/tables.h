@@ -29,9 +29,10 @@ class TableManager {
   // Loads every loader and global-table module; chunks are only run on request. Faults are kept,
   // and the other modules still load.
   void load_all();
-  // Loads one module by global name (and nothing else); false if no such module.
+  // Loads one module by global name (the one in force, where two define it); false if none.
   bool load(std::string_view name);
 
+  // The module of a global name; the last one registered where two define it (it loads last).
   const Module* find(std::string_view name) const noexcept;
   std::span<const Module> modules() const noexcept { return modules_; }
   // The results of a loaded loader; nullptr when not loaded (or loading failed).

@@ -38,6 +38,10 @@ TEST(Tool, DumpATableAndAKeyPath) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(json_of(r), Value("ketto-na"));
 
+  r = test::run_tool({"dump", "table_auto/channelToArea", "1.areaName"});  // by module path
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(json_of(r), Value("cn"));
+
   r = test::run_tool({"dump", "valueIDList", "bangyuan"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(json_of(r), Value(12));
@@ -89,6 +93,7 @@ TEST(Tool, BadInputGivesAOneLineErrorAndNonZeroExit) {
       {{"--world", broken_world, "dump", "valueIDList"}, "malformed"},
       {{"run", "TableAuto_LoadchannelToArea"}, "not a chunk"},
       {{"run", "nothing"}, "unknown chunk"},
+      {{"dump", "table_auto/noSuchModule"}, "unknown module"},
   };
   for (const auto& c : cases) {
     auto r = test::run_tool(c.args);

@@ -52,9 +52,10 @@ TEST(Hostile, EveryEmbeddedFunctionIsTotal) {
   Value role = w.standin().make_role(1, 1);
   std::size_t calls = 0;
   for (const rt::Module& m : cfg::registry()) {
-    const Values* results = w.tables().results(m.name);
-    if (!results) continue;
-    for (const Value& result : *results) {
+    // Each module's own results: two modules may define one loader name, and both are covered.
+    if (m.kind != rt::ModuleKind::loader) continue;
+    const Values results = m.load();
+    for (const Value& result : results) {
       for (const test::FoundFunction& found : test::functions_in(result)) {
         for (const auto& args : hostile_argument_lists(found.holder, role)) {
           SCOPED_TRACE(std::string(m.name) + " " + found.path);

@@ -41,7 +41,7 @@ TEST(StandInFighter, FromTheWorldFile) {
   EXPECT_EQ(call_method(hero, "getValue", valueIDList::bossExtraDamage).first(), Value(0.5));
   EXPECT_EQ(call_method(boss, "getValue", valueIDList::dec_role_damage).first(), Value(0.05));
   EXPECT_EQ(call_method(plain, "level").first(), Value(1));
-  Value hurt = w.lookup("TableCommon_LoadGameConfig").get("hurt_formulas").get(1001);
+  Value hurt = cfg::TableCommon_LoadGameConfig().first().get("hurt_formulas").get(1001);
   EXPECT_NEAR(*number(hurt(1000, 100, hero, boss)), 583.33, kCents);
   EXPECT_EQ(call_names(w.standin()).back(), "boss:getValue");
 }

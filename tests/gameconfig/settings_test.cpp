@@ -144,9 +144,12 @@ TEST_F(Settings, EnumerationNumbersAreDistinctWithinTheirFamily) {
   }
 }
 
-TEST_F(Settings, TheTableManagerKeepsItUnderItsHandle) {
+// The test variant is loaded after the main table under the same name and handle: the handle keeps
+// the table in force, the one the lookup by name gives.
+TEST_F(Settings, TheTableManagerKeepsTheTableInForceUnderItsHandle) {
   Value kept = call_method(rt::g_global(), "getTableConfig", "m_gameConfig").first();
-  EXPECT_EQ(kept.identity(), cfg.identity());
+  ASSERT_TRUE(kept.is_table());
+  EXPECT_EQ(kept.identity(), w.lookup("TableCommon_LoadGameConfig").identity());
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ inline constexpr double kUlps = 1e-12;
 class GameConfig : public ::testing::Test {
  protected:
   cfg::World w;
-  Value cfg = w.lookup("TableCommon_LoadGameConfig");
+  // The main table from its own loader: the test variant, loaded after it under the same name, is the
+  // one the table manager keeps.
+  Value cfg = cfg::TableCommon_LoadGameConfig().first();
 
   Value at(std::string_view key) const { return cfg.table()->get(key); }
 };

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/bind.h"
+#include "runtime/enums.h"
+#include "tests/raidformulas/support.h"
+
+namespace gc {
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+class StoneArrayAndDesireRealm : public ::testing::Test {
+ protected:
+  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
+    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
+    return f.call(std::span<const Value>(args.begin(), args.size()));
+  }
+  Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
+  static Value boss(double n) { return rec({{"bossIndex", n}}); }
+
+  cfg::World w;
+};
+
+// A five-level band: every list of the set has its own value.
+struct FiveCase {
+  double level;
+  double returned_level;
+  double life, attack, defence, hit, dodge, crit, crit_res;
+};
+
+void expect_five(const Value& t, const FiveCase& c) {
+  ASSERT_TRUE(t.is_table());
+  EXPECT_EQ(t.table()->size(), 15u);
+  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
+  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
+  EXPECT_EQ(t.get(valueIDList::mingzhong_base), Value(c.hit));
+  EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(c.dodge));
+  EXPECT_EQ(t.get(valueIDList::baoji_base), Value(c.crit));
+  EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(c.crit_res));
+  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
+    EXPECT_EQ(t.get(id), Value(0)) << id;
+  EXPECT_EQ(t.get("level"), Value(c.returned_level));
+}
+
+TEST_F(StoneArrayAndDesireRealm, DesireRealmScalesByFiveLevelBandAndCutsTheLevel) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const FiveCase cases[] = {
+      {24, 20, 0, 0, 0, 0, 0, 0, 0},
+      {-3, -5, 0, 0, 0, 0, 0, 0, 0},
+      {25, 25, 0.21, 0, 0.27, 0.3, 0, 0.59, 0},
+      {44.9, 40, 1.68, 0.48, 1.17, 3.18, 6.95, 2.52, 0.33},
+      {72, 70, 12.77, 7.07, 17.28, 5.81, 10.19, 11.78, 2.65},
+      {94, 90, 25, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+      {97, 95, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+      {150, 150, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+      {inf, inf, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+  };
+  for (const char* key : {"yujiefuben_easy", "yujiefuben_normal", "yujiefuben_hard"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(key) + " at " + std::to_string(c.level));
+      expect_five(call(key, "formulas", {c.level}).first(), c);
+    }
+  }
+}
+
+TEST_F(StoneArrayAndDesireRealm, StoneArrayHasItsOwnLifeList) {
+  const FiveCase cases[] = {
+      {24, 20, 0, 0, 0, 0, 0, 0, 0},
+      {39, 35, 0.76, 0.18, 0.81, 2.28, 4.65, 1.76, 0},
+      {72, 70, 15.96, 7.07, 17.28, 5.81, 10.19, 11.78, 2.65},
+      {1000, 1000, 38.01, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    expect_five(call("xingluoqizhen", "formulas", {c.level}).first(), c);
+  }
+  for (Value bad : {Value(), Value(NAN), Value("72")}) EXPECT_TRUE(call("xingluoqizhen", "formulas", {bad}).empty());
+}
+
+const std::vector<double> kEasyLow{11001, 11002, 11003, 10005, 10005};
+const std::vector<double> kEasyHigh{11011, 11012, 11013, 10006, 10006};
+const std::vector<double> kNormalHigh{11011, 11011, 11012, 11014, 11015, 10006, 10006};
+const std::vector<double> kHardLow{11001, 11001, 11002, 11004, 11005, 11006, 10005, 10005};
+const std::vector<double> kHardHigh{11011, 11011, 11012, 11014, 11015, 11016, 10006, 10006};
+
+Rows three(const std::vector<double>& row) { return {row, row, row}; }
+
+TEST_F(StoneArrayAndDesireRealm, DesireRealmBossPaysByBandsOfTwentyLevels) {
+  struct Case {
+    const char* key;
+    std::initializer_list<double> levels;
+    double boss;
+    std::optional<Rows> rows;
+  } cases[] = {
+      {"yujiefuben_easy", {}, 1, three(kEasyLow)},         {"yujiefuben_easy", {59.99}, 1, three(kEasyLow)},
+      {"yujiefuben_easy", {50, 70}, 1, three(kEasyHigh)},  // average exactly 60
+      {"yujiefuben_easy", {159.9}, 1, three(kEasyHigh)},   {"yujiefuben_easy", {160}, 1, std::nullopt},
+      {"yujiefuben_easy", {80}, 2, std::nullopt},          {"yujiefuben_easy", {80}, 0, std::nullopt},
+      {"yujiefuben_normal", {100}, 1, three(kNormalHigh)}, {"yujiefuben_hard", {10}, 1, three(kHardLow)},
+      {"yujiefuben_hard", {60}, 1, three(kHardHigh)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " boss " + std::to_string(c.boss));
+    Values r = call(c.key, "dropOrder", {roles(c.levels), boss(c.boss)});
+    if (!c.rows) {
+      EXPECT_TRUE(r.empty());
+      continue;
+    }
+    EXPECT_EQ(test::rows(r.first()), c.rows);
+  }
+  // No record naming the boss, or no roles to walk: nothing.
+  EXPECT_TRUE(call("yujiefuben_easy", "dropOrder", {roles({80})}).empty());
+  EXPECT_TRUE(call("yujiefuben_easy", "dropOrder", {Value(), boss(1)}).empty());
+}
+
+TEST_F(StoneArrayAndDesireRealm, DesireRealmRowsAreFreshCopies) {
+  Value a = call("yujiefuben_hard", "dropOrder", {roles({80}), boss(1)}).first();
+  ASSERT_TRUE(a.is_table());
+  EXPECT_NE(a.get(1).identity(), a.get(2).identity());
+  a.get(1).set(1, 0);
+  Value b = call("yujiefuben_hard", "dropOrder", {roles({80}), boss(1)}).first();
+  EXPECT_EQ(test::rows(b), three(kHardHigh));
+}
+
+TEST_F(StoneArrayAndDesireRealm, StoneArrayPaysOneBandWhateverTheRoles) {
+  const Rows boss_row = {{11102, 11102, 11102, 11102, 11102, 11102, 11103, 11103, 11103, 11104}};
+  for (Value awardRoles : {roles({}), roles({1}), roles({500, 900}), Value()}) {
+    EXPECT_EQ(test::rows(call("xingluoqizhen", "dropOrder", {awardRoles, boss(1)}).first()), boss_row);
+    EXPECT_EQ(test::rows(call("xingluoqizhen", "dropnormal", {awardRoles}).first()), Rows{{11102}});
+  }
+  EXPECT_TRUE(call("xingluoqizhen", "dropOrder", {roles({50}), boss(2)}).empty());
+  EXPECT_TRUE(call("xingluoqizhen", "dropOrder", {roles({50})}).empty());
+}
+
+TEST_F(StoneArrayAndDesireRealm, DesireRealmMonstersAlwaysPayOneRow) {
+  for (Value awardRoles : {roles({}), roles({300}), Value()})
+    EXPECT_EQ(test::rows(call("yujiefuben_monster_drop", "dropnormal", {awardRoles}).first()), Rows{{10008}});
+}
+
+TEST_F(StoneArrayAndDesireRealm, Experience) {
+  struct Case {
+    const char* key;
+    double level, exp;
+  } cases[] = {
+      {"shanggushizhenmonsterexp", 100, 111},
+      {"shanggushizhenbossexp", 100, 1211},
+      {"shanggushizhenbossexp", 0, 11},
+      {"yujiefuben_exp", 0, 0},
+      {"yujiefuben_exp", 8, 0},
+      {"yujiefuben_exp", 9, 1},
+      {"yujiefuben_exp", 100, 92},
+      {"yujiefuben_exp", -50, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(call(c.key, "expformulas", {c.level}).first(), Value(c.exp)) << c.key << c.level;
+  EXPECT_TRUE(call("yujiefuben_exp", "expformulas", {NAN}).empty());
+}
+
+}  // namespace
+}  // namespace gc
