@@ -1,6 +1,5 @@
 #include "config/table_manual_client/upgradeHome.h"
 
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -144,9 +143,11 @@ bool orb_to_upgrade() {
     if (orb.is_nil()) return false;
     Value l = call_method(orb, "getStrongLevel").first();
     if (!l.is_number() || !max.is_number() || !(l.number() < max.number())) return false;
+    // No need known for the next level: it is out of reach, even for unbounded experience.
     Value need = call_method(five, "queryStrongExpByLevel", l.number() + 1).first();
+    if (!need.is_number()) return false;
     Value exp = call_method(player(), "getValue", valueIDList::spiritBallExp).first();
-    return exp.is_number() && exp.number() >= need.number_or(std::numeric_limits<double>::infinity());
+    return exp.is_number() && exp.number() >= need.number();
   });
 }
 

@@ -181,8 +181,11 @@ TEST_F(UpgradeHome, AnOrbToUpgradeNeedsTheExperienceOfItsNextLevel) {
     call_method(s.root().get("m_role"), "setValue", valueIDList::spiritBallExp, exp, true);
     EXPECT_EQ(shows(24), shown) << exp;
   }
-  // No experience known for the next level: it is out of reach.
+  // No experience known for the next level: it is out of reach, however much the player has.
   guide::set_worn_orb(s, ELEMENT::water, 4);
+  EXPECT_FALSE(shows(24));
+  call_method(s.root().get("m_role"), "setValue", valueIDList::spiritBallExp,
+              std::numeric_limits<double>::infinity(), true);
   EXPECT_FALSE(shows(24));
   // At or above the highest level: skipped, whatever the experience.
   guide::set_strong_exp(s, 11, 1);

@@ -109,6 +109,27 @@ TEST_F(SealingAndDivineBeast, TheSharedRowIsNeverReplaced) {
   EXPECT_FALSE(w.env().log().entries().empty());
 }
 
+// The runtime reads each extra row by role id and pays key 1 to every rewarded role, so an entitled
+// role with id 1 keeps the shared row intact (whatever the walk order), loses only its own extra row,
+// and the loss is logged under the entry's key; a role of id 1 without the right is no loss at all.
+TEST_F(SealingAndDivineBeast, AnEntitledRoleOfId1LeavesTheSharedRowToEveryone) {
+  for (auto [key, rare] : {std::pair{"xiangyaofumo", false}, {"xiyou_xiangyaofumo", true}}) {
+    SCOPED_TRACE(key);
+    Value kept = list(5002);
+    Value roles = list(role(2, kept), role(1003), role(1, list(5001, 5001)));
+    w.env().log().clear();
+    Value r = seal(key, 5, roles).first();
+    EXPECT_EQ(test::rows(r), (Rows{sealing_row(7, rare), {5002}}));  // keys 1 and 2 only
+    EXPECT_EQ(r.get(2).identity(), kept.identity());
+    ASSERT_EQ(w.env().log().entries().size(), 1u);
+    EXPECT_EQ(w.env().log().entries()[0].rfind(std::string(key) + ":", 0), 0u) << w.env().log().entries()[0];
+
+    w.env().log().clear();
+    EXPECT_EQ(test::rows(seal(key, 5, list(role(1), role(2, kept))).first()), (Rows{sealing_row(7, rare), {5002}}));
+    EXPECT_TRUE(w.env().log().entries().empty());
+  }
+}
+
 TEST_F(SealingAndDivineBeast, VipRowsStayInTheirCall) {
   Value first = seal("xiangyaofumo", 3, list(role(1002, list(5001)))).first();
   Value second = seal("xiangyaofumo", 3, list(role(1003))).first();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/raidformulas/families.h"
@@ -30,15 +32,15 @@ Value sealing_row(int copies, bool rare) {
   return drop_row_runs(runs);
 }
 
-// Files the role's VIP extra row under its id. The shared row stands at key 1, so an id that is
-// no key, or is 1, has no place of its own: that role's extra row is left out, never put over the
-// shared row.
-void add_vip_row(Value& drops, const Value& role) {
+// Files the role's VIP extra row under its id. The shared row stands at key 1 and the runtime reads
+// each extra row by role id, so an id that is no key, or is 1, has no place of its own: that role's
+// extra row is left out (and logged), never put over the row every rewarded role is paid.
+void add_vip_row(Value& drops, const Value& role, std::string_view key) {
   Value extra = call_method(role.get("m_newVip"), "getVipOneRights", g_macro::NEW_VIP_RIGHT::moLongMiBaoDrop).first();
   if (!extra.truthy()) return;
   Value id = call_method(role, "id").first();
   if (id == Value(1) || !drops.set(id, extra))
-    rt::log_error("xiangyaofumo: a role whose id is no key of its own loses its VIP drop row");
+    rt::log_error(std::string(key) + ": a role whose id is no key of its own loses its VIP drop row");
 }
 
 // `dropByDifficult(level, bossIndex, teamLevel, awardRoles)`; the boss index and team level are not read.
@@ -51,7 +53,7 @@ Value sealing_drops(bool rare) {
       // Walked from a snapshot: asking a role runs runtime code, which may change the collection.
       std::vector<Value> all;
       roles->each([&](const Value&, const Value& role) { all.push_back(role); });
-      for (const Value& role : all) add_vip_row(drops, role);
+      for (const Value& role : all) add_vip_row(drops, role, rare ? "xiyou_xiangyaofumo" : "xiangyaofumo");
     }
     return drops;
   });
