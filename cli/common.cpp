@@ -48,9 +48,12 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint) {
     fail("unknown module \"" + name + "\" (see `gamecfg list`)");
   }
   if (const rt::Module* m = w.tables().find(name)) {
-    if (m->kind != rt::ModuleKind::loader)
+    if (m->kind != rt::ModuleKind::loader) {
+      // A module that assigns a global of its own name (serverConfig) is dumped as that global.
+      if (Value g = w.env().global(name); !g.is_nil()) return g;
       fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) +
            " module, not a loader; its globals are named by their own names");
+    }
     const Values* r = w.tables().results(name);
     if (!r) {
       for (const rt::LoadFault& f : w.tables().faults())

@@ -1,12 +1,34 @@
 #include "config/registry.h"
 
+#include "config/local_cfg/table_auto/dati.h"
+#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_auto/words.h"
+#include "config/local_cfg/table_manual_common/spacePersonal.h"
+#include "config/local_cfg/table_manual_common/welfare.h"
+#include "config/local_cfg/table_manual_common/guessCompete.h"
+#include "config/local_cfg/table_manual_common/newTreasure.h"
+#include "config/local_cfg/table_manual_common/passport.h"
+#include "config/local_cfg/fixFiles/gs/kickAllRole.h"
 #include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
+#include "config/local_cfg/table_manual_common/serverConfig.h"
+#include "config/local_cfg/table_manual_common/serverOpenPartyCfg.h"
+#include "config/local_cfg/table_manual_common/pay.h"
+#include "config/local_cfg/table_manual_common/recharge.h"
+#include "config/local_cfg/table_manual_common/serverNotice/serverNotice.h"
 #include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
 #include "config/local_cfg/table_manual_common/time.h"
 #include "config/local_table_string/language/load_language.h"
 #include "config/modules.h"
 #include "config/table_manual_common/gameconfig.h"
 #include "config/table_manual_common/gameconfig-test.h"
+#include "config/table_manual_common/horoscope.h"
+#include "config/table_manual_common/marriage.h"
+#include "config/table_manual_common/faction.h"
+#include "config/table_manual_common/other_task.h"
+#include "config/table_manual_common/singleBoss.h"
+#include "config/table_manual_common/skill.h"
+#include "config/table_manual_common/taskaward.h"
+#include "config/table_manual_common/vipBoss.h"
 #include "config/table_manual_client/itemEntrance.h"
 #include "config/table_manual_client/playerGuide.h"
 #include "config/table_manual_client/upgradeHome.h"
@@ -42,6 +64,34 @@ constexpr rt::Module kModules[] = {
     rt::loader("TableCommon_LoadGameConfig", "table_manual_common/gameconfig-test", Side::common, &gameconfig_test::TableCommon_LoadGameConfig, "m_gameConfig"),
     rt::loader("Table_LoadPlayerGuide", "table_manual_client/playerGuide", Side::client, &Table_LoadPlayerGuide, "m_tablePlayerGuide"),
     rt::loader("Table_LoadUpgradeHome", "table_manual_client/upgradeHome", Side::client, &Table_LoadUpgradeHome, "m_tableUpgradeHome"),
+    rt::loader("TableCommon_LoadOtherTask", "table_manual_common/other_task", Side::common, &TableCommon_LoadOtherTask, "m_tableOtherTask"),
+    rt::loader("TableCommon_LoadTaskAward", "table_manual_common/taskaward", Side::common, &TableCommon_LoadTaskAward, "m_tableTaskAward"),
+    rt::loader("TableCommon_LoadSingleBoss", "table_manual_common/singleBoss", Side::common, &TableCommon_LoadSingleBoss, "m_tableSingleBoss"),
+    rt::loader("TableCommon_LoadVipBoss", "table_manual_common/vipBoss", Side::common, &TableCommon_LoadVipBoss, "m_tableVipBoss"),
+    rt::loader("TableCommon_LoadSkill", "table_manual_common/skill", Side::common, &TableCommon_LoadSkill, "m_tableSkill"),
+    rt::installer("serverNotice", "local_cfg/table_manual_common/serverNotice", Side::common, ModuleKind::global_table, &install_serverNotice),
+    rt::loader("TableCommon_LoadDiamondStore", "local_cfg/table_manual_common/diamondStore", Side::common, &TableCommon_LoadDiamondStore, "m_tableDiamondStore"),
+    rt::loader("TableCommon_LoadDayRecharge", "local_cfg/table_manual_common/dayRecharge", Side::common, &TableCommon_LoadDayRecharge, "m_tableDayRecharge"),
+    rt::loader("Table_LoadPay", "local_cfg/table_manual_common/pay", Side::common, &Table_LoadPay, "m_tablePay"),
+    rt::loader("TableCommon_LoadFaction", "table_manual_common/faction", Side::common, &TableCommon_LoadFaction, "m_tableFaction"),
+    rt::loader("TableCommon_LoadServerOpenPartyCfg", "local_cfg/table_manual_common/serverOpenPartyCfg", Side::common, &TableCommon_LoadServerOpenPartyCfg, "m_tableServerOpenPartyCfg"),
+    rt::installer("serverConfig", "local_cfg/table_manual_common/serverConfig", Side::server, ModuleKind::global_table, &install_serverConfig),
+    rt::installer("kickAllRole", "local_cfg/fixFiles/gs/kickAllRole", Side::server, ModuleKind::chunk, &run_kickAllRole),
+    rt::loader("TableCommon_LoadWelfare", "local_cfg/table_manual_common/welfare", Side::common, &TableCommon_LoadWelfare, "m_tableWelfare"),
+    rt::loader("TableAuto_LoadreturnActiveAward", "local_cfg/table_auto/returnActiveAward", Side::common, &TableAuto_LoadreturnActiveAward, "m_tableReturnActiveAward"),
+    rt::loader("TableAuto_LoadreturnExpAward", "local_cfg/table_auto/returnExpAward", Side::common, &TableAuto_LoadreturnExpAward, "m_tableReturnExpAward"),
+    rt::loader("TableAuto_LoadreturnItemAward", "local_cfg/table_auto/returnItemAward", Side::common, &TableAuto_LoadreturnItemAward, "m_tableReturnItemAward"),
+    rt::loader("TableCommon_LoadSpacePersonal", "local_cfg/table_manual_common/spacePersonal", Side::common, &TableCommon_LoadSpacePersonal, "m_tableSpacePersonal"),
+    rt::loader("TableAuto_Loaddati", "local_cfg/table_auto/dati", Side::common, &TableAuto_Loaddati, "m_tableDati"),
+    rt::loader("TableAuto_Loaditemuse", "local_cfg/table_auto/itemuse", Side::common, &TableAuto_Loaditemuse, "m_tableItemuse"),
+    rt::loader("TableAuto_Loadsensitive_words", "local_cfg/table_auto/sensitive_words", Side::common, &TableAuto_Loadsensitive_words, "m_tableSensitiveWords"),
+    rt::loader("TableAuto_Loadwhite_words", "local_cfg/table_auto/white_words", Side::common, &TableAuto_Loadwhite_words, "m_tableWhiteWords"),
+    rt::loader("TableCommon_LoadHoroscope", "table_manual_common/horoscope", Side::common, &TableCommon_LoadHoroscope, "m_tableHoroscope"),
+    rt::loader("TableCommon_LoadMarriageConfig", "table_manual_common/marriage", Side::common, &TableCommon_LoadMarriageConfig, "m_marriageConfig"),
+    rt::installer("getSpecialSurfaceID", "local_cfg/table_manual_common/newTreasure", Side::common, ModuleKind::global_function, &install_newTreasureFunctions),
+    rt::loader("TableCommon_NewTreasure", "local_cfg/table_manual_common/newTreasure", Side::common, &TableCommon_NewTreasure, "m_tableNewTreasure"),
+    rt::loader("TableCommon_Passport", "local_cfg/table_manual_common/passport", Side::common, &TableCommon_Passport, "m_tablePassport"),
+    rt::loader("TableCommon_GuessCompete", "local_cfg/table_manual_common/guessCompete", Side::common, &TableCommon_GuessCompete, "m_tableGuessCompete"),
 };
 
 }  // namespace

@@ -10,6 +10,9 @@ void install_activity(StandIn& s);
 void install_guide(StandIn& s);
 void install_vip(StandIn& s);
 void install_macro(StandIn& s);
+void install_faction(StandIn& s);
+void install_server(StandIn& s);
+void install_marriage(StandIn& s);
 
 void install_parts([[maybe_unused]] StandIn& s) {
   install_fighter(s);
@@ -18,6 +21,9 @@ void install_parts([[maybe_unused]] StandIn& s) {
   install_guide(s);
   install_vip(s);
   install_macro(s);
+  install_faction(s);
+  install_server(s);
+  install_marriage(s);
 }
 
 }  // namespace gc::rt

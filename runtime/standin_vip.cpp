@@ -1,5 +1,6 @@
 #include "runtime/standin_vip.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,14 +27,30 @@ std::string key_text(const Value& k) {
   return k.is_number() ? std::to_string(k.number()) : "?";
 }
 
+constexpr int kMaxVipLevel = 20;
+
+bool is_vip_level(double level) { return level >= 0 && level <= kMaxVipLevel && std::floor(level) == level; }
+
+// The set in force for a role's VIP state, from the VIP table loaded now; nil without a state.
+Value state_rights(const Value& state) {
+  Value level = state.get("level");
+  if (!level.is_number()) return Value();
+  Value rules = global("g_global").get("m_tableMgr").get("m_tablePay").get("m_table");
+  return vip::rights_in_force(rules, level.number(), state.get("trial").truthy());
+}
+
 void add_vip_part(StandIn& s, const Value& role) {
   if (!role.is_table()) return;
   Value rights = Table::make();
+  Value state = Table::make();
   Value part = Table::make();
   part.set("m_rights", rights);
-  // The method holds the rights set, not the part: no object holds itself.
-  s.method(part, "m_newVip", "getVipOneRights", [rights](std::span<const Value> a) -> Values {
-    Value v = a.size() > 1 ? rights.get(a[1]) : Value();
+  part.set("m_vipState", state);
+  // The method holds the rights set and the state, not the part: no object holds itself.
+  s.method(part, "m_newVip", "getVipOneRights", [rights, state](std::span<const Value> a) -> Values {
+    if (a.size() < 2 || a[1].is_nil()) return Value(false);
+    Value v = rights.get(a[1]);
+    if (v.is_nil()) v = state_rights(state).get(a[1]);
     return v.is_nil() ? Value(false) : v;
   });
   role.set("m_newVip", part);
@@ -57,9 +74,35 @@ bool read_rights(StandIn& s, const Value& v, std::string& err) {
   return true;
 }
 
+bool read_state(StandIn& s, const Value& v, std::string& err) {
+  Value level = v.get("level"), trial = v.get("trial");
+  if (!v.is_table() || !level.is_number() || !(trial.is_nil() || trial.is_bool()))
+    return err = "vip must be {\"level\": 0..20, \"trial\": true or false}", false;
+  if (!vip::set_state(s.root().get("m_role"), level.number(), trial.truthy()))
+    return err = "vip level must be a whole number from 0 to 20", false;
+  return true;
+}
+
 }  // namespace
 
 namespace vip {
+
+bool set_state(const Value& role, double level, bool trial) {
+  Value state = role.get("m_newVip").get("m_vipState");
+  if (!state.is_table() || !is_vip_level(level)) return false;
+  state.set("level", level);
+  state.set("trial", trial);
+  return true;
+}
+
+Value rights_in_force(const Value& rules, double level, bool trial) {
+  Value set;
+  if (level == 0)
+    set = rules.get(trial ? "tempVipRights" : "defaultRights");
+  else if (is_vip_level(level))
+    set = rules.get("vipLevelRights").get(level);
+  return set.is_table() ? set : Value();
+}
 
 Value rights(const Value& role) {
   Value set = role.get("m_newVip").get("m_rights");
@@ -78,6 +121,7 @@ bool set_right(const Value& role, const Value& right, Value value) {
 void install_vip(StandIn& s) {
   s.add_role_part(&add_vip_part);
   s.add_section("vipRights", &read_rights);
+  s.add_section("vip", &read_state);
 }
 
 }  // namespace gc::rt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/build.h"
 
@@ -22,5 +23,24 @@ inline Value date_time(int year, int month, int day, int hour, int min, int sec)
 
 // Orders two date-time records (-1, 0, 1); nothing when either lacks a field.
 std::optional<int> compare_date_time(const Value& a, const Value& b);
+
+struct Vec3 {
+  double x, y, z;
+};
+
+// Model display record: a 3D model shown in a panel; every model here starts unturned ({0, 1, 0, 0}).
+inline Value model_display(std::string_view c3, std::string_view ready, Vec3 pos, double scales, bool rotateModel) {
+  return rec({{"c3", c3},
+              {"ready", ready},
+              {"pos", list(pos.x, pos.y, pos.z)},
+              {"scales", scales},
+              {"rotate", list(0, 1, 0, 0)},
+              {"rotateModel", rotateModel}});
+}
+
+// Node effect record: an effect played on a panel node.
+inline Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale) {
+  return rec({{"c3", c3}, {"a3", a3}, {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)}, {"effectScale", effectScale}});
+}
 
 }  // namespace gc::cfg

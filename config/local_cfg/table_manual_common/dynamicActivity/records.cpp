@@ -74,22 +74,6 @@ Value preview_item(int typeID, bool unbound) {
   return out;
 }
 
-Value model_display(std::string_view c3, std::string_view ready, Vec3 pos, double scales, bool rotateModel) {
-  return rec({{"c3", c3},
-              {"ready", ready},
-              {"pos", list(pos.x, pos.y, pos.z)},
-              {"scales", scales},
-              {"rotate", list(0, 1, 0, 0)},
-              {"rotateModel", rotateModel}});
-}
-
-Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale) {
-  return rec({{"c3", c3},
-              {"a3", a3},
-              {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)},
-              {"effectScale", effectScale}});
-}
-
 std::string description(std::initializer_list<std::string_view> lines, bool closed) {
   static const std::string kBreak = "\n" + std::string(18, ' ');
   std::string out = "<div fontcolor=#642e07>活动说明：</div><div fontcolor=#70461f fontsize=16>";

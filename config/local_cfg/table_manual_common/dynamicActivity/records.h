@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/shared/records.h"
 #include "core/build.h"
 
 namespace gc::cfg::da {
@@ -41,13 +42,10 @@ Value preview_item(int typeID, bool unbound = false);
 
 // ---- Display records ----
 
-struct Vec3 {
-  double x, y, z;
-};
-// Model display record; every model here starts unturned ({0, 1, 0, 0}).
-Value model_display(std::string_view c3, std::string_view ready, Vec3 pos, double scales, bool rotateModel);
-// Node effect record.
-Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale);
+// Shared with the season pass: defined with the other shared records.
+using cfg::model_display;
+using cfg::node_effect;
+using cfg::Vec3;
 
 // ---- Texts ----
 

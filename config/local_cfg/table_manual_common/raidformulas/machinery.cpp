@@ -221,30 +221,12 @@ Value spawn_groups(int monster_type_id, int count) {
 
 // ---- Experience ----
 
-std::optional<double> exp_ratio(double level) {
-  if (std::isnan(level)) return std::nullopt;
-  Value mgr = rt::g_global().get("m_tableMgr");
-  Value ratio = call_method(mgr, "queryExpRatioByIndex", std::floor(level), 1).first();
-  if (!ratio.is_number()) return std::nullopt;
-  return ratio.number();
-}
-
-std::optional<double> exp_ratio_exp(double level, double base) {
-  auto ratio = exp_ratio(level);
-  if (!ratio) return std::nullopt;
-  return std::floor(*ratio * base);
-}
-
 Value exp_linear(double a, double b) {
   return fn([a, b](double level) { return a * level + b; });
 }
 
 Value exp_by_ratio() {
   return fn([](double level, Value, double expConfig) { return exp_ratio_exp(level, expConfig); });
-}
-
-Value exp_by_ratio(double base) {
-  return fn([base](double level) { return exp_ratio_exp(level, base); });
 }
 
 Value exp_by_difficulty(std::initializer_list<double> amounts) {

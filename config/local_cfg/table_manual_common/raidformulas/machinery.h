@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "config/shared/experience.h"
 #include "core/bind.h"
 #include "core/build.h"
 
@@ -183,17 +184,16 @@ Value spawn_groups(int monster_type_id, int count);
 
 // ---- Experience ----
 
-// The experience ratio of floor(level), column 1, from the table manager.
-std::optional<double> exp_ratio(double level);
-// Exp-ratio experience: floor(ratio of floor(level) × base).
-std::optional<double> exp_ratio_exp(double level, double base);
+// Exp-ratio experience, shared with the task tables: exp_ratio, exp_ratio_exp and, on a constant
+// base (the caller's base not used), exp_by_ratio(base).
+using cfg::exp_by_ratio;
+using cfg::exp_ratio;
+using cfg::exp_ratio_exp;
 
 // `expformulas(level)`: a × level + b.
 Value exp_linear(double a, double b);
 // `expformulas(level, role, expConfig)` on the caller's base.
 Value exp_by_ratio();
-// `expformulas(level, ...)` on a constant base; the caller's base is not used.
-Value exp_by_ratio(double base);
 // `expByDifficult(difficult)`: the fixed amount of difficulty 1..n, nothing for any other.
 Value exp_by_difficulty(std::initializer_list<double> amounts);
 

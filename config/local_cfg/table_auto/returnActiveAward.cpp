@@ -1,0 +1,28 @@
+#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "runtime/enums.h"
+
+namespace gc::cfg {
+
+namespace {
+
+using da::item;
+Value bound(int typeID, int count) {
+  return rec({{"typeID", typeID}, {"count", count}, {"bind", g_macro::BIND_STATE::bind}});
+}
+Value row(int limitActive, Value awards) {
+  return rec({{"channel", "default"}, {"limitActive", limitActive}, {"award", std::move(awards)}});
+}
+
+}  // namespace
+
+Values TableAuto_LoadreturnActiveAward() {
+  return list(row(20, list(bound(valueIDList::bangyuan, 200))),
+              row(50, list(item(203001006, 1), item(202025002, 1))),
+              row(80, list(item(27, 500))),
+              row(110, list(item(203001045, 2))),
+              row(140, list(item(203002080, 1))),
+              row(180, list(bound(valueIDList::bangyuan, 500))));
+}
+
+}  // namespace gc::cfg

@@ -1,0 +1,32 @@
+#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+
+namespace gc::cfg {
+
+namespace {
+
+using da::item;
+
+// Every day's row serves every level.
+Value row(int day, Value awards) {
+  return rec({{"channel", "default"}, {"day", day}, {"minLevel", 1}, {"maxLevel", 9999}, {"award", std::move(awards)}});
+}
+
+// Days 2 to 7: one gift, then the same two returning items, then a day's amount of one material.
+Value later_day(int day, int gift, int material, int count) {
+  return row(day, list(item(gift, 1), item(202025003, 2), item(202025001, 1), item(material, count)));
+}
+
+}  // namespace
+
+Values TableAuto_LoadreturnItemAward() {
+  return list(row(1, list(item(202001004, 1), item(202025003, 3), item(202025001, 1), item(203002072, 5))),
+              later_day(2, 206002706, 203002072, 10),
+              later_day(3, 206002706, 203002072, 15),
+              later_day(4, 206002706, 203002072, 20),
+              later_day(5, 206002706, 203002072, 30),
+              later_day(6, 206002706, 203002073, 10),
+              later_day(7, 206002707, 203002073, 20));
+}
+
+}  // namespace gc::cfg

@@ -1,0 +1,142 @@
+#include "config/local_cfg/table_manual_common/pay.h"
+
+#include <array>
+
+#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "core/build.h"
+#include "runtime/enums.h"
+
+namespace gc::cfg {
+
+namespace {
+
+namespace R = g_macro::NEW_VIP_RIGHT;
+namespace BOSS = g_macro::BOSS_LIST_TYPE;
+namespace SKILL = g_macro::LIFE_SKILL;
+constexpr int kBind = g_macro::BIND_STATE::bind;
+constexpr int kNotBind = g_macro::BIND_STATE::notbind;
+constexpr int kLevels = 20;  // VIP levels 1..20
+constexpr int kYuanbao = 1;
+constexpr int kBangyuan = 12;
+
+// Bosses whose VIP-dependent drops a role receives bound; from VIP level 10 personal bosses drop unbound.
+Value boss_drop_bind(int level) {
+  return rec({{BOSS::homeBoss, kBind},
+              {BOSS::singleBoss, level >= 10 ? kNotBind : kBind},
+              {BOSS::factionGrowBoss, kBind},
+              {BOSS::forbiddenArea, kBind}});
+}
+
+Value life_skill_bind() {
+  return rec({{SKILL::fumo, kNotBind}, {SKILL::liandan, kNotBind}, {SKILL::zhulian, kNotBind}});
+}
+
+// The three rights every set carries: a set is complete by itself.
+Value base_rights(int level) {
+  return rec({{R::bossDropBindRule, boss_drop_bind(level)},
+              {R::singleBossVipTimes, 3},
+              {R::lifeSkillProduceBindRule, life_skill_bind()}});
+}
+
+// A right's value at VIP levels 1..20; 0 (or false) leaves the right out of that level's set.
+struct LevelRow {
+  int right;
+  std::array<double, kLevels> values;
+};
+
+// clang-format off
+constexpr LevelRow kLevelRows[] = {
+    {R::singleBossVipTimes,  {4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13}},
+    {R::liLianTaskFly,       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {R::enterBossHome,       {2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+    {R::extraRoadTimes,      {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {R::lucyStoreFreeTimes,  {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {R::extraDesireTimes,    {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {R::worldChatTimeLimit,  {3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {R::extraMeditation,     {5, 5, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25, 25, 25, 30, 30, 30, 35, 35, 40}},
+    {R::buyTiliCount,        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+    {R::hideVipLevelRight,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+};
+// Switches granted from a level on.
+struct FromLevel {
+  int right, level;
+};
+constexpr FromLevel kSwitches[] = {
+    {R::roadSaoDang5, 3}, {R::doubleAccruedAward, 5}, {R::yayunBestTreasure, 6}, {R::chanllageTop3, 8},
+    {R::unlockField1, 2}, {R::unlockField2, 5}, {R::unlockField3, 9},
+};
+// clang-format on
+
+Value level_rights(int level) {
+  Value set = base_rights(level);
+  for (const LevelRow& row : kLevelRows)
+    if (double v = row.values[level - 1]; v != 0) set.set(row.right, v);
+  for (const FromLevel& s : kSwitches)
+    if (level >= s.level) set.set(s.right, true);
+  if (level >= 4) set.set(R::lessPlantTime, 0.3);
+  if (level >= 7) set.set(R::artiFactCDRate, 0.5);
+  return set;
+}
+
+Value temp_rights() {
+  Value set = base_rights(0);
+  set.set(R::liLianTaskFly, 1);
+  set.set(R::enterBossHome, 2);
+  return set;
+}
+
+// VIP experience a role needs in all to reach each level.
+constexpr std::array<int, kLevels> kLevelExp = {60,     300,    980,    2000,   5000,   10000,  20000,
+                                                 35000,  50000,  80000,  120000, 180000, 250000, 350000,
+                                                 500000, 700000, 1000000, 1500000, 2000000, 3000000};
+
+Value rules() {
+  Value buffs = Table::make(), exp = Table::make(), levels = Table::make();
+  for (int n = 1; n <= kLevels; ++n) {
+    buffs.set(n, 29001001 + (n - 1));
+    exp.set(n, kLevelExp[n - 1]);
+    levels.set(n, level_rights(n));
+  }
+  return rec({{"defaultRights", base_rights(0)},
+              {"VIP_LEVEL_BUFF", buffs},
+              {"VIP_LEVEL_EXP", exp},
+              {"vipLevelRights", levels},
+              {"tempVipDuration", 1800},
+              {"tempVipSynInterval", 30},
+              {"tempVipTaskID", 101015001},
+              {"tempVipBuff", 29001001},
+              {"autoReceiveTempVipTime", 60},
+              {"tempVipRights", temp_rights()}});
+}
+
+using da::item;
+Value gift(int typeID, int count) { return item(typeID, count, 1275); }
+
+Value level_gifts(Value items, int cost, int oldPrice, Value box) {
+  return rec({{"vipItems", rec({{"items", std::move(items)}, {"cost", rec({{kYuanbao, cost}})}, {"oldPrice", oldPrice}})},
+              {"weekFreeBox", rec({{"items", std::move(box)}})}});
+}
+
+Value gifts() {
+  return rec({{"default",
+               rec({{1, level_gifts(list(gift(203001001, 5), gift(203002041, 2), gift(203002042, 2), gift(kBangyuan, 180)),
+                                    38, 278, list(item(203001001, 5)))},
+                    {2, level_gifts(list(gift(203001001, 10), gift(203002041, 10), gift(203002042, 10), gift(203002043, 10)),
+                                    68, 408, list(item(203001001, 5), item(203002041, 2)))},
+                    {3, level_gifts(list(gift(202007001, 1), gift(206002109, 2), gift(203002002, 1), gift(203002305, 1)),
+                                    298, 2168, list(item(203001001, 5), item(kBangyuan, 50), item(203002042, 2)))},
+                    {4, level_gifts(list(gift(203001001, 60), gift(203002102, 20), gift(203002001, 1), gift(203002043, 50)),
+                                    398, 2508,
+                                    list(item(203001001, 5), item(203002041, 2), item(203002042, 2), item(203002043, 2)))}})}});
+}
+
+}  // namespace
+
+Values Table_LoadPay() {
+  Values out;
+  out.push_back(rules());
+  out.push_back(gifts());
+  return out;
+}
+
+}  // namespace gc::cfg

@@ -1,0 +1,64 @@
+#include "runtime/standin_faction.h"
+
+#include <span>
+#include <string>
+#include <utility>
+
+namespace gc::rt {
+
+namespace {
+
+void add_faction_part(StandIn& s, const Value& role) {
+  if (!role.is_table()) return;
+  // The method holds the holder of the guild, not the part: no object holds itself.
+  Value holder = Table::make();
+  Value part = Table::make();
+  part.set("m_state", holder);
+  s.method(part, "m_faction", "getFaction", [holder](std::span<const Value>) -> Values {
+    Value g = holder.get("guild");
+    return g.is_nil() ? Values{} : Values{g};
+  });
+  role.set("m_faction", part);
+}
+
+}  // namespace
+
+namespace faction {
+
+bool set_guild(const Value& role, Value guild) {
+  Value holder = role.get("m_faction").get("m_state");
+  if (!holder.is_table()) return false;
+  holder.set("guild", std::move(guild));
+  return true;
+}
+
+void set_grow_boss(StandIn& s, Value table) {
+  Value mgr = s.root().get("m_tableMgr");
+  if (table.is_nil()) {
+    mgr.set("m_factionGrowBoss", Value());
+    return;
+  }
+  Value handle = Table::make();
+  handle.set("m_table", std::move(table));
+  mgr.set("m_factionGrowBoss", handle);
+}
+
+}  // namespace faction
+
+void install_faction(StandIn& s) {
+  s.add_role_part(&add_faction_part);
+  s.add_section("faction", [](StandIn& s, const Value& v, std::string& err) {
+    if (!(v.is_nil() || v.is_table() || v == Value(false)))
+      return err = "faction must be the player's guild object, or null or false for none", false;
+    if (!faction::set_guild(s.root().get("m_role"), v.is_table() ? v : Value()))
+      return err = "the player has no guild part", false;
+    return true;
+  });
+  s.add_section("factionGrowBoss", [](StandIn& s, const Value& v, std::string& err) {
+    if (!(v.is_nil() || v.is_table())) return err = "factionGrowBoss must be the divine-beast table or null", false;
+    faction::set_grow_boss(s, v);
+    return true;
+  });
+}
+
+}  // namespace gc::rt

@@ -1,0 +1,94 @@
+#include "runtime/standin_marriage.h"
+
+#include <span>
+#include <string>
+
+#include "core/build.h"
+#include "runtime/standin.h"
+
+namespace gc::rt {
+
+namespace {
+
+Value arg(std::span<const Value> a, std::size_t i) { return i < a.size() ? a[i] : Value(); }
+
+Value limits(StandIn& s) { return s.part_state("marriage"); }
+
+Value defaults(StandIn& s) {
+  Value st = s.part_state("marriage");
+  Value t = st.get("defaultMax");
+  if (!t.is_table()) {
+    t = Table::make();
+    st.set("defaultMax", t);
+  }
+  return t;
+}
+
+Value flower_table(StandIn& s) { return s.root().get("m_tableMgr").get("m_flower").get("m_table"); }
+
+void add_role_limits(StandIn& s, const Value& role) {
+  StandIn* sp = &s;
+  for (const char* method : {"getMarryMonsterLimitTimes", "getMarryRunLoopLimitTimes"}) {
+    std::string key(method);
+    s.method(role, "m_role", method, [sp, key](auto) -> Values {
+      Value v = limits(*sp).get(Value(key));
+      return v.is_number() ? v : Value(0);
+    });
+  }
+}
+
+}  // namespace
+
+namespace marriage {
+
+void set_monster_limit(StandIn& s, double limit) { limits(s).set("getMarryMonsterLimitTimes", limit); }
+void set_run_loop_limit(StandIn& s, double limit) { limits(s).set("getMarryRunLoopLimitTimes", limit); }
+void set_partner_flower_limit(StandIn& s, Value limit) { flower_table(s).set("dayPartnerFlower", std::move(limit)); }
+void set_default_max(StandIn& s, double value_id, Value max) { defaults(s).set(Value(value_id), std::move(max)); }
+
+}  // namespace marriage
+
+void install_marriage(StandIn& s) {
+  StandIn* sp = &s;
+  s.root().get("m_tableMgr").set("m_flower", rec({{"m_table", Table::make()}}));
+  s.method(s.environment().global("g_macro"), "g_macro", "getDefaultMaxValue", [sp](std::span<const Value> a) -> Values {
+    Value max = defaults(*sp).get(arg(a, 1));
+    if (max.is_nil()) return {};
+    return max;
+  });
+  s.add_role_part(&add_role_limits);
+
+  s.add_section("marriage", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_table() || v.table()->length() > 0)
+      return err = "must be an object {marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower}", false;
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      std::string name(k.str_or("?"));
+      if (!x.is_number()) return err = "\"" + name + "\" must be a number", false;
+      if (k == Value("marryMonsterLimitTimes")) {
+        marriage::set_monster_limit(s, x.number());
+      } else if (k == Value("marryRunLoopLimitTimes")) {
+        marriage::set_run_loop_limit(s, x.number());
+      } else if (k == Value("dayPartnerFlower")) {
+        marriage::set_partner_flower_limit(s, x);
+      } else {
+        return err = "unknown field \"" + name +
+                     "\" (marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower)",
+               false;
+      }
+    }
+    return true;
+  });
+  s.add_section("defaultMaxValues", [](StandIn& s, const Value& v, std::string& err) {
+    if (!v.is_table() || v.table()->length() > 0) return err = "must be an object from value id to number", false;
+    Value ids = s.environment().global("valueIDList");
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      Value id = StandIn::world_key(k, ids);
+      if (id.is_nil()) return err = "\"" + std::string(k.str_or("?")) + "\" is no valueIDList member", false;
+      if (!x.is_number()) return err = "the default maximum of \"" + std::string(k.str_or("?")) + "\" must be a number", false;
+      marriage::set_default_max(s, id.number(), x);
+    }
+    return true;
+  });
+}
+
+}  // namespace gc::rt

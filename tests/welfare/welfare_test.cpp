@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_manual_common/welfare.h"
+#include "config/world.h"
+#include "core/json.h"
+
+namespace gc {
+namespace {
+
+std::string js(const Value& v) { return to_json(v, {false}); }
+
+class Welfare : public ::testing::Test {
+ protected:
+  cfg::World w;
+  Value table = w.lookup("TableCommon_LoadWelfare");
+  Value online = table.get("default").get("online");
+};
+
+TEST_F(Welfare, DayOffsetsChooseTheirTierList) {
+  Value day0 = online.get("openDayAward").get(0), day1 = online.get("openDayAward").get(1);
+  Value fallback = online.get("defaultAward");
+  struct Case {
+    double day;
+    const Value* list;
+  } cases[] = {{0, &day0}, {1, &day1}, {2, &fallback}, {-1, &fallback}, {400, &fallback}};
+  for (const auto& c : cases) EXPECT_TRUE(deep_equal(cfg::online_tiers(table, c.day), *c.list)) << c.day;
+  EXPECT_TRUE(cfg::online_tiers(table, 0.5).is_nil());
+  EXPECT_TRUE(cfg::online_tiers(table, NAN).is_nil());
+  EXPECT_TRUE(cfg::online_tiers(Value(3), 0).is_nil());
+}
+
+TEST_F(Welfare, TiersAreSixAscendingWithTheirCaptions) {
+  const char* captions[] = {"在线3分钟", "在线10分钟", "在线30分钟", "在线1小时", "在线2小时", "在线5小时"};
+  const int seconds[] = {180, 600, 1800, 3600, 7200, 18000};
+  for (double day : {0.0, 1.0, 2.0}) {
+    Value tiers = cfg::online_tiers(table, day);
+    ASSERT_EQ(tiers.table()->length(), 6u) << day;  // the tier count never shrinks from day to day
+    for (int n = 1; n <= 6; ++n) {
+      EXPECT_EQ(tiers.get(n).get("second"), Value(seconds[n - 1]));
+      EXPECT_EQ(tiers.get(n).get("desc"), Value(captions[n - 1]));
+    }
+  }
+}
+
+TEST_F(Welfare, DayOneDiffersFromDayZeroOnlyInTiersFiveAndSix) {
+  Value day0 = online.get("openDayAward").get(0), day1 = online.get("openDayAward").get(1);
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(deep_equal(day0.get(n), day1.get(n))) << n;
+  EXPECT_EQ(js(day0.get(5).get("awards")),
+            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101}])");
+  EXPECT_EQ(js(day1.get(5).get("awards")),
+            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101},{"count":1,"effectID":1254,"typeID":202006002}])");
+  EXPECT_EQ(js(day1.get(6).get("awards")),
+            R"([{"count":3,"typeID":203001001},{"count":5,"effectID":1254,"typeID":203002043},{"count":100,"effectID":1254,"typeID":12},{"count":2,"effectID":1254,"typeID":203002062},{"count":3,"effectID":1254,"typeID":202006002}])");
+  // Lists are built per day: changing one never changes the other.
+  day0.get(1).set("second", 1);
+  EXPECT_EQ(day1.get(1).get("second"), Value(180));
+}
+
+TEST_F(Welfare, DefaultListAndNewRoleMail) {
+  EXPECT_EQ(js(online.get("defaultAward").get(6).get("awards")),
+            R"([{"count":1,"typeID":202001002},{"count":2,"effectID":1254,"typeID":203002046},{"count":100,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":206002301}])");
+  EXPECT_EQ(js(online.get("defaultAward").get(3).get("awards")),
+            R"([{"count":1,"typeID":203001001},{"count":2,"typeID":203002042},{"count":20,"typeID":12}])");
+  EXPECT_EQ(js(table.get("default").get("firstCreateRoleMail")),
+            R"({"award":[{"count":100,"typeID":12},{"count":1,"typeID":202001003},{"count":10,"typeID":203002041},{"count":10,"typeID":203002042},{"count":10,"typeID":203002043},{"count":10,"typeID":203001001}],"mailID":1002124})");
+}
+
+class Returning : public ::testing::Test {
+ protected:
+  cfg::World w;
+};
+
+TEST_F(Returning, ActivityAwardRows) {
+  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnActiveAward")),
+            R"([{"award":[{"bind":1,"count":200,"typeID":12}],"channel":"default","limitActive":20},)"
+            R"({"award":[{"count":1,"typeID":203001006},{"count":1,"typeID":202025002}],"channel":"default","limitActive":50},)"
+            R"({"award":[{"count":500,"typeID":27}],"channel":"default","limitActive":80},)"
+            R"({"award":[{"count":2,"typeID":203001045}],"channel":"default","limitActive":110},)"
+            R"({"award":[{"count":1,"typeID":203002080}],"channel":"default","limitActive":140},)"
+            R"({"award":[{"bind":1,"count":500,"typeID":12}],"channel":"default","limitActive":180}])");
+}
+
+TEST_F(Returning, ExperienceRule) {
+  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnExpAward")),
+            R"([{"buyBase":27448110,"buyLimitLevel":8,"buyMaxCount":10,"channel":"default","cost":[30],)"
+            R"("getBase":27448110,"offlineDay":7,"openDay":7,"wenhao":{"desc":"回归期间可免费领取一次经验，也可消耗元宝购买额外经验，购买次数有上限。","title":"经验找回说明"}}])");
+}
+
+TEST_F(Returning, DailyItemRowByDayAndLevel) {
+  Value rows = w.lookup("TableAuto_LoadreturnItemAward");
+  ASSERT_EQ(rows.table()->length(), 7u);
+  struct Case {
+    double day, level;
+    int row;  // 0: none
+  } cases[] = {{1, 1, 1}, {1, 9999, 1}, {7, 500, 7}, {3, 1, 3}, {8, 100, 0}, {0, 100, 0}, {1, 0, 0}, {1, 10000, 0}, {1, NAN, 0}};
+  for (const auto& c : cases) {
+    Value got = cfg::return_item_row(rows, c.day, c.level);
+    if (c.row) {
+      EXPECT_EQ(got.identity(), rows.get(c.row).identity()) << c.day << " " << c.level;
+    } else {
+      EXPECT_TRUE(got.is_nil()) << c.day << " " << c.level;
+    }
+  }
+  EXPECT_EQ(js(rows.get(1).get("award")),
+            R"([{"count":1,"typeID":202001004},{"count":3,"typeID":202025003},{"count":1,"typeID":202025001},{"count":5,"typeID":203002072}])");
+  EXPECT_EQ(js(rows.get(5).get("award")),
+            R"([{"count":1,"typeID":206002706},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":30,"typeID":203002072}])");
+  EXPECT_EQ(js(rows.get(7).get("award")),
+            R"([{"count":1,"typeID":206002707},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":20,"typeID":203002073}])");
+}
+
+TEST_F(Returning, ChannelRowsElseDefault) {
+  Value rows = list(rec({{"channel", "default"}, {"day", 1}}), rec({{"channel", "pavi-kr"}, {"day", 2}}),
+                    rec({{"day", 3}}), rec({{"channel", "default"}, {"day", 4}}));
+  EXPECT_EQ(js(cfg::rows_for_channel(rows, "pavi-kr")), R"([{"channel":"pavi-kr","day":2}])");
+  EXPECT_EQ(js(cfg::rows_for_channel(rows, "ketto-tw")),
+            R"([{"channel":"default","day":1},{"channel":"default","day":4}])");
+  EXPECT_EQ(js(cfg::rows_for_channel(Value("x"), "brano")), "[]");
+  // Every configured table serves an unknown channel with all its rows.
+  for (const char* name : {"TableAuto_LoadreturnActiveAward", "TableAuto_LoadreturnExpAward", "TableAuto_LoadreturnItemAward"}) {
+    Value all = w.lookup(name);
+    EXPECT_EQ(cfg::rows_for_channel(all, "brano").table()->length(), all.table()->length()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace gc
