@@ -249,6 +249,15 @@ Value StandIn::exp_ratio(double level) const {
 
 void StandIn::set_activity(double type, Value config) { activities_.set(Value(type), std::move(config)); }
 
+Value table_at(const Value& parent, std::string_view key) {
+  Value t = parent.get(Value(key));
+  if (!t.is_table()) {
+    t = Table::make();
+    parent.set(Value(key), t);
+  }
+  return t;
+}
+
 Value StandIn::part_state(std::string_view part) {
   Value t = parts_.get(Value(part));
   if (t.is_nil()) {

@@ -89,6 +89,9 @@ class StandIn {
   Value parts_;
 };
 
+// The table under `key` in `parent`, made on first use (a part's state, a role's sub-object).
+Value table_at(const Value& parent, std::string_view key);
+
 // Installs the parts of the stand-in beyond its core (runtime/standin_parts.cpp lists them).
 void install_parts(StandIn& s);
 

@@ -47,24 +47,7 @@ constexpr RoleMethod kRoleMethods[] = {
 };
 
 // One table of the part's state (made on first use): "answers", "tasks", "bag", "worn", "strongExp".
-Value state(StandIn& s, std::string_view table) {
-  Value st = s.part_state("guide");
-  Value t = st.get(Value(table));
-  if (!t.is_table()) {
-    t = Table::make();
-    st.set(Value(table), t);
-  }
-  return t;
-}
-
-Value table_at(const Value& parent, std::string_view key) {
-  Value t = parent.get(Value(key));
-  if (!t.is_table()) {
-    t = Table::make();
-    parent.set(Value(key), t);
-  }
-  return t;
-}
+Value state(StandIn& s, std::string_view table) { return table_at(s.part_state("guide"), table); }
 
 Value table_mgr(StandIn& s) { return s.root().get("m_tableMgr"); }
 

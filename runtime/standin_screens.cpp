@@ -53,26 +53,9 @@ constexpr ScreenMethod kScreenMethods[] = {
 
 // One table of the part's state (made on first use): "open", "objects", "answers", "unlocked",
 // "events", "ui", "npc", "player".
-Value state(StandIn& s, std::string_view table) {
-  Value st = s.part_state("screens");
-  Value t = st.get(Value(table));
-  if (t.is_nil()) {
-    t = Table::make();
-    st.set(Value(table), t);
-  }
-  return t;
-}
+Value state(StandIn& s, std::string_view table) { return table_at(s.part_state("screens"), table); }
 
 Value arg(std::span<const Value> a, std::size_t i) { return i < a.size() ? a[i] : Value(); }
-
-Value table_at(const Value& parent, std::string_view key) {
-  Value t = parent.get(Value(key));
-  if (!t.is_table()) {
-    t = Table::make();
-    parent.set(Value(key), t);
-  }
-  return t;
-}
 
 Value emoji_map(StandIn& s) {
   return table_at(table_at(table_at(s.root().get("m_tableMgr"), "m_tableChat"), "m_table"), "emojiToEntrance");
