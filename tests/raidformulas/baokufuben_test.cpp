@@ -14,16 +14,10 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-class TreasureVaults : public ::testing::Test {
+class TreasureVaults : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
   Value boss(Value index) { return rec({{"bossIndex", index}}); }
-
-  cfg::World w;
 };
 
 // Every vault, as the game's rules give it.

@@ -12,12 +12,8 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-class PersonalBossAndProvingGround : public ::testing::Test {
+class PersonalBossAndProvingGround : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   std::vector<double> boss_row(double boss) {
     Values r = call("danrenboss", "dropByDifficult", {boss, 2});
     auto rows = r.size() == 1 ? test::rows(r.first()) : std::nullopt;
@@ -27,8 +23,6 @@ class PersonalBossAndProvingGround : public ::testing::Test {
     }
     return rows->front();
   }
-
-  cfg::World w;
 };
 
 TEST_F(PersonalBossAndProvingGround, MonsterOfEachBossIsABareId) {

@@ -14,15 +14,7 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 
-class AllianceDefence : public ::testing::Test {
- protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
-
-  cfg::World w;
-};
+class AllianceDefence : public test::RaidTest {};
 
 // The long set up to band 45; a count passed second is ignored.
 TEST_F(AllianceDefence, MonstersScaleByTheHighestLevelUpToBand45) {

@@ -24,12 +24,8 @@ Row runs(std::initializer_list<std::pair<double, int>> rs) {
   return out;
 }
 
-class SnatchDefenceNestIdle : public ::testing::Test {
+class SnatchDefenceNestIdle : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
   void expect_rows(const Values& r, const std::optional<Rows>& rows) {
     if (!rows) {
@@ -39,8 +35,6 @@ class SnatchDefenceNestIdle : public ::testing::Test {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(test::rows(r.first()), rows);
   }
-
-  cfg::World w;
 };
 
 // ---- Treasure snatching ----

@@ -14,20 +14,14 @@ namespace {
 
 using Ids = std::vector<double>;
 
-class FlagCaptureAndRealm : public ::testing::Test {
+class FlagCaptureAndRealm : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   // The buff ids for (grade, level); nothing when the call gives nothing.
   std::optional<Ids> buffs(std::string_view key, Value grade, Value level) {
     Values r = call(key, "raidBuffs", {grade, level});
     if (r.empty()) return std::nullopt;
     return test::numbers(r.first());
   }
-
-  cfg::World w;
 };
 
 TEST_F(FlagCaptureAndRealm, BuffsByFlagLevel) {

@@ -11,15 +11,9 @@
 namespace gc {
 namespace {
 
-class CoupleAndElementInvasion : public ::testing::Test {
+class CoupleAndElementInvasion : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
-
-  cfg::World w;
 };
 
 constexpr const char* kScaled[] = {"fuqi", "yuansuruqin"};

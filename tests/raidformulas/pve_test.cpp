@@ -17,12 +17,8 @@ using Rows = std::vector<std::vector<double>>;
 
 constexpr int kBoost = g_macro::DYNAMIC_ACTIVITY::valentinesDay2;
 
-class DemonInvasion : public ::testing::Test {
+class DemonInvasion : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value scale(double level, double roleCounts) { return call("pve", "formulas", {level, roleCounts}).first(); }
   Value models(double level = 200) { return scale(level, 6).get("resID"); }
   void boost(Value config) { w.standin().set_activity(kBoost, std::move(config)); }
@@ -32,8 +28,6 @@ class DemonInvasion : public ::testing::Test {
       n += c.name == "m_DAMgr:getActivityConfig" && c.args.size() == 1 && c.args.first() == Value(kBoost);
     return n;
   }
-
-  cfg::World w;
 };
 
 // The long set's telling rows; life is the list value / 6 × the role count.

@@ -45,6 +45,17 @@ inline Value award_roles(rt::StandIn& s, std::initializer_list<double> levels) {
   return roles;
 }
 
+// A loaded environment and a call of one entry's function through the loaded table.
+class RaidTest : public ::testing::Test {
+ protected:
+  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
+    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
+    return f.call(std::span<const Value>(args.begin(), args.size()));
+  }
+
+  cfg::World w;
+};
+
 // The values of a full attribute coefficient table: one life, attack (both ends) and defence value,
 // one value for the hit family, and "level".
 struct BandValues {

@@ -13,15 +13,7 @@
 namespace gc {
 namespace {
 
-class ManyPlayerFights : public ::testing::Test {
- protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
-
-  cfg::World w;
-};
+class ManyPlayerFights : public test::RaidTest {};
 
 // What a fight's table holds: the slot's life, half the attack on both attack members, the five
 // lists of the strong set, and the level cut down to a multiple of 5.

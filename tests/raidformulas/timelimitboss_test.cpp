@@ -10,12 +10,8 @@
 namespace gc {
 namespace {
 
-class TimeLimitedBossAndFeast : public ::testing::Test {
+class TimeLimitedBossAndFeast : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   // The life figure of the boss at `index` after a previous kill of `time` seconds.
   double life(double time, double index) {
     Value t = call("timeLimitBoss", "formulas", {time, index}).first();
@@ -23,8 +19,6 @@ class TimeLimitedBossAndFeast : public ::testing::Test {
     EXPECT_EQ(t.table() ? t.table()->size() : 0, 1u);  // maxhp_base alone, no "level"
     return t.get(valueIDList::maxhp_base).number_or(NAN);
   }
-
-  cfg::World w;
 };
 
 TEST_F(TimeLimitedBossAndFeast, BossLifeFromPositionAndPreviousKillTime) {

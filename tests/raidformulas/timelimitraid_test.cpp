@@ -11,15 +11,7 @@
 namespace gc {
 namespace {
 
-class InvasionAndContest : public ::testing::Test {
- protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
-
-  cfg::World w;
-};
+class InvasionAndContest : public test::RaidTest {};
 
 using BandCase = test::BandValues;
 using test::expect_band;

@@ -14,20 +14,14 @@ namespace {
 using Row = std::vector<double>;
 using Rows = std::vector<Row>;
 
-class VipAndNewcomerBosses : public ::testing::Test {
+class VipAndNewcomerBosses : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   // The one row that VIP boss n pays for the boss itself.
   std::optional<Row> vip_row(double n) {
     auto rows = test::rows(call("vipbossraid", "dropByDifficult", {n, 1}).first());
     if (!rows || rows->size() != 1) return std::nullopt;
     return rows->front();
   }
-
-  cfg::World w;
 };
 
 TEST_F(VipAndNewcomerBosses, VipMonsterIsABareIdByBossNumber) {

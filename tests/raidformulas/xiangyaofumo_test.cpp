@@ -15,12 +15,8 @@ namespace {
 using Rows = std::vector<std::vector<double>>;
 constexpr int kVipDrop = g_macro::NEW_VIP_RIGHT::moLongMiBaoDrop;
 
-class SealingAndDivineBeast : public ::testing::Test {
+class SealingAndDivineBeast : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Values seal(std::string_view key, Value level, Value roles) {
     return call(key, "dropByDifficult", {level, 1, 100, roles});
   }
@@ -32,8 +28,6 @@ class SealingAndDivineBeast : public ::testing::Test {
     }
     return r;
   }
-
-  cfg::World w;
 };
 
 std::vector<double> sealing_row(int copies, bool rare) {

@@ -13,16 +13,10 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-class StoneArrayAndDesireRealm : public ::testing::Test {
+class StoneArrayAndDesireRealm : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
   static Value boss(double n) { return rec({{"bossIndex", n}}); }
-
-  cfg::World w;
 };
 
 // A five-level band: every list of the set has its own value.

@@ -20,15 +20,9 @@ Row operator+(Row a, const Row& b) {
   return a;
 }
 
-class DreamRealmAndPlot : public ::testing::Test {
+class DreamRealmAndPlot : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Values dream(Value difficult, Value floorKey) { return call("xuyumengjing", "dropByDifficult", {difficult, floorKey}); }
-
-  cfg::World w;
 };
 
 TEST_F(DreamRealmAndPlot, DreamRealmRowByDifficultyAndFloorKey) {

@@ -14,15 +14,7 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 
-class DemonCaves : public ::testing::Test {
- protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
-
-  cfg::World w;
-};
+class DemonCaves : public test::RaidTest {};
 
 // A grade-tier table: its two attack ends apart, hit to crit resistance 0.
 struct TierValues {

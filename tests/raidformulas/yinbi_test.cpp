@@ -13,15 +13,7 @@ namespace {
 using Row = std::vector<double>;
 using Rows = std::vector<Row>;
 
-class TreasureCaves : public ::testing::Test {
- protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
-
-  cfg::World w;
-};
+class TreasureCaves : public test::RaidTest {};
 
 // What a call gave: nothing, or its rows / its number.
 std::optional<Rows> rows_of(const Values& v) { return v.empty() ? std::nullopt : test::rows(v.first()); }

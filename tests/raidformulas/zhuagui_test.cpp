@@ -14,15 +14,9 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-class GhostPurgeAndRealms : public ::testing::Test {
+class GhostPurgeAndRealms : public test::RaidTest {
  protected:
-  Values call(std::string_view key, std::string_view kind, std::initializer_list<Value> args) {
-    Value f = w.lookup("TableCommon_LoadRaidFormulas").get(key).get(kind);
-    return f.call(std::span<const Value>(args.begin(), args.size()));
-  }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
-
-  cfg::World w;
 };
 
 const double inf = std::numeric_limits<double>::infinity();
