@@ -56,6 +56,13 @@ class RaidTest : public ::testing::Test {
   cfg::World w;
 };
 
+// The six members every full coefficient table holds as 0: present, not left out.
+inline void expect_always_zero(const Value& t) {
+  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
+    EXPECT_EQ(t.get(id), Value(0)) << id;
+}
+
 // The values of a full attribute coefficient table: one life, attack (both ends) and defence value,
 // one value for the hit family, and "level".
 struct BandValues {
@@ -74,9 +81,7 @@ inline void expect_band(const Value& t, const BandValues& c) {
   for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
                  valueIDList::kangbaoji_base})
     EXPECT_EQ(t.get(id), Value(c.hit)) << id;
-  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
-                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
-    EXPECT_EQ(t.get(id), Value(0)) << id;  // present, not left out
+  expect_always_zero(t);
   EXPECT_EQ(t.get("level"), Value(c.level));  // as passed: not floored, not clamped
 }
 

@@ -33,9 +33,7 @@ void expect_fight(const Value& t, const Fight& f) {
   EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(f.dodge));
   EXPECT_EQ(t.get(valueIDList::baoji_base), Value(f.crit));
   EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(f.crit_res));
-  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
-                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
-    EXPECT_EQ(t.get(id), Value(0)) << id;
+  test::expect_always_zero(t);
   EXPECT_EQ(t.get("level"), Value(f.level));
 }
 

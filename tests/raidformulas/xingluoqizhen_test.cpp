@@ -37,9 +37,7 @@ void expect_five(const Value& t, const FiveCase& c) {
   EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(c.dodge));
   EXPECT_EQ(t.get(valueIDList::baoji_base), Value(c.crit));
   EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(c.crit_res));
-  for (int id : {valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
-                 valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
-    EXPECT_EQ(t.get(id), Value(0)) << id;
+  test::expect_always_zero(t);
   EXPECT_EQ(t.get("level"), Value(c.returned_level));
 }
 
