@@ -7,7 +7,7 @@
 #include <new>
 
 #include "config/registry.h"
-#include "config/world.h"
+#include "standin/world.h"
 #include "core/bind.h"
 #include "core/build.h"
 
@@ -39,7 +39,8 @@ void BuildEveryTable(benchmark::State& state) {
   std::size_t allocs = 0, bytes = 0;
   for (auto _ : state) {
     std::size_t before = g_allocations.load(), before_bytes = g_bytes.load();
-    cfg::World w;
+    rt::StandInWorld w;
+    rt::Scope in(w.env());
     benchmark::DoNotOptimize(w.tables().results("TableCommon_LoadLocalGameConfig"));
     allocs = g_allocations.load() - before;
     bytes = g_bytes.load() - before_bytes;
@@ -50,7 +51,8 @@ void BuildEveryTable(benchmark::State& state) {
 BENCHMARK(BuildEveryTable);
 
 void LoadersOnly(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   for (auto _ : state) {
     for (const rt::Module& m : cfg::registry())
       if (m.kind == rt::ModuleKind::loader) benchmark::DoNotOptimize(m.load());

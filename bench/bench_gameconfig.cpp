@@ -7,10 +7,10 @@
 
 #include "config/table_manual_common/gameconfig.h"
 #include "config/table_manual_common/gameconfig/arithmetic.h"
-#include "config/world.h"
+#include "standin/world.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
-#include "runtime/standin_fighter.h"
+#include "standin/fighter.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const std::array<double, kInputs> kAttack = [] {
 }();
 
 // The main table itself: the test variant, registered under the same name, is the one in force.
-Value game_config(cfg::World&) { return cfg::TableCommon_LoadGameConfig().first(); }
+Value game_config(rt::StandInWorld&) { return cfg::TableCommon_LoadGameConfig().first(); }
 
 void BM_Plain_MingzhongRatio(benchmark::State& state) {
   std::size_t i = 0;
@@ -40,7 +40,8 @@ void BM_Plain_MingzhongRatio(benchmark::State& state) {
 BENCHMARK(BM_Plain_MingzhongRatio);
 
 void BM_Table_MingzhongRatio(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   const Value f = game_config(w).get("mingzhongRatio");
   std::size_t i = 0;
   for (auto _ : state) {
@@ -52,7 +53,8 @@ BENCHMARK(BM_Table_MingzhongRatio);
 
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   const Value cfg = game_config(w);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -95,7 +97,7 @@ void BM_Plain_Hurt1001(benchmark::State& state) {
 }
 BENCHMARK(BM_Plain_Hurt1001);
 
-void run_hurt_1001(benchmark::State& state, cfg::World& w, const Value& from, const Value& to) {
+void run_hurt_1001(benchmark::State& state, rt::StandInWorld& w, const Value& from, const Value& to) {
   const Value f = game_config(w).get("hurt_formulas").get(1001);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -105,19 +107,27 @@ void run_hurt_1001(benchmark::State& state, cfg::World& w, const Value& from, co
   }
 }
 
-// Through the table, with the stand-in's fighters: every level and value asked is recorded.
-void BM_Table_Hurt1001_StandInFighters(benchmark::State& state) {
-  cfg::World w;
+// Through the table, with the stand-in's fighters: recorded (every level and value asked, as the
+// tool shows them) or not (as a run that never asks for the record).
+void run_hurt_1001_standin(benchmark::State& state, rt::Recording recording) {
+  rt::StandInWorld w(recording);
+  rt::Scope in(w.env());
   Value from = rt::make_fighter(w.standin(), 50, rec({{valueIDList::add_role_damage, 0.1}}), "from");
   Value to = rt::make_fighter(w.standin(), 60, rec({{valueIDList::dec_role_damage, 0.05}}), "to");
   run_hurt_1001(state, w, from, to);
 }
+void BM_Table_Hurt1001_StandInFighters(benchmark::State& state) { run_hurt_1001_standin(state, rt::Recording::on); }
 BENCHMARK(BM_Table_Hurt1001_StandInFighters);
+void BM_Table_Hurt1001_StandInFighters_Unrecorded(benchmark::State& state) {
+  run_hurt_1001_standin(state, rt::Recording::off);
+}
+BENCHMARK(BM_Table_Hurt1001_StandInFighters_Unrecorded);
 
 // Through the table, with fighters whose methods are bare natives (nothing recorded): the cost of the
 // embedded formula and its two method calls alone.
 void BM_Table_Hurt1001_BareFighters(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   auto bare = [](double level, double value) {
     Value f = Table::make();
     f.set("level", fn([level](const Value&) { return level; }));

@@ -4,16 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
-#include "config/world.h"
+#include "standin/world.h"
 
 namespace {
 
 using namespace gc;
 
-Value entry(cfg::World& w, std::string_view key) { return w.lookup("TableCommon_LoadRaidFormulas").get(key); }
+Value entry(rt::StandInWorld& w, std::string_view key) { return w.lookup("TableCommon_LoadRaidFormulas").get(key); }
 
 void Formulas(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   Value formulas = entry(w, "zhanshendian").get("formulas");
   double level = 0;
   for (auto _ : state) {
@@ -24,7 +25,8 @@ void Formulas(benchmark::State& state) {
 BENCHMARK(Formulas)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void CoefficientTableDirect(benchmark::State& state) {
-  cfg::World w;  // the same heap as the calls through the table
+  rt::StandInWorld w;  // the same heap as the calls through the table
+  rt::Scope in(w.env());
   double level = 0;
   for (auto _ : state) {
     auto band = cfg::raid::twenty_band(level, 25);
@@ -35,7 +37,8 @@ void CoefficientTableDirect(benchmark::State& state) {
 BENCHMARK(CoefficientTableDirect)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void DropOrderThreeRoles(benchmark::State& state) {
-  cfg::World w;
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
   Value dropOrder = entry(w, "zhanshendian").get("dropOrder");
   Value roles = list(w.standin().make_role(55, 1), w.standin().make_role(62, 2), w.standin().make_role(71, 3));
   Value doInfo = rec({{"bossIndex", 4}});

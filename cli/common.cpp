@@ -1,7 +1,9 @@
 #include "cli/common.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace gc::cli {
 
@@ -14,11 +16,22 @@ std::string read_file(const std::string& path, std::string_view what) {
   return s.str();
 }
 
-std::unique_ptr<cfg::World> load_world(const std::string& world_file) {
-  if (world_file.empty()) return std::make_unique<cfg::World>();
-  auto w = std::make_unique<cfg::World>(read_file(world_file, "world file"));
+std::unique_ptr<ToolWorld> load_world(const std::string& world_file) {
+  if (world_file.empty()) return std::make_unique<ToolWorld>();
+  auto w = std::make_unique<ToolWorld>(read_file(world_file, "world file"));
   if (!w->ok()) fail("world file \"" + world_file + "\": " + w->error());
   return w;
+}
+
+std::string default_res_dir() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "config/local_res/gui";  // no way to know where we are: the working folder's
+  fs::path dir = exe.parent_path();
+  fs::path installed = dir / GAMECFG_RES_INSTALLED;
+  if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+  return (dir / GAMECFG_RES_SOURCE).lexically_normal().string();
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "config/world.h"
+#include "runtime/env.h"
+#include "standin/world.h"
 
 namespace gc::cli {
 
@@ -17,8 +19,23 @@ struct Failure {
 
 std::string read_file(const std::string& path, std::string_view what);
 
+// The descriptor root found from the tool's own location: the installed data (share/gamecfg/gui
+// beside its bin folder), else the source tree's config/local_res/gui seen from its build folder.
+std::string default_res_dir();
+
+// The tool's world: the stand-in's, recording calls, and entered on this thread while it lives (the
+// tool runs loaders and chunks by hand).
+class ToolWorld : public rt::StandInWorld {
+ public:
+  ToolWorld() : StandInWorld(rt::Recording::on), in_(env()) {}
+  explicit ToolWorld(std::string_view json) : StandInWorld(json, rt::Recording::on), in_(env()) {}
+
+ private:
+  rt::Scope in_;
+};
+
 // The environment with every module loaded, the stand-in configured by the world file if one is named.
-std::unique_ptr<cfg::World> load_world(const std::string& world_file);
+std::unique_ptr<ToolWorld> load_world(const std::string& world_file);
 
 // What a NAME stands for: a loader's result (the list of its results when it returns several), a
 // module path's own result (`table_manual_common/gameconfig`), or a global of the environment. `hint` is added to the message for an unknown name.

@@ -18,10 +18,10 @@ namespace {
 
 struct Options {
   std::string world_file;
-  std::string res_dir = GAMECFG_DEFAULT_RES;
+  std::string res_dir = default_res_dir();
 };
 
-std::unique_ptr<cfg::World> make_world(const Options& o) { return load_world(o.world_file); }
+std::unique_ptr<ToolWorld> make_world(const Options& o) { return load_world(o.world_file); }
 
 std::vector<Value> keypath(const std::string& text) {
   std::string err;
@@ -65,7 +65,7 @@ int cmd_dump(const Options& o, const std::string& name, const std::string& path)
   return 0;
 }
 
-Value argument(cfg::World& w, const std::string& text, std::size_t index, const Value& self) {
+Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, const Value& self) {
   if (text == "@self") return self;
   if (text.rfind("@world", 0) == 0) {
     std::string rest = text.substr(6);
@@ -142,7 +142,7 @@ int run(int argc, char** argv) {
   app.require_subcommand(1);
   Options o;
   app.add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime");
-  app.add_option("--res", o.res_dir, "descriptor root (default: the project's config/local_res/gui)");
+  app.add_option("--res", o.res_dir, "descriptor root (default: the installed descriptors, or the source tree's config/local_res/gui from a build)");
 
   std::string name, path;
   std::vector<std::string> args;

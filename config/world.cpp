@@ -4,15 +4,11 @@
 
 namespace gc::cfg {
 
-World::World() : standin_(env_), tables_(standin_, registry()) {
-  tables_.load_all();
-  standin_.clear_calls();  // loading is not part of what a later call did
-}
+World::World(rt::Env& env, Value g_global, Load load) : World(env, std::move(g_global), registry(), load) {}
 
-World::World(std::string_view world_json) : standin_(env_), tables_(standin_, registry()) {
-  if (!standin_.configure_json(world_json, error_)) return;
-  tables_.load_all();
-  standin_.clear_calls();  // loading is not part of what a later call did
+World::World(rt::Env& env, Value g_global, std::span<const rt::Module> modules, Load load)
+    : env_(env), g_global_(g_global), tables_(env, std::move(g_global), modules) {
+  if (load == Load::now) tables_.load_all();
 }
 
 Value World::lookup(std::string_view name) const {

@@ -1,19 +1,12 @@
 #include "core/fault.h"
 
+#include "core/value.h"
+
 namespace gc {
 
-namespace {
-FaultHandler g_handler = nullptr;
-}
-
-FaultHandler set_fault_handler(FaultHandler h) noexcept {
-  FaultHandler old = g_handler;
-  g_handler = h;
-  return old;
-}
-
 void report_fault(std::string_view function, std::string_view what) noexcept {
-  if (g_handler) g_handler(function, what);
+  if (Context* c = current_context())
+    if (Host* h = c->host()) h->fault(function, what);
 }
 
 }  // namespace gc

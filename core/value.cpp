@@ -43,12 +43,14 @@ static std::size_t hash_number(double d) noexcept {
   return static_cast<std::size_t>(x);
 }
 
-namespace {
-
-// The interned strings of one thread: open addressing over Str pointers, with tombstones for the
-// strings that died. Values belong to the thread that made them, so each thread interns on its own.
+// The interned strings of one context: open addressing over Str pointers, with tombstones for the
+// strings that died. The set does not own its strings; a string that outlives the set is told so.
 class InternSet {
  public:
+  ~InternSet() {
+    for (Str* x : slots_)
+      if (x && x != dead()) x->owner = nullptr;
+  }
   Str* find(std::string_view s, std::size_t h) const noexcept {
     if (slots_.empty()) return nullptr;
     std::size_t mask = slots_.size() - 1;
@@ -97,33 +99,50 @@ class InternSet {
   std::size_t used_ = 0;  // slots holding a string or a tombstone
 };
 
-// Never destroyed: strings held by statics may outlive the thread's other destructors.
-InternSet& intern_set() {
-  static thread_local InternSet* set = new InternSet();
-  return *set;
+namespace {
+// Trivially constructed, so that reading it is one load: no guard, no initialiser call.
+thread_local Context* t_context = nullptr;
+}  // namespace
+
+Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
+Context::~Context() { delete strings_; }
+Context* Context::make(Host* host) { return new Context(host); }
+
+Str* Context::intern(std::string_view s, std::size_t hash) {
+  if (Str* found = strings_->find(s, hash)) return found;
+  Str* str = new Str(s);
+  str->owner = this;
+  strings_->insert(str);
+  return str;
 }
 
-}  // namespace
+void Context::forget(const Str* s) noexcept { strings_->erase(s); }
+
+Context* current_context() noexcept { return t_context; }
+
+ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
+ContextScope::~ContextScope() { t_context = saved_; }
 
 Str::Str(std::string_view s) : hash(hash_bytes(s)), text(s) {}
 
 Str::~Str() {
-  if (interned) intern_set().erase(this);
+  if (owner) owner->forget(this);
 }
 
-const Str* find_interned(std::string_view s, std::size_t hash) noexcept { return intern_set().find(s, hash); }
-
 static Str* make_str(std::string_view s) {
-  if (s.size() > Str::intern_limit) return new Str(s);
-  InternSet& set = intern_set();
-  if (Str* found = set.find(s, hash_bytes(s))) return found;
-  Str* str = new Str(s);
-  str->interned = true;
-  set.insert(str);
-  return str;
+  Context* c = t_context;
+  if (!c || s.size() > Str::intern_limit) return new Str(s);
+  return c->intern(s, hash_bytes(s));
 }
 
 Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
+Value Value::unshared(std::string_view s) {
+  Value v;
+  v.kind_ = Kind::string;
+  v.obj_ = new Str(s);
+  v.obj_->refs = 1;
+  return v;
+}
 Value::Value(Table* t) noexcept : kind_(t ? Kind::table : Kind::nil), obj_(t) { retain(); }
 Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_(f) { retain(); }
 
@@ -141,16 +160,29 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Kind::nil: return true;
     case Kind::boolean: return a.bool_ == b.bool_;
     case Kind::number: return a.num_ == b.num_;
-    case Kind::string:
-      if (a.obj_ == b.obj_) return true;
-      if (a.str_obj()->interned && b.str_obj()->interned) return false;
-      return a.str_obj()->hash == b.str_obj()->hash && a.str() == b.str();
+    case Kind::string: {
+      const Str* x = a.str_obj();
+      const Str* y = b.str_obj();
+      if (x == y) return true;
+      if (x->owner && x->owner == y->owner) return false;  // one context interns a text once
+      return x->hash == y->hash && x->text == y->text;
+    }
     default: return a.obj_ == b.obj_;
   }
 }
 
+Function::Function(std::string name) : name_(std::move(name)), ctx_(t_context) {
+  if (ctx_) ctx_->retain();
+}
+
+Function::~Function() {
+  if (ctx_) ctx_->release();
+}
+
 Values Function::call(std::span<const Value> args) const noexcept {
   Values out;
+  Context* saved = t_context;
+  if (ctx_) t_context = ctx_;
   try {
     invoke(args, out);
   } catch (const std::exception& e) {
@@ -160,6 +192,7 @@ Values Function::call(std::span<const Value> args) const noexcept {
     out.clear();
     report_fault(name_, "unknown failure");
   }
+  t_context = saved;
   return out;
 }
 
@@ -205,10 +238,6 @@ Table::Slot* Table::find_num(double key) const noexcept {
 
 Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
   if (!cap_) return nullptr;
-  if (key.size() <= Str::intern_limit) {
-    const Str* k = find_interned(key, h);
-    return k ? find_obj(k) : nullptr;
-  }
   std::size_t mask = cap_ - 1;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];

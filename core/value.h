@@ -1,8 +1,13 @@
 // The dynamic value model that every table is made of: nil, boolean, number, string, table, function.
 //
 // A Value is sixteen bytes: a kind tag and a payload (a double, a boolean or one pointer to a
-// reference-counted object). Scalars never allocate. Counts are not atomic: tables are built and
-// read on one thread at a time, as the game runtime does.
+// reference-counted object). Scalars never allocate.
+//
+// Ownership: every value belongs to the context (the environment) it was made in. Counts are not
+// atomic, so a context and everything made in it is used by one thread at a time; it may be handed
+// to another thread (with the synchronisation of the hand-over itself), and distinct contexts may
+// run on distinct threads at once. A function runs in the context that built it, whichever is
+// current where it is called.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +32,7 @@ class Value;
 class Table;
 class Function;
 class Values;
+class Context;
 
 // Base of everything a Value points to.
 struct Object {
@@ -34,20 +40,18 @@ struct Object {
   virtual ~Object() = default;
 };
 
-// Immutable string with its hash computed once. Strings of up to `intern_limit` bytes are
-// interned per thread, so two short strings are equal exactly when they are one object: a table
-// lookup by a short key compares pointers, never characters.
+// Immutable string with its hash computed once. Strings of up to `intern_limit` bytes made inside
+// a context are interned in it, so the keys of one environment's tables are one object each and a
+// lookup by such a key compares pointers. Strings of different contexts (or of none) are still
+// equal by their text: interning saves work and memory, it never decides equality.
 struct Str final : Object {
   static constexpr std::size_t intern_limit = 64;
   std::size_t hash;
   std::string text;
-  bool interned = false;
+  Context* owner = nullptr;  // the context that interned it; nullptr when interned nowhere
   explicit Str(std::string_view s);
   ~Str() override;
 };
-
-// The interned string with this text, or nullptr when none exists (so no table holds it as a key).
-const Str* find_interned(std::string_view s, std::size_t hash) noexcept;
 
 std::size_t hash_bytes(std::string_view s) noexcept;
 
@@ -66,6 +70,9 @@ class Value {
   Value(const char* s) : Value(std::string_view(s)) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
   Value(std::nullptr_t) = delete;  // a null pointer is never a string
+  // A string interned in no context: for a key that code keeps beside every environment (a static
+  // method name), so that it belongs to none of them and may be read from any thread.
+  static Value unshared(std::string_view s);
   explicit Value(Table* t) noexcept;
   explicit Value(Function* f) noexcept;
 
@@ -243,20 +250,85 @@ class Values {
   alignas(Value) unsigned char storage_[inline_capacity * sizeof(Value)];
 };
 
+// What an environment is to the core: where the faults of its functions go. The runtime's
+// environment (`rt::Env`) is the one implementation.
+class Host {
+ public:
+  virtual void fault(std::string_view function, std::string_view what) noexcept = 0;
+
+ protected:
+  ~Host() = default;
+};
+
+class InternSet;
+
+// The part of an environment its values share: its host and the strings interned in it. The
+// environment holds it, and so does every function built in it, so that a function that outlives
+// its environment still runs (with no host: it reads nothing of the game). Counts are plain, as
+// for values.
+class Context {
+ public:
+  // A new context with one count, for its owner.
+  static Context* make(Host* host);
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  void retain() noexcept { ++refs_; }
+  void release() noexcept {
+    if (--refs_ == 0) delete this;
+  }
+  Host* host() const noexcept { return host_; }
+  // The owner is going: its functions run with no host from now on.
+  void detach() noexcept { host_ = nullptr; }
+
+  // The interned string with this text, made on first use.
+  Str* intern(std::string_view s, std::size_t hash);
+  void forget(const Str* s) noexcept;
+
+ private:
+  explicit Context(Host* host);
+  ~Context();
+  std::uint32_t refs_ = 1;
+  Host* host_;
+  InternSet* strings_;
+};
+
+// The context in force on this thread: the one the running function was built in, or the one a
+// ContextScope entered; nullptr outside both.
+Context* current_context() noexcept;
+
+// Enters a context on this thread until the scope ends (scopes nest). The context must outlive it.
+class ContextScope {
+ public:
+  explicit ContextScope(Context* c) noexcept;
+  ~ContextScope();
+  ContextScope(const ContextScope&) = delete;
+  ContextScope& operator=(const ContextScope&) = delete;
+
+ private:
+  Context* saved_;
+};
+
 // A callable value. Implementations write results into `out`; `call` catches anything thrown,
-// so that no embedded function ever raises out of a call.
+// so that no embedded function ever raises out of a call. A function keeps the context it was made
+// in and runs in it: entering it is one thread-local store, no allocation and no atomic operation.
 class Function : public Object {
  public:
-  explicit Function(std::string name = {}) : name_(std::move(name)) {}
+  explicit Function(std::string name = {});
+  ~Function() override;
   Values call(std::span<const Value> args) const noexcept;
   const std::string& name() const noexcept { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
+  // The context it runs in; nullptr for a function made outside every context (it runs in the
+  // caller's).
+  Context* context() const noexcept { return ctx_; }
 
  protected:
   virtual void invoke(std::span<const Value> args, Values& out) const = 0;
 
  private:
   std::string name_;
+  Context* ctx_;
 };
 
 // A table: a dense array part for the keys 1..n and a hash part for every other key.
@@ -335,15 +407,19 @@ inline Function* Value::function() const noexcept {
   return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
 }
 
-// Lookups are inline: a formula's lookups by interned key are a probe and a pointer compare.
+// Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
+// compare; a key of another context (or of none) compares its text once the hashes agree.
+inline bool same_text(const Str* a, const Str* b) noexcept {
+  return a == b || (a->hash == b->hash && a->text == b->text);
+}
+
 inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
   if (!cap_) return nullptr;
-  if (!key->interned) return find_str(key->text, key->hash);
   std::size_t mask = cap_ - 1;
   for (std::size_t i = key->hash & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj() == key) return &s;
+    if (s.key.is_string() && same_text(s.key.str_obj(), key)) return &s;
   }
 }
 

@@ -1,44 +1,40 @@
 #include "runtime/env.h"
 
-#include "core/fault.h"
 #include "runtime/enums.h"
 
 namespace gc::rt {
 
-namespace {
-
-thread_local Env* t_current = nullptr;
-thread_local std::vector<Env*> t_stack;
-
-void to_log(std::string_view function, std::string_view what) {
-  std::string text = function.empty() ? std::string("embedded function") : std::string(function);
-  text += ": ";
-  text += what;
-  env().log().write(std::move(text));
-}
-
-}  // namespace
-
-Env::Env() : globals_(Table::make()), random_(std::make_unique<SeededRandom>()) {
-  set_fault_handler(&to_log);
-  t_stack.push_back(t_current);
-  t_current = this;
+Env::Env() : ctx_(Context::make(this)), globals_(Table::make()), random_(std::make_unique<SeededRandom>()) {
+  ContextScope in(ctx_);
   install_enumerations(*this);
 }
 
 Env::~Env() {
-  if (t_current == this) {
-    t_current = t_stack.back();
-    t_stack.pop_back();
+  // Functions that outlive the environment keep the context, not the environment.
+  ctx_->detach();
+  globals_ = Value();
+  ctx_->release();
+}
+
+void Env::fault(std::string_view function, std::string_view what) noexcept {
+  try {
+    std::string text = function.empty() ? std::string("embedded function") : std::string(function);
+    text += ": ";
+    text += what;
+    log_.write(std::move(text));
+  } catch (...) {  // out of memory while reporting: the fault is dropped, the call still returns nothing
   }
 }
 
+Scope::Scope(Env& e) noexcept : entered_(e.context()), outer_(current_context()), in_(e.context()) {}
+
+Scope::~Scope() = default;
+
 Env& env() noexcept {
-  if (!t_current) {
-    static thread_local Env* fallback = new Env();  // never destroyed: answers until the thread ends
-    return *fallback;
-  }
-  return *t_current;
+  if (Context* c = current_context())
+    if (Host* h = c->host()) return static_cast<Env&>(*h);
+  thread_local Env outside;  // made on first use, gone with the thread
+  return outside;
 }
 
 }  // namespace gc::rt

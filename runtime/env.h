@@ -1,6 +1,13 @@
 // The global environment the tables are built in and their functions run in: the enumerations,
 // the string tables and their id constants, `g_global` and the global tables some modules assign;
 // beside them the error log that formula guards write to and the one random source.
+//
+// Lifetimes and threads: a function runs in the environment that built its table, wherever it is
+// called from; environments are independent of each other and may be destroyed in any order (a
+// function that outlives its environment runs with none and gives what it gives without the game).
+// An environment and its values are used by one thread at a time and may be handed to another;
+// distinct environments may run on distinct threads at once. Code outside a function of an
+// environment (a test, the tool) enters one with `rt::Scope`.
 #pragma once
 
 #include <cstdint>
@@ -47,18 +54,19 @@ class SeededRandom final : public Random {
   std::mt19937_64 gen_;
 };
 
-class StandIn;
-
-class Env {
+class Env final : public Host {
  public:
-  // Installs the enumerations; string tables, the stand-in runtime and the tables come after.
+  // Installs the enumerations; string tables, the runtime's g_global and the tables come after.
   Env();
   ~Env();
   Env(const Env&) = delete;
   Env& operator=(const Env&) = delete;
 
   Value global(std::string_view name) const noexcept { return globals_.table()->get(name); }
-  void set_global(std::string_view name, Value v) { globals_.table()->set(Value(name), std::move(v)); }
+  void set_global(std::string_view name, Value v) {
+    ContextScope in(ctx_);  // the name is one of this environment's keys
+    globals_.table()->set(Value(name), std::move(v));
+  }
   const Value& globals() const noexcept { return globals_; }
 
   ErrorLog& log() noexcept { return log_; }
@@ -69,19 +77,48 @@ class Env {
   const std::string& channel() const noexcept { return channel_; }
   void set_channel(std::string c) { channel_ = std::move(c); }
 
-  StandIn* standin() const noexcept { return standin_; }
-  void attach(StandIn* s) noexcept { standin_ = s; }
+  // What its values and functions share (the core's view of it).
+  Context* context() const noexcept { return ctx_; }
+  // A failed call of one of its functions: written to the error log.
+  void fault(std::string_view function, std::string_view what) noexcept override;
 
  private:
+  Context* ctx_;
   Value globals_;
   ErrorLog log_;
   std::unique_ptr<Random> random_;
   std::string channel_ = "default";
-  StandIn* standin_ = nullptr;
 };
 
-// The environment in force on this thread. Every Env makes itself current while it lives (and the
-// previous one current again when it goes); with none alive, a process-wide empty one answers.
+// Enters an environment on this thread for code that runs outside its functions (a test, the tool,
+// a loader run by hand): `env()` answers it until the scope ends. Scopes nest. A scope whose
+// environment goes first answers no more (env() falls back as outside every scope).
+class Scope {
+ public:
+  explicit Scope(Env& e) noexcept;
+  ~Scope();
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+ private:
+  // Both contexts are held while the scope lasts, so that restoring the outer one never reaches a
+  // freed context, whatever order environments and scopes go in.
+  struct Hold {
+    Context* c;
+    explicit Hold(Context* x) noexcept : c(x) {
+      if (c) c->retain();
+    }
+    ~Hold() {
+      if (c) c->release();
+    }
+  };
+  Hold entered_;
+  Hold outer_;
+  ContextScope in_;
+};
+
+// The environment in force on this thread: the one whose function is running, or the innermost
+// Scope's; outside both, an environment of the thread's own that holds the enumerations only.
 Env& env() noexcept;
 
 // Shorthands for embedded functions, read at call time.

@@ -3,12 +3,16 @@
 #include <exception>
 
 #include "core/build.h"
-#include "runtime/standin.h"
+#include "runtime/env.h"
 
 namespace gc::rt {
 
-TableManager::TableManager(StandIn& standin, std::span<const Module> modules)
-    : standin_(standin), modules_(modules) {}
+TableManager::TableManager(Env& env, Value g_global, std::span<const Module> modules)
+    : env_(env), g_global_(std::move(g_global)), modules_(modules) {
+  Scope in(env_);
+  if (!g_global_.get("m_tableMgr").is_table()) g_global_.set("m_tableMgr", Table::make());
+  env_.set_global("g_global", g_global_);
+}
 
 const Module* TableManager::find(std::string_view name) const noexcept {
   // Where two modules define one name, the one loaded last is in force.
@@ -23,6 +27,7 @@ const Values* TableManager::results(std::string_view name) const noexcept {
 }
 
 void TableManager::load_module(const Module& m) {
+  Scope in(env_);  // what the module builds belongs to the environment, and its functions run there
   try {
     if (m.kind == ModuleKind::loader) {
       Values r = m.load();
@@ -31,11 +36,18 @@ void TableManager::load_module(const Module& m) {
         return;
       }
       if (!m.handle.empty()) {
-        standin_.root().get("m_tableMgr").set(Value(m.handle), rec({{"m_table", r.first()}}));
+        // The runtime's own members of a handle (queries, fields) stay beside the table.
+        Value mgr = g_global_.get("m_tableMgr");
+        Value handle = mgr.get(Value(m.handle));
+        if (handle.is_table()) {
+          handle.set("m_table", r.first());
+        } else {
+          mgr.set(Value(m.handle), rec({{"m_table", r.first()}}));
+        }
       }
       results_.insert_or_assign(std::string(m.name), std::move(r));
     } else if (m.kind != ModuleKind::chunk) {
-      m.install(standin_.environment());
+      m.install(env_);
     }
   } catch (const std::exception& e) {
     faults_.push_back({std::string(m.name), e.what()});

@@ -1,6 +1,8 @@
-// The table manager: runs every registered loader in load order, keeps each result under its
-// handle in g_global.m_tableMgr (as `handle.m_table`) and by loader name, and serves
-// g_global:getTableConfig through those handles.
+// The table manager: runs every registered loader in load order, in its environment, keeps each
+// result under its handle in g_global.m_tableMgr (as `handle.m_table`) and by loader name. The
+// g_global is the runtime's own (docs/runtime.md lists what the tables call of it); the manager
+// sets it as the environment's global `g_global`, and the runtime serves getTableConfig through
+// the handles.
 #pragma once
 
 #include <map>
@@ -15,8 +17,6 @@
 
 namespace gc::rt {
 
-class StandIn;
-
 struct LoadFault {
   std::string module;
   std::string what;
@@ -24,7 +24,8 @@ struct LoadFault {
 
 class TableManager {
  public:
-  TableManager(StandIn& standin, std::span<const Module> modules);
+  // g_global must be a table; a missing m_tableMgr is made.
+  TableManager(Env& env, Value g_global, std::span<const Module> modules);
 
   // Loads every loader and global-table module; chunks are only run on request. Faults are kept,
   // and the other modules still load.
@@ -42,7 +43,8 @@ class TableManager {
  private:
   void load_module(const Module& m);
 
-  StandIn& standin_;
+  Env& env_;
+  Value g_global_;
   std::span<const Module> modules_;
   std::map<std::string, Values, std::less<>> results_;
   std::vector<LoadFault> faults_;

@@ -234,7 +234,7 @@ TEST_F(UpgradeHome, SoulCardEquippingAsksFortyPositionsAtMost) {
 }
 
 TEST(UpgradeHomeWorld, TheWorldFileSetsOrbsAndAnswers) {
-  cfg::World world(R"({
+  test::World world(R"({
     "role": {"level": 30, "values": {"151": 70}},
     "spiritOrbs": [{"level": 30, "element": "wood"}],
     "wornOrbs": {"gold": 2},
@@ -254,7 +254,7 @@ TEST(UpgradeHomeWorld, TheWorldFileSetsOrbsAndAnswers) {
       {R"({"roleAnswers": {"m_bag": {"getContainer": true}}})", "answers nothing"},
   };
   for (const auto& [json, why] : bad) {
-    cfg::World w(json);
+    test::World w(json);
     EXPECT_FALSE(w.ok()) << json;
     EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
   }

@@ -9,10 +9,10 @@
 #include "config/strings.h"
 #include "config/table_manual_common/singleBoss.h"
 #include "config/table_manual_common/vipBoss.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
-#include "runtime/standin_vip.h"
+#include "standin/vip.h"
 
 namespace gc {
 namespace {
@@ -26,7 +26,7 @@ class BossTables : public ::testing::Test {
   Value single() { return w.lookup("TableCommon_LoadSingleBoss"); }
   Value vip() { return w.lookup("TableCommon_LoadVipBoss"); }
 
-  cfg::World w;
+  test::World w;
 };
 
 // Boss N of each table is the monster that index N of its formula entry places, in the dungeon of
@@ -259,7 +259,7 @@ TEST_F(BossTables, ChallengesOfTheBaseRightSets) {
 }
 
 TEST(BossChallenges, ThePlayersRightsFromTheWorld) {
-  cfg::World w(R"({"vipRights": {"singleBossVipTimes": 3}})");
+  test::World w(R"({"vipRights": {"singleBossVipTimes": 3}})");
   ASSERT_TRUE(w.ok()) << w.error();
   EXPECT_EQ(cfg::single_boss_times(rt::g_global().get("m_role")), 3);
 }

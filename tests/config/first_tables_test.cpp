@@ -4,7 +4,7 @@
 #include "config/modules.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/channel.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class FirstTables : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(FirstTables, AreaOfAChannel) {

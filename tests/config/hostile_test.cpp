@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "config/registry.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "tests/support/walk.h"
 
@@ -48,7 +48,7 @@ std::vector<std::vector<Value>> hostile_argument_lists(const Value& self, const 
 }
 
 TEST(Hostile, EveryEmbeddedFunctionIsTotal) {
-  cfg::World w;
+  test::World w;
   Value role = w.standin().make_role(1, 1);
   std::size_t calls = 0;
   for (const rt::Module& m : cfg::registry()) {

@@ -38,7 +38,7 @@ const Road kRoads[] = {
 TEST(InvasionRoad, ThroughTheLibrary) {
   for (const Road& r : kRoads) {
     SCOPED_TRACE(r.world);
-    cfg::World w(read(world_path(r.world)));
+    test::World w(read(world_path(r.world)));
     ASSERT_TRUE(w.ok()) << w.error();
     Value given = call_method(w.standin().root().get("m_DAMgr"), "getActivityConfig", DA::limitBossRaid).first();
     EXPECT_EQ(given.is_nil() ? std::string("none") : std::to_string(static_cast<int>(given.get("state").number())),

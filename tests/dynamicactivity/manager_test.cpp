@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/standin_activity.h"
+#include "standin/activity.h"
 #include "tests/dynamicactivity/support.h"
 
 namespace gc {
@@ -63,7 +63,7 @@ TEST_F(DynamicActivity, StartDayCountsCalendarDaysFromTheOpeningDay) {
     EXPECT_EQ(state(config(c.type)), c.state) << c.id << " opened " << c.open_day << " at " << c.now;
   }
   // Without an opening day every start day counts as reached.
-  cfg::World fresh(R"({"now": "2017-08-20T00:00:01"})");
+  test::World fresh(R"({"now": "2017-08-20T00:00:01"})");
   ASSERT_TRUE(fresh.ok()) << fresh.error();
   Value given = call_method(fresh.standin().root().get("m_DAMgr"), "getActivityConfig", DA::totalRecharge).first();
   EXPECT_EQ(state(given), "1");
@@ -151,7 +151,7 @@ TEST_F(DynamicActivity, BadWorldSectionsAreRefusedWithAReason) {
       {R"({"dynamicActivities": ["eight"]})", "dynamicActivities"},
   };
   for (const auto& c : cases) {
-    cfg::World bad(c.json);
+    test::World bad(c.json);
     EXPECT_FALSE(bad.ok()) << c.json;
     EXPECT_NE(bad.error().find(c.mentions), std::string::npos) << c.json << " -> " << bad.error();
   }

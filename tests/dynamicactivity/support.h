@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -37,7 +37,7 @@ class DynamicActivity : public ::testing::Test {
   // What the manager gives for a type: nil for nothing.
   Value config(int type) { return call_method(w.standin().root().get("m_DAMgr"), "getActivityConfig", type).first(); }
 
-  cfg::World w;
+  test::World w;
 };
 
 }  // namespace gc::test

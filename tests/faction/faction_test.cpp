@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "config/table_manual_common/faction.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "runtime/standin_faction.h"
+#include "standin/faction.h"
 #include "schedule/schedule.h"
 
 namespace gc {
@@ -17,7 +17,7 @@ std::string json(const Value& v) { return to_json(v, {.pretty = false}); }
 
 class Faction : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value t = w.lookup("TableCommon_LoadFaction");
 
   Value up(int key, const char* f) { return t.get("buildUp").get(key).get(f); }
@@ -266,7 +266,7 @@ TEST_F(Faction, DescriptionsAndTips) {
 }
 
 TEST(FactionWorld, GuildFromTheWorldFile) {
-  cfg::World w(R"({"faction": {"m_level": 4, "m_skillMaxLevel": {"level": 8}, "m_growFenceLevel": 1,
+  test::World w(R"({"faction": {"m_level": 4, "m_skillMaxLevel": {"level": 8}, "m_growFenceLevel": 1,
                    "m_gongXianDu": 77}, "factionGrowBoss": {"uplevelCost": [300]}})");
   ASSERT_TRUE(w.ok()) << w.error();
   Value up = w.lookup("TableCommon_LoadFaction").get("buildUp");
@@ -274,7 +274,7 @@ TEST(FactionWorld, GuildFromTheWorldFile) {
   EXPECT_EQ(up.get(3).get("getPayCapitalFunc")().first(), Value(300));
   EXPECT_EQ(up.get(1).get("getCapitalFunc")().first(), Value(77));
 
-  cfg::World bad(R"({"faction": 3})");
+  test::World bad(R"({"faction": 3})");
   EXPECT_FALSE(bad.ok());
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/json.h"
-#include "runtime/standin_fighter.h"
+#include "standin/fighter.h"
 #include "tests/gameconfig/support.h"
 
 namespace gc::test {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/standin_fighter.h"
+#include "standin/fighter.h"
 #include "tests/gameconfig/support.h"
 
 namespace gc::test {
@@ -14,7 +14,7 @@ std::vector<std::string> call_names(const rt::StandIn& s) {
 }
 
 TEST(StandInFighter, AnswersItsLevelAndValuesAndRecordsTheCalls) {
-  cfg::World w;
+  test::World w;
   Value values = rec({{valueIDList::add_role_damage, 0.1}});
   Value f = rt::make_fighter(w.standin(), 42, values, "attacker");
   values.set(valueIDList::add_role_damage, 9);  // the fighter keeps its own copy
@@ -31,7 +31,7 @@ TEST(StandInFighter, AnswersItsLevelAndValuesAndRecordsTheCalls) {
 }
 
 TEST(StandInFighter, FromTheWorldFile) {
-  cfg::World w(R"({"fighters": {"hero": {"level": 50, "values": {"add_role_damage": 0.1, "#124": 0.5}},
+  test::World w(R"({"fighters": {"hero": {"level": 50, "values": {"add_role_damage": 0.1, "#124": 0.5}},
                                  "boss": {"level": 110, "values": {"122": 0.05}},
                                  "plain": {}}})");
   ASSERT_TRUE(w.ok()) << w.error();
@@ -60,7 +60,7 @@ TEST(StandInFighter, BadWorldSectionsAreClearErrors) {
       {R"({"fighters": {"a": {"values": [1]}}})", "values must be an object"},
   };
   for (const auto& c : cases) {
-    cfg::World w(c.world);
+    test::World w(c.world);
     EXPECT_FALSE(w.ok()) << c.world;
     EXPECT_NE(w.error().find(c.error), std::string::npos) << w.error();
   }

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "config/table_manual_common/gameconfig.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -23,7 +23,7 @@ inline constexpr double kUlps = 1e-12;
 
 class GameConfig : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   // The main table from its own loader: the test variant, loaded after it under the same name, is the
   // one the table manager keeps.
   Value cfg = cfg::TableCommon_LoadGameConfig().first();

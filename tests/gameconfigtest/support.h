@@ -10,7 +10,7 @@ namespace gc::test {
 
 class Variant : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value variant = w.lookup("TableCommon_LoadGameConfig");
   Value main_table = cfg::TableCommon_LoadGameConfig().first();
 

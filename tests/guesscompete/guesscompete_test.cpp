@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "config/strings.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
 
 class GuessCompete : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_GuessCompete");
   Value actions = table.get(0).get("actionList");
   // Whether a guess at `pos` of question q (1-based) is right by its reveal action.

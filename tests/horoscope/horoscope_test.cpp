@@ -7,7 +7,7 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/horoscope.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
@@ -19,7 +19,7 @@ namespace vid = valueIDList;
 
 class Horoscope : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_LoadHoroscope");
 
   // A formula's single result; NaN when it gives nothing.

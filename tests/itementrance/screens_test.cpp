@@ -77,7 +77,7 @@ TEST_F(EntranceTable, FunctionGuideAndEventServices) {
 }
 
 TEST(ItemEntranceWorld, TheWorldFileSetsTheScreensAndServices) {
-  cfg::World world(R"({
+  test::World world(R"({
     "screens": {"Role": true, "Horoscope": false,
                 "NewForge": {"open": true, "fields": {"m_select_flag": 4}, "answers": {"isStrongSelectEquip": true}}},
     "unlocked": ["Xianlian__6", "Mall"],
@@ -136,7 +136,7 @@ TEST(ItemEntranceWorld, BadSectionsAreRefusedWithTheirName) {
   };
   for (const auto& [json, why] : cases) {
     SCOPED_TRACE(json);
-    cfg::World w(json);
+    test::World w(json);
     EXPECT_FALSE(w.ok());
     EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
   }
@@ -148,7 +148,7 @@ TEST(ItemEntranceWorld, TalentsOnTheOpenCharacterScreenFromTheWorldFile) {
   std::ifstream file(GAMECFG_SOURCE_DIR "/tests/itementrance/role_open.json");
   std::stringstream text;
   text << file.rdbuf();
-  cfg::World w(text.str());
+  test::World w(text.str());
   ASSERT_TRUE(w.ok()) << w.error();
   Value go = w.lookup("Table_LoadItemEntrance").get("entrance").get(109).get("specialGoFunc");
   ASSERT_TRUE(go.is_function());

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "config/table_manual_client/itemEntrance.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "runtime/standin_screens.h"
+#include "standin/screens.h"
 #include "runtime/strings.h"
 
 namespace gc::test {
@@ -31,7 +31,7 @@ std::string call(const std::string& name, A&&... args) {
 
 class EntranceTable : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   rt::StandIn& s = w.standin();
   Value table = w.lookup("Table_LoadItemEntrance");
 

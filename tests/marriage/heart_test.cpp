@@ -5,11 +5,11 @@
 #include <string>
 
 #include "config/strings.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "runtime/standin_screens.h"
+#include "standin/screens.h"
 
 namespace gc {
 namespace {
@@ -18,7 +18,7 @@ std::string json(const Value& v) { return to_json(v, {.pretty = false}); }
 
 class Heart : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_LoadMarriageConfig");
 };
 

@@ -8,13 +8,13 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/marriage.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "runtime/standin_marriage.h"
-#include "runtime/standin_screens.h"
+#include "standin/marriage.h"
+#include "standin/screens.h"
 #include "runtime/strings.h"
 
 namespace gc {
@@ -37,7 +37,7 @@ using Calls = std::vector<std::string>;
 
 class Marriage : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   rt::StandIn& s = w.standin();
   Value table = w.lookup("TableCommon_LoadMarriageConfig");
 
@@ -224,7 +224,7 @@ TEST_F(Marriage, ALoopOpensWithTheStartTaskDrawsFromSuccessorsAndClosesWithTheEn
 }
 
 TEST(MarriageWorld, TheWorldFileSetsTheLimitsAndDefaultMaxima) {
-  cfg::World w(R"({"roleParts": {"married": true},
+  test::World w(R"({"roleParts": {"married": true},
                    "marriage": {"marryMonsterLimitTimes": 4, "dayPartnerFlower": 9},
                    "defaultMaxValues": {"coupleRaidTimes": 3}})");
   ASSERT_TRUE(w.ok()) << w.error();
@@ -237,7 +237,7 @@ TEST(MarriageWorld, TheWorldFileSetsTheLimitsAndDefaultMaxima) {
   for (const char* bad : {R"({"marriage": {"limit": 1}})", R"({"marriage": {"dayPartnerFlower": "9"}})",
                           R"({"defaultMaxValues": {"noSuchValue": 3}})", R"({"defaultMaxValues": {"coupleRaidTimes": true}})",
                           R"({"marriage": [1]})"}) {
-    cfg::World bad_world(bad);
+    test::World bad_world(bad);
     EXPECT_FALSE(bad_world.ok()) << bad;
   }
 }

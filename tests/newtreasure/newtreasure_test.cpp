@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/newTreasure.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "runtime/enums.h"
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc {
 namespace {
@@ -30,7 +30,7 @@ class FixedRandom final : public rt::Random {
 
 class Treasure : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_NewTreasure");
   Value role = w.standin().make_role(100, 1);
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/table_manual_common/other_task.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -22,7 +22,7 @@ namespace T = g_macro::TASK_TYPE;
 
 class OtherTask : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value tasks = w.lookup("TableCommon_LoadOtherTask");
 
   Value at(std::string_view key) const { return tasks.get(Value(key)); }

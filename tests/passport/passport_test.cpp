@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "config/strings.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
 
 class Passport : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_Passport");
 };
 

@@ -123,7 +123,7 @@ TEST_F(PlayerGuide, BasePreconditionNeedsTheUnlockTheRunningGuideAndAMainTaskNam
   };
   for (const BaseCase& c : cases) {
     SCOPED_TRACE(c.what);
-    cfg::World fresh;
+    test::World fresh;
     screens::set_unlocked(fresh.standin(), "Strong", c.unlocked);
     screens::set_guide(fresh.standin(), c.running ? Value(type) : Value(0));
     Value tasks = Table::make();
@@ -246,7 +246,7 @@ TEST_F(PlayerGuide, ForgeGuideFollowsThePagesTheForgeWasOpenedOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    cfg::World fresh;
+    test::World fresh;
     call_method(rt::g_global().get("m_activityMgr"), "showLayerByName", "NewForge", c.params);
     screens::set_answer(fresh.standin(), "NewForge", "isStrongSelectEquip", c.equip_selected);
     Value g = fresh.lookup("Table_LoadPlayerGuide").get("guideList").get(2);
@@ -345,7 +345,7 @@ TEST_F(PlayerGuide, ASharedNodeIsActiveOnlyForTheRunningGuide) {
 }
 
 TEST(PlayerGuideWorld, TheWorldFileRunsAGuideOnAnOpenScreen) {
-  cfg::World world(R"({
+  test::World world(R"({
     "screens": {"NewForge": {"open": true, "fields": {"m_select_flag": 1}}},
     "unlocked": ["Strong"],
     "guide": 2,
@@ -365,7 +365,7 @@ TEST(PlayerGuideWorld, TheWorldFileRunsAGuideOnAnOpenScreen) {
       {R"({"taskTargets": {"5": 1}})", "targeType"},
   };
   for (const auto& [json, why] : bad) {
-    cfg::World w(json);
+    test::World w(json);
     EXPECT_FALSE(w.ok()) << json;
     EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
   }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "runtime/standin_guide.h"
-#include "runtime/standin_screens.h"
+#include "standin/guide.h"
+#include "standin/screens.h"
 
 namespace gc::test {
 
@@ -28,7 +28,7 @@ std::string call(const std::string& name, A&&... args) {
 
 class GuidanceWorld : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   rt::StandIn& s = w.standin();
 
   // The calls recorded since the last clear, oldest first.

@@ -9,7 +9,7 @@
 #include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
-#include "runtime/standin_fighter.h"
+#include "standin/fighter.h"
 #include "tests/raidformulas/support.h"
 
 namespace gc {
@@ -35,7 +35,7 @@ class GreatBosses : public ::testing::Test {
     return r.first();
   }
 
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(GreatBosses, EntriesHoldTheirKinds) {

@@ -17,7 +17,7 @@ class Towers : public ::testing::Test {
     return f.call(std::span<const Value>(args.begin(), args.size()));
   }
 
-  cfg::World w;
+  test::World w;
 };
 
 struct FloorCase {

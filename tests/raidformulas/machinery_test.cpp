@@ -305,7 +305,7 @@ TEST(BandRules, RoleCountFactors) {
 class RaidMachinery : public ::testing::Test {
  protected:
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(RaidMachinery, AverageAwardLevel) {

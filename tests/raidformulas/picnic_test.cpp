@@ -29,7 +29,7 @@ class BanquetAndFairyland : public ::testing::Test {
     return out;
   }
 
-  cfg::World w;
+  test::World w;
 };
 
 // floor(ratio × 37101 × (1 + vipRate + blanket bonus)), one floor at the end.

@@ -112,7 +112,7 @@ TEST_F(DemonInvasion, BoostIsAskedAfreshOnEveryCall) {
 }
 
 TEST_F(DemonInvasion, WorldFileConfiguresTheBoost) {
-  cfg::World boosted(R"({"activities": {"58": {"state": 1, "monsterCfg": {"boss": {"resID": 300100009}},
+  test::World boosted(R"({"activities": {"58": {"state": 1, "monsterCfg": {"boss": {"resID": 300100009}},
                                                "pveExpRate": 2}}})");
   ASSERT_TRUE(boosted.ok()) << boosted.error();
   ASSERT_EQ(kBoost, 58);

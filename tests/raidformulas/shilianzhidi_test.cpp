@@ -21,7 +21,7 @@ class TrialAndMainQuest : public ::testing::Test {
     return f.call(std::span<const Value>(args.begin(), args.size()));
   }
 
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(TrialAndMainQuest, StageDropsByStageAndBossIndex) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -53,7 +53,7 @@ class RaidTest : public ::testing::Test {
     return f.call(std::span<const Value>(args.begin(), args.size()));
   }
 
-  cfg::World w;
+  test::World w;
 };
 
 // The six members every full coefficient table holds as 0: present, not left out.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "runtime/enums.h"
 #include "tests/raidformulas/support.h"
 

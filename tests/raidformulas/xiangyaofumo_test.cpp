@@ -6,7 +6,7 @@
 
 #include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
 #include "runtime/enums.h"
-#include "runtime/standin_vip.h"
+#include "standin/vip.h"
 #include "tests/raidformulas/support.h"
 
 namespace gc {

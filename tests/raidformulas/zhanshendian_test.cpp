@@ -23,7 +23,7 @@ class RaidFormulas : public ::testing::Test {
   }
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
 
-  cfg::World w;
+  test::World w;
 };
 
 // Every key of the table, all 180 of them.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "runtime/enums.h"
 #include "tests/raidformulas/support.h"
 

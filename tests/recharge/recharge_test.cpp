@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/recharge.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/channel.h"
 
@@ -19,7 +19,7 @@ class Recharge : public ::testing::Test {
     if (effect) v.set("effectID", effect);
     return v;
   }
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(Recharge, TheGiftPackAndTheSixYuanPackAsConfigured) {

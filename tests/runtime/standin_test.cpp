@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
@@ -10,7 +10,7 @@ namespace gc {
 namespace {
 
 TEST(Enumerations, FixedNumbersAndGlobalTables) {
-  cfg::World w;
+  test::World w;
   EXPECT_EQ(valueIDList::yuanbao, 1);
   EXPECT_EQ(valueIDList::bangyuan, 12);
   EXPECT_EQ(g_macro::DYNAMIC_ACTIVITY::totalRecharge, 7);
@@ -21,7 +21,7 @@ TEST(Enumerations, FixedNumbersAndGlobalTables) {
 }
 
 TEST(StandIn, RecordsEveryCallInOrder) {
-  cfg::World w;
+  test::World w;
   Value g = rt::g_global();
   call_method(g, "send", "MSG_CG_MAIN_TASK_TAKE", rec({{"taskID", 5}}));
   call_method(g, "showMsgTip", 12);
@@ -41,7 +41,7 @@ TEST(StandIn, RecordsEveryCallInOrder) {
 }
 
 TEST(StandIn, TableConfigThroughHandles) {
-  cfg::World w;
+  test::World w;
   Value g = rt::g_global();
   Value t = call_method(g, "getTableConfig", "m_tableChannelToArea").first();
   EXPECT_EQ(t.identity(), w.lookup("TableAuto_LoadchannelToArea").identity());
@@ -51,7 +51,7 @@ TEST(StandIn, TableConfigThroughHandles) {
 }
 
 TEST(StandIn, WorldFileConfiguresTheState) {
-  cfg::World w(R"({
+  test::World w(R"({
     "channel": "pavi-kr",
     "g_global": {"m_worldMaxLevel": 320, "m_lastLoginCount": 4},
     "role": {"level": 150, "id": 7, "values": {"1": 1000, "#12": 30}},
@@ -93,14 +93,14 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {R"({"role": {"level": 1}, "role": {"level": 2}})", "duplicate"},
   };
   for (const auto& c : cases) {
-    cfg::World w(c.json);
+    test::World w(c.json);
     EXPECT_FALSE(w.ok()) << c.json;
     EXPECT_NE(w.error().find(c.mentions), std::string::npos) << c.json << " -> " << w.error();
   }
 }
 
 TEST(ErrorLog, FailedCallsAreLogged) {
-  cfg::World w;
+  test::World w;
   Value bad = fn([](double) -> double { throw std::runtime_error("guard"); }, "badFormula");
   EXPECT_TRUE(bad(1).empty());
   ASSERT_EQ(w.env().log().entries().size(), 1u);
@@ -112,7 +112,7 @@ TEST(Random, InjectableAndSeeded) {
     double uniform() override { return 0.25; }
     std::int64_t between(std::int64_t lo, std::int64_t) override { return lo; }
   };
-  cfg::World w;
+  test::World w;
   w.env().set_random(std::make_unique<Fixed>());
   EXPECT_EQ(rt::env().random().uniform(), 0.25);
   rt::SeededRandom a(3), b(3);

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
-#include "runtime/standin_vip.h"
+#include "standin/vip.h"
 
 namespace gc {
 namespace {
@@ -22,7 +22,7 @@ TEST(VipRights, NumberingAsTheRulesFixIt) {
   EXPECT_EQ(right::buyTiliCount, 97);
   EXPECT_EQ(right::enterBossHome, 99);
   EXPECT_EQ(right::hideVipLevelRight, 101);
-  cfg::World w;
+  test::World w;
   std::set<double> numbers;
   std::size_t members = 0;
   w.env().global("g_macro").get("NEW_VIP_RIGHT").table()->each([&](const Value&, const Value& n) {
@@ -35,7 +35,7 @@ TEST(VipRights, NumberingAsTheRulesFixIt) {
 }
 
 TEST(VipRights, EveryRoleHasItsOwnRightsNoneGrantedAtFirst) {
-  cfg::World w;
+  test::World w;
   rt::StandIn& s = w.standin();
   Value player = rt::g_global().get("m_role");
   Value a = s.make_role(10, 1001), b = s.make_role(20, 1002);
@@ -64,7 +64,7 @@ TEST(VipRights, EveryRoleHasItsOwnRightsNoneGrantedAtFirst) {
 }
 
 TEST(VipRights, SetRightRefusesWhatIsNoRightOrNoVipPart) {
-  cfg::World w;
+  test::World w;
   Value role = w.standin().make_role(10, 1001);
   for (Value bad : {Value(67), Value(0), Value(1.5), Value("liLianTaskFly"), Value()})
     EXPECT_FALSE(rt::vip::set_right(role, bad, 1));
@@ -75,7 +75,7 @@ TEST(VipRights, SetRightRefusesWhatIsNoRightOrNoVipPart) {
 }
 
 TEST(VipRights, WorldGivesThePlayerItsRights) {
-  cfg::World w(R"({
+  test::World w(R"({
     "role": {"level": 150, "id": 7},
     "vipRights": {"moLongMiBaoDrop": [5001, 5001, 5002], "48": 1, "#99": 2, "roadSaoDang5": true}
   })");
@@ -104,7 +104,7 @@ TEST(VipRights, BadVipRightsSectionsAreRefusedWithAReason) {
       {R"({"vipRights": {"67": 1}})", "\"67\" is no NEW_VIP_RIGHT member"},
   };
   for (auto [world, why] : cases) {
-    cfg::World w(world);
+    test::World w(world);
     EXPECT_FALSE(w.ok()) << world;
     EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
     EXPECT_NE(w.error().find("vipRights"), std::string::npos) << w.error();

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "cli/schedule_cmd.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
 
@@ -124,7 +124,7 @@ TEST(ScheduleCheck, WhatCountsAsAnExpression) {
 // Bad strings slipped into the loaded tables are found, with where they stand; the shipped tables
 // have none.
 TEST(ScheduleCheck, FindsEveryBadExpression) {
-  cfg::World w;
+  test::World w;
   std::size_t clean = 0;
   EXPECT_TRUE(cli::bad_schedule_expressions(w, clean).empty());
   EXPECT_GT(clean, 40u);

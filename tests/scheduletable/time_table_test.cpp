@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "config/local_cfg/table_manual_common/time.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/keypath.h"
 #include "tests/schedule/support.h"
 
@@ -40,7 +40,7 @@ bool reads_as(Shape shape, const Value& v, std::string& error) {
 // Dates used below: 2026-12-26 is a Saturday, 12-27 a Sunday, 12-29 a Tuesday, 12-30 a Wednesday.
 class ScheduleTable : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableServer_Time");
 
   Value entry(std::string_view path) const {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
-#include "runtime/standin_server.h"
+#include "standin/server.h"
 #include "tests/serverconfig/support.h"
 #include "tests/support/tool.h"
 
@@ -99,7 +99,7 @@ TEST(KickAllRoleTool, ChannelListIsKeyedByDigitText) {
 
 // In-process: what the call does to the users online.
 TEST(KickAllRole, DisconnectsOnlyTheUsersOnlineAtEachRun) {
-  cfg::World w;
+  test::World w;
   auto& s = w.standin();
   const rt::Module* chunk = w.tables().find("kickAllRole");
   ASSERT_NE(chunk, nullptr);
@@ -122,11 +122,11 @@ TEST(KickAllRole, DisconnectsOnlyTheUsersOnlineAtEachRun) {
 }
 
 TEST(KickAllRole, WorldSectionSetsTheUsersOnline) {
-  cfg::World w(R"({"onlineUsers": [5, 9]})");
+  test::World w(R"({"onlineUsers": [5, 9]})");
   ASSERT_TRUE(w.ok()) << w.error();
   EXPECT_EQ(rt::server::online_users(w.standin()), (Users{5, 9}));
   for (const char* bad : {R"({"onlineUsers": 5})", R"({"onlineUsers": {"a": 1}})", R"({"onlineUsers": [true]})"}) {
-    cfg::World b(bad);
+    test::World b(bad);
     EXPECT_FALSE(b.ok()) << bad;
     EXPECT_NE(b.error().find("onlineUsers"), std::string::npos) << b.error();
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/serverConfig.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "tests/serverconfig/support.h"
 
@@ -30,7 +30,7 @@ const char* const kUrlKeys[] = {"verify",          "suggest",          "cardChec
                                 "pushPhoneMsgURL", "reqVerifyCodeURL", "bindPhoneNumURL", "gsListenSyn"};
 
 TEST(ServerConfig, AssignedWithTheMainlandSettings) {
-  cfg::World w;
+  test::World w;
   Value c = w.env().global("serverConfig");
   ASSERT_TRUE(c.is_table());
   EXPECT_EQ(c.get("gameID"), Value(1));
@@ -78,7 +78,7 @@ TEST(ServerConfig, AssignedWithTheMainlandSettings) {
 }
 
 TEST(ServerConfig, GameServerListKeysItsChannelsByText) {
-  cfg::World w;
+  test::World w;
   Value by_channel = w.env().global("GameServerList").get("channelToServerID");
   Value test = by_channel.get("test");
   ASSERT_TRUE(test.get("0").is_table());
@@ -153,7 +153,7 @@ TEST(ServerConfig, MalformedSettingsAreRefusedWithoutEchoingThem) {
 
 TEST(ServerConfig, ABadEnvironmentSettingFailsTheLoadAndAssignsNothing) {
   test::ScopedEnv env({{"GAMECFG_ACCOUNT_HOST", "user:pw@203.0.113.20"}});
-  cfg::World w;
+  test::World w;
   EXPECT_TRUE(w.env().global("serverConfig").is_nil());
   EXPECT_TRUE(w.env().global("GameServerList").is_nil());
   ASSERT_EQ(w.tables().faults().size(), 1u);
@@ -164,7 +164,7 @@ TEST(ServerConfig, ABadEnvironmentSettingFailsTheLoadAndAssignsNothing) {
 
 TEST(ServerConfig, EnvironmentSettingsAreRead) {
   test::ScopedEnv env({{"GAMECFG_PUBLIC_HOST", "198.51.100.44"}, {"GAMECFG_MONITOR_PORT", "18030"}});
-  cfg::World w;
+  test::World w;
   Value c = w.env().global("serverConfig");
   EXPECT_EQ(c.get("zoneList").get("cn").get("ip"), Value("198.51.100.44"));
   EXPECT_EQ(c.get("urlCfg").get("default").get("monitor"),

@@ -6,7 +6,7 @@
 
 #include "config/local_cfg/table_manual_common/serverNotice/markup.h"
 #include "config/local_cfg/table_manual_common/serverNotice/serverNotice.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 
 namespace gc {
@@ -94,7 +94,7 @@ TEST(Markup, MalformedTextsAreRefusedWithAReason) {
 class Notices : public ::testing::Test {
  protected:
   Value map() { return w.lookup("serverNotice"); }
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(Notices, TheDefaultListAndTheFallback) {

@@ -8,7 +8,7 @@
 #include "config/local_cfg/table_manual_common/serverOpenPartyCfg.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -27,7 +27,7 @@ class ServerOpenParty : public ::testing::Test {
   Value merge() { return results(2).get("default"); }
   Value day_recharge() { return open().get("oldCfg").get("dayRecharge"); }
   Value recharge_award() { return merge().get("rechargeAward"); }
-  cfg::World w;
+  test::World w;
 };
 
 // {typeID, count, effectID (0: none)} of an award list.

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "config/table_manual_common/skill.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 
 namespace gc {
@@ -24,7 +24,7 @@ class Skills : public ::testing::Test {
   }
   Value row(double id) { return by_id.count(id) ? by_id[id] : Value(); }
 
-  cfg::World w;
+  test::World w;
   std::map<double, Value> by_id;
 };
 

@@ -4,7 +4,7 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/taskaward.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -16,7 +16,7 @@ class Previews : public ::testing::Test {
   Value table() { return w.lookup("TableCommon_LoadTaskAward"); }
   Value at(double level) { return cfg::preview_for_level(table(), level); }
 
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(Previews, TheRecordWhoseBandHoldsTheLevel) {

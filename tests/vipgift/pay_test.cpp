@@ -4,10 +4,10 @@
 #include <string>
 
 #include "config/local_cfg/table_manual_common/pay.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
-#include "runtime/standin_vip.h"
+#include "standin/vip.h"
 
 namespace gc {
 namespace {
@@ -32,7 +32,7 @@ class Pay : public ::testing::Test {
     if (effect) v.set("effectID", effect);
     return v;
   }
-  cfg::World w;
+  test::World w;
 };
 
 Value level_zero_rights() {
@@ -116,13 +116,13 @@ TEST_F(Pay, RightsInForceByState) {
 }
 
 TEST(PayWorld, TheVipSectionSetsThePlayersState) {
-  cfg::World w(R"({"vip": {"level": 0, "trial": true}, "vipRights": {"moLongMiBaoDrop": [5001]}})");
+  test::World w(R"({"vip": {"level": 0, "trial": true}, "vipRights": {"moLongMiBaoDrop": [5001]}})");
   ASSERT_TRUE(w.ok()) << w.error();
   Value vip = rt::g_global().get("m_role").get("m_newVip");
   EXPECT_EQ(call_method(vip, "getVipOneRights", R::enterBossHome).first(), Value(2));
   EXPECT_TRUE(deep_equal(call_method(vip, "getVipOneRights", R::moLongMiBaoDrop).first(), list(5001)));
   for (const char* bad : {R"({"vip": 3})", R"({"vip": {"level": 21}})", R"({"vip": {"level": 1, "trial": 1}})", R"({"vip": {}})"}) {
-    cfg::World b(bad);
+    test::World b(bad);
     EXPECT_FALSE(b.ok()) << bad;
     EXPECT_NE(b.error().find("vip"), std::string::npos) << b.error();
   }

@@ -7,14 +7,14 @@
 
 #include "config/local_cfg/table_auto/dati.h"
 #include "config/local_cfg/table_auto/words.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
 
 class Lists : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(Lists, QuizRows) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/local_cfg/table_manual_common/spacePersonal.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/json.h"
 
 namespace gc {
@@ -13,7 +13,7 @@ namespace {
 
 class Space : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_LoadSpacePersonal");
 };
 

@@ -4,7 +4,7 @@
 
 #include "config/local_cfg/table_auto/returnAward.h"
 #include "config/local_cfg/table_manual_common/welfare.h"
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/json.h"
 
 namespace gc {
@@ -14,7 +14,7 @@ std::string js(const Value& v) { return to_json(v, {false}); }
 
 class Welfare : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
   Value table = w.lookup("TableCommon_LoadWelfare");
   Value online = table.get("default").get("online");
 };
@@ -70,7 +70,7 @@ TEST_F(Welfare, DefaultListAndNewRoleMail) {
 
 class Returning : public ::testing::Test {
  protected:
-  cfg::World w;
+  test::World w;
 };
 
 TEST_F(Returning, ActivityAwardRows) {

@@ -10,14 +10,14 @@ namespace gc::cfg::gameconfig {
 
 namespace {
 
-// The method names the formulas call, made once per thread: short strings are interned per thread,
-// so a lookup by these compares pointers and hashes nothing.
+// The method names the formulas call, made once and shared by every environment: a lookup by these
+// hashes nothing.
 const Value& level_name() {
-  thread_local const Value name("level");
+  static const Value name = Value::unshared("level");
   return name;
 }
 const Value& get_value_name() {
-  thread_local const Value name("getValue");
+  static const Value name = Value::unshared("getValue");
   return name;
 }
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "core/value.h"
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt::faction {
 

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "core/value.h"
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt::vip {
 

@@ -1,8 +1,8 @@
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 
-// Each part lives in its own runtime/standin_<part>.cpp and adds its managers, objects, methods
+// Each part lives in its own standin/<part>.cpp and adds its managers, objects, methods
 // and world sections to the stand-in. One line each, in any order.
 void install_fighter(StandIn& s);
 void install_screens(StandIn& s);

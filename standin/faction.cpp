@@ -1,4 +1,4 @@
-#include "runtime/standin_faction.h"
+#include "standin/faction.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "runtime/standin_fighter.h"
+#include "standin/fighter.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "runtime/standin_vip.h"
+#include "standin/vip.h"
 
 #include <cmath>
 #include <span>

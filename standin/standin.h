@@ -1,6 +1,7 @@
 // The stand-in runtime: the small layer that takes the game runtime's place here. It builds a
-// `g_global` whose fields and methods are what the tables call, configured from C++ (tests) or a
-// JSON world file (the tool), and records every call it receives, in order, with its arguments.
+// `g_global` whose fields and methods are what the tables call (docs/runtime.md lists them),
+// configured from C++ (tests) or a JSON world file (the tool), and, when asked, records every call
+// it receives, in order, with its arguments.
 //
 // Adding to it is a few lines: a method is `method(obj, "owner", "name", lambda)`; a world section
 // is `add_section("name", handler)`; a role part is a table set on the role.
@@ -23,14 +24,16 @@ struct CallRecord {
   Values args;       // the arguments after the object itself
 };
 
+enum class Recording { off, on };
+
 class StandIn {
  public:
   using Body = std::function<Values(std::span<const Value> args)>;  // args[0] is the object
   using Section = std::function<bool(StandIn&, const Value& section, std::string& error)>;
 
   // Builds the default world in `env` (g_global with its managers and the player role) and sets it
-  // as the global `g_global`.
-  explicit StandIn(Env& env);
+  // as the global `g_global`. Calls are recorded only with Recording::on (or record_calls()).
+  explicit StandIn(Env& env, Recording recording = Recording::off);
   ~StandIn();
   StandIn(const StandIn&) = delete;
   StandIn& operator=(const StandIn&) = delete;
@@ -42,7 +45,8 @@ class StandIn {
   const Value& root() const noexcept { return g_global_; }
   Env& environment() noexcept { return env_; }
 
-  // Defines obj:name; every call is recorded as "owner:name" before `body` runs.
+  // Defines obj:name; while recording, every call is recorded as "owner:name" before `body` runs.
+  // The method runs in the stand-in's environment; once that is gone it answers nothing.
   void method(const Value& obj, std::string_view owner, std::string_view name, Body body);
   // A role object: level(), id(), getValue(id), setValue(id, value, flag), recorded as "owner:...".
   Value make_role(double level, double id, std::string owner = "role");
@@ -58,6 +62,9 @@ class StandIn {
   // `members` is an enumeration table, a member name; nil when it is none of these.
   static Value world_key(const Value& key, const Value& members = Value());
 
+  // Whether calls are recorded; a call that is not allocates nothing for it.
+  void record_calls(bool on = true) noexcept { recording_ = on; }
+  bool recording() const noexcept { return recording_; }
   const std::vector<CallRecord>& calls() const noexcept { return calls_; }
   void clear_calls() noexcept { calls_.clear(); }
   // The recorded calls as a list of {"fn": name, "args": [...]}.
@@ -80,6 +87,7 @@ class StandIn {
 
   Env& env_;
   Value g_global_;
+  bool recording_;
   std::vector<CallRecord> calls_;
   std::map<std::string, Section, std::less<>> sections_;
   std::vector<RolePart> role_parts_;
@@ -92,7 +100,7 @@ class StandIn {
 // The table under `key` in `parent`, made on first use (a part's state, a role's sub-object).
 Value table_at(const Value& parent, std::string_view key);
 
-// Installs the parts of the stand-in beyond its core (runtime/standin_parts.cpp lists them).
+// Installs the parts of the stand-in beyond its core (standin/parts.cpp lists them).
 void install_parts(StandIn& s);
 
 }  // namespace gc::rt

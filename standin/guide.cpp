@@ -1,4 +1,4 @@
-#include "runtime/standin_guide.h"
+#include "standin/guide.h"
 
 #include <cstdio>
 #include <optional>
@@ -6,8 +6,8 @@
 
 #include "core/build.h"
 #include "runtime/enums.h"
-#include "runtime/standin.h"
-#include "runtime/standin_screens.h"
+#include "standin/standin.h"
+#include "standin/screens.h"
 
 namespace gc::rt {
 

@@ -1,7 +1,7 @@
 // Methods the runtime gives the enumeration object g_macro.
 #include <cmath>
 
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 

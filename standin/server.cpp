@@ -1,4 +1,4 @@
-#include "runtime/standin_server.h"
+#include "standin/server.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "runtime/standin_activity.h"
+#include "standin/activity.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "runtime/standin_marriage.h"
+#include "standin/marriage.h"
 
 #include <span>
 #include <string>
 
 #include "core/build.h"
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/standin_screens.h"
+#include "standin/screens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/build.h"
-#include "runtime/standin.h"
-#include "runtime/standin_guide.h"
+#include "standin/standin.h"
+#include "standin/guide.h"
 
 namespace gc::rt {
 

@@ -26,7 +26,7 @@
 
 #include <span>
 
-#include "runtime/standin.h"
+#include "standin/standin.h"
 #include "schedule/calendar.h"
 
 namespace gc::rt::activity {

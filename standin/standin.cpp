@@ -1,4 +1,4 @@
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 #include <cmath>
 
@@ -29,9 +29,13 @@ void install_msg_tips(Env& env) {
 
 }  // namespace
 
-StandIn::StandIn(Env& env)
-    : env_(env), g_global_(Table::make()), activities_(Table::make()), parts_(Table::make()) {
-  env_.attach(this);
+StandIn::StandIn(Env& env, Recording recording)
+    : env_(env),
+      g_global_(Table::make()),
+      recording_(recording == Recording::on),
+      activities_(Table::make()),
+      parts_(Table::make()) {
+  ContextScope in(env_.context());  // its methods and keys belong to the environment
   install_msg_tips(env_);
   const Value& g = g_global_;
   g.set("m_worldMaxLevel", 0);
@@ -149,20 +153,22 @@ StandIn::StandIn(Env& env)
   install_parts(*this);
 }
 
-StandIn::~StandIn() {
-  if (env_.standin() == this) env_.attach(nullptr);
-}
+StandIn::~StandIn() = default;
 
 void StandIn::record(std::string_view name, std::span<const Value> args) {
+  if (!recording_) return;
   CallRecord r{std::string(name), {}};
   for (const Value& a : args) r.args.push_back(a);
   calls_.push_back(std::move(r));
 }
 
 void StandIn::method(const Value& obj, std::string_view owner, std::string_view name, Body body) {
+  ContextScope in(env_.context());
   std::string label = std::string(owner) + ":" + std::string(name);
   obj.set(Value(name), raw_fn(
                            [this, label, body = std::move(body)](std::span<const Value> args) -> Values {
+                             // The stand-in goes with its environment: after that, answer nothing.
+                             if (!current_context()->host()) return {};
                              record(label, args.empty() ? args : args.subspan(1));
                              return body(args);
                            },
@@ -170,6 +176,7 @@ void StandIn::method(const Value& obj, std::string_view owner, std::string_view 
 }
 
 Value StandIn::make_role(double level, double id, std::string owner) {
+  ContextScope in(env_.context());
   Value role = Table::make();
   Value state = rec({{"level", level}, {"id", id}, {"values", Table::make()}});
   method(role, owner, "level", [state](auto) -> Values { return state.get("level"); });
@@ -206,6 +213,7 @@ Value StandIn::world_key(const Value& key, const Value& members) {
 }
 
 bool StandIn::configure(const Value& world, std::string& error) {
+  ContextScope in(env_.context());
   if (!world.is_table() || world.table()->length() > 0) return error = "the world must be a JSON object", false;
   for (const auto& [k, v] : world.table()->sorted_pairs()) {
     auto it = k.is_string() ? sections_.find(k.str()) : sections_.end();

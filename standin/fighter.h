@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/value.h"
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 

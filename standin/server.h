@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "runtime/standin.h"
+#include "standin/standin.h"
 
 namespace gc::rt::server {
 
