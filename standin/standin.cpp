@@ -165,6 +165,7 @@ void StandIn::record(std::string_view name, std::span<const Value> args) {
 void StandIn::method(const Value& obj, std::string_view owner, std::string_view name, Body body) {
   ContextScope in(env_.context());
   std::string label = std::string(owner) + ":" + std::string(name);
+  methods_.insert(label);
   obj.set(Value(name), raw_fn(
                            [this, label, body = std::move(body)](std::span<const Value> args) -> Values {
                              // The stand-in goes with its environment: after that, answer nothing.

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ class StandIn {
   // A role object: level(), id(), getValue(id), setValue(id, value, flag), recorded as "owner:...".
   Value make_role(double level, double id, std::string owner = "role");
 
+  // Every method defined so far, as "owner:name" (docs/runtime.md lists what the tables call).
+  const std::set<std::string, std::less<>>& methods() const noexcept { return methods_; }
+
   void add_section(std::string name, Section handler);
 
   // A part every role object gets (m_bag, m_marry, getProLevel, ...): applied to the current player
@@ -89,6 +93,7 @@ class StandIn {
   Value g_global_;
   bool recording_;
   std::vector<CallRecord> calls_;
+  std::set<std::string, std::less<>> methods_;
   std::map<std::string, Section, std::less<>> sections_;
   std::vector<RolePart> role_parts_;
   std::map<double, double> exp_ratios_;

@@ -1,0 +1,62 @@
+// The stand-in records calls only when asked; a call it does not record allocates nothing.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "standin/world.h"
+
+// Counting every allocation of this program, as the core benchmarks do. GCC sees the inlined
+// free() of a new'd pointer as a mismatch, which it is not once both are replaced.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace gc {
+namespace {
+
+// Allocations made by `calls` calls of the player's getValue and level.
+std::size_t allocations_of_calls(rt::StandInWorld& w, int calls) {
+  Value role = w.g_global().get("m_role");
+  Value get_value = role.get("getValue"), level = role.get("level");
+  std::size_t before = g_allocations.load();
+  for (int i = 0; i < calls; ++i) {
+    Values v = get_value(role, 1);
+    Values l = level(role);
+    EXPECT_TRUE(v.first().is_number() && l.first().is_number());
+  }
+  return g_allocations.load() - before;
+}
+
+TEST(Recording, OffUnlessAskedAndThenItAllocatesNothing) {
+  rt::StandInWorld w;
+  EXPECT_FALSE(w.standin().recording());
+  EXPECT_EQ(allocations_of_calls(w, 1000), 0u);
+  EXPECT_TRUE(w.standin().calls().empty());
+}
+
+TEST(Recording, AskedItKeepsEveryCallAndStopsWhenTold) {
+  rt::StandInWorld w(rt::Recording::on);
+  allocations_of_calls(w, 3);
+  ASSERT_EQ(w.standin().calls().size(), 6u);
+  EXPECT_EQ(w.standin().calls()[0].name, "m_role:getValue");
+  EXPECT_EQ(w.standin().calls()[1].name, "m_role:level");
+  w.standin().record_calls(false);
+  w.standin().clear_calls();
+  EXPECT_EQ(allocations_of_calls(w, 100), 0u);
+  EXPECT_TRUE(w.standin().calls().empty());
+}
+
+}  // namespace
+}  // namespace gc
