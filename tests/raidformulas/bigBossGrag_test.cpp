@@ -45,7 +45,9 @@ TEST_F(GreatBosses, EntriesHoldTheirKinds) {
       {"factionBoss", {"formulasLevel", "formulas", "dropByHurtLevel", "dropAllHeroAward", "mailTypeID"}},
       {"yearMonster", {"formulas"}},
   };
-  for (const auto& [key, kinds] : expected) {
+  for (const auto& row : expected) {
+    const auto& key = row.first;  // a structured binding cannot be captured by the lambda below
+    const auto& kinds = row.second;
     std::set<std::string> got;
     entry(key).table()->each([&](const Value& k, const Value& v) {
       got.insert(std::string(k.str()));

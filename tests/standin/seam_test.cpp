@@ -94,7 +94,9 @@ TEST(Seam, TheStandInProvidesExactlyTheDocumentedMethods) {
 TEST(Seam, EveryObjectHoldsExactlyTheDocumentedFields) {
   Seam doc = documented();
   Provided p;
-  for (const auto& [owner, path] : doc.paths) {
+  for (const auto& place : doc.paths) {
+    const std::string& owner = place.first;
+    const std::string& path = place.second;
     if (path.rfind("g_global", 0) != 0) continue;  // handed out, or not the runtime's object
     Value obj = at_path(p.w.g_global(), path);
     ASSERT_TRUE(obj.is_table()) << path;
