@@ -10,13 +10,14 @@
 #include "core/bind.h"
 #include "core/build.h"
 #include "runtime/channel.h"
+#include "runtime/handles.h"
 
 namespace gc::rt {
 
 namespace {
 
 constexpr std::string_view kPart = "activity";
-constexpr std::string_view kTableHandle = "m_tableDynamicActivity";
+constexpr std::string_view kTableHandle = handle::dynamic_activity;
 
 Value date_time(const sched::Instant& t) {
   return rec({{"year", t.year}, {"month", t.month}, {"day", t.day}, {"hour", t.hour}, {"min", t.minute}, {"sec", t.second}});

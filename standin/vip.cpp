@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/env.h"
+#include "runtime/handles.h"
 
 namespace gc::rt {
 
@@ -35,7 +36,7 @@ bool is_vip_level(double level) { return level >= 0 && level <= kMaxVipLevel && 
 Value state_rights(const Value& state) {
   Value level = state.get("level");
   if (!level.is_number()) return Value();
-  Value rules = global("g_global").get("m_tableMgr").get("m_tablePay").get("m_table");
+  Value rules = global("g_global").get("m_tableMgr").get(Value(handle::pay)).get("m_table");
   return vip::rights_in_force(rules, level.number(), state.get("trial").truthy());
 }
 
