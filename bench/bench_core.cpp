@@ -40,7 +40,6 @@ void BuildEveryTable(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t before = g_allocations.load(), before_bytes = g_bytes.load();
     rt::StandInWorld w;
-    rt::Scope in(w.env());
     benchmark::DoNotOptimize(w.tables().results("TableCommon_LoadLocalGameConfig"));
     allocs = g_allocations.load() - before;
     bytes = g_bytes.load() - before_bytes;
@@ -72,7 +71,11 @@ void PlainFunction(benchmark::State& state) {
 }
 BENCHMARK(PlainFunction);
 
+// The table and the caller's keys are made in one environment, as a server makes the keys it
+// holds inside its world's scope: its lookups compare pointers.
 void FormulaThroughTable(benchmark::State& state) {
+  rt::Env env;
+  rt::Scope in(env);
   Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
                                           return level * 1.5 + rate * 20 - 3;
                                         })}})},
@@ -90,8 +93,32 @@ void FormulaThroughTable(benchmark::State& state) {
 }
 BENCHMARK(FormulaThroughTable);
 
-// The same call with the entry looked up once, as a caller that keeps the function would do.
+// The same with the caller's keys made outside the table's environment: each lookup compares the
+// key's text once the hashes agree.
+void FormulaThroughTableForeignKeys(benchmark::State& state) {
+  rt::Env env;
+  Value table = [&] {
+    rt::Scope in(env);
+    return rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
+                                     return level * 1.5 + rate * 20 - 3;
+                                   })}})},
+                {"other", rec({{"x", 1}})}});
+  }();
+  Value key = "zhanshen", name = "formulas";
+  double level = 120, rate = 0.3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(level);
+    Values r = table.get(key).get(name)(level, rate);
+    benchmark::DoNotOptimize(r.first().number());
+  }
+}
+BENCHMARK(FormulaThroughTableForeignKeys);
+
+// The same call with the entry looked up once, as a caller that keeps the function would do; the
+// function runs in its environment, entered and left by the call.
 void FormulaHeld(benchmark::State& state) {
+  rt::Env env;
+  rt::Scope in(env);
   Value f = fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; });
   double level = 120, rate = 0.3;
   for (auto _ : state) {
@@ -103,6 +130,8 @@ void FormulaHeld(benchmark::State& state) {
 BENCHMARK(FormulaHeld);
 
 void FormulaLookupByText(benchmark::State& state) {
+  rt::Env env;
+  rt::Scope in(env);
   Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
                                           return level * 1.5 + rate * 20 - 3;
                                         })}})}});
