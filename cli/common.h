@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "config/world.h"
-#include "runtime/env.h"
 #include "standin/world.h"
 
 namespace gc::cli {
@@ -23,16 +22,9 @@ std::string read_file(const std::string& path, std::string_view what);
 // beside its bin folder), else the source tree's config/local_res/gui seen from its build folder.
 std::string default_res_dir();
 
-// The tool's world: the stand-in's, recording calls, and entered on this thread while it lives (the
-// tool runs loaders and chunks by hand).
-class ToolWorld : public rt::StandInWorld {
- public:
-  ToolWorld() : StandInWorld(rt::Recording::on), in_(env()) {}
-  explicit ToolWorld(std::string_view json) : StandInWorld(json, rt::Recording::on), in_(env()) {}
-
- private:
-  rt::Scope in_;
-};
+// The tool's world records calls and is entered on this thread (the tool runs loaders and chunks
+// by hand).
+using ToolWorld = rt::EnteredWorld;
 
 // The environment with every module loaded, the stand-in configured by the world file if one is named.
 std::unique_ptr<ToolWorld> load_world(const std::string& world_file);

@@ -40,4 +40,16 @@ class StandInWorld : private detail::StandInParts, public cfg::World {
   StandInWorld(std::optional<std::string_view> world_json, Recording recording, int);
 };
 
+// The world as the tool and the tests use it: recording every call, and entered on this thread
+// while it lives, so that code outside its functions (a loader run by hand, a chunk, a test's own
+// reads of rt::g_global()) runs in it too. Worlds entered later are entered over it.
+class EnteredWorld : public StandInWorld {
+ public:
+  EnteredWorld() : StandInWorld(Recording::on), in_(env()) {}
+  explicit EnteredWorld(std::string_view world_json) : StandInWorld(world_json, Recording::on), in_(env()) {}
+
+ private:
+  Scope in_;
+};
+
 }  // namespace gc::rt

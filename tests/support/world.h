@@ -3,20 +3,10 @@
 // hand). Worlds made later in a test are entered over it and leave it entered when they go.
 #pragma once
 
-#include <string_view>
-
-#include "runtime/env.h"
 #include "standin/world.h"
 
 namespace gc::test {
 
-class World : public rt::StandInWorld {
- public:
-  World() : StandInWorld(rt::Recording::on), in_(env()) {}
-  explicit World(std::string_view world_json) : StandInWorld(world_json, rt::Recording::on), in_(env()) {}
-
- private:
-  rt::Scope in_;
-};
+using World = rt::EnteredWorld;
 
 }  // namespace gc::test
