@@ -1,5 +1,6 @@
 #include "cli/checks.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "cli/schedule_cmd.h"
@@ -17,16 +18,23 @@ std::vector<std::string> descriptor_paths(const std::string& res_root) {
 
 CheckReport run_checks(cfg::World& world, const std::string& res_root) {
   CheckReport report;
-  report.faults = bad_schedule_expressions(world, report.expressions);
+  for (auto& [where, what] : bad_schedule_expressions(world, report.expressions)) {
+    // `where` is "Loader.key.path": the file is the loader's module.
+    const rt::Module* m = world.tables().find(where.substr(0, where.find('.')));
+    report.faults.push_back({m ? std::string(m->path) : where, where, "schedule expression", what});
+  }
   std::string err;
   report.descriptors = layout::list_descriptors(res_root, &err).size();
-  if (!err.empty()) report.faults.emplace_back(res_root, err);
+  if (!err.empty()) report.faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
   for (const layout::Fault& f : layout::check_all(res_root))
-    report.faults.emplace_back(f.element.empty() ? f.descriptor : f.descriptor + " " + f.element, f.message);
+    report.faults.push_back({f.descriptor, f.element, std::string(layout::rule_name(f.rule)), f.message});
   return report;
 }
 
 namespace {
+
+// The client languages: the mainland and Taiwan clients take the base elements, the others their variants.
+constexpr const char* kLanguages[] = {"cn", "tw", "en", "vn", "kr"};
 
 struct LayoutArgs {
   std::string path, element, lang;
@@ -37,9 +45,18 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
   auto* cmd = app.add_subcommand("layout", "Print a layout descriptor, or the element record a client language sees");
   cmd->add_option("PATH", a.path, "descriptor path under the descriptor root (sgamelogin/serverlistpsinfo)")->required();
   cmd->add_option("ELEMENT", a.element, "an element name: the record stored under it, or with --lang the one that language takes");
-  cmd->add_option("--lang", a.lang, "client language (en, vn and kr take their variants; any other the base)");
+  cmd->add_option("--lang", a.lang, "client language: cn, tw (the base elements), en, vn, kr (their variants)");
+  cmd->footer("Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
+              "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
   cmd->callback([&] {
     action = [&] {
+      // A mistyped language would silently show the base elements.
+      if (!a.lang.empty() && std::find(std::begin(kLanguages), std::end(kLanguages), a.lang) == std::end(kLanguages)) {
+        std::string known;
+        for (const char* l : kLanguages) known += std::string(known.empty() ? "" : ", ") + l;
+        std::cerr << "gamecfg: unknown --lang \"" << a.lang << "\"; known: " << known << "\n";
+        return 2;
+      }
       std::string err;
       auto out = layout::describe(res_root, a.path, a.element, a.lang, &err);
       if (!out) {

@@ -13,6 +13,9 @@
 //   std::optional<T>  nil or absent gives std::nullopt, else as T
 // Results: void gives nothing; std::optional<T> nothing or one; std::tuple<...> several;
 // Values as they are; anything a Value can be made from, one.
+//
+// A function made by fn() also says, through `typed(f)`, what it takes and which argument of a call
+// would not fit (`misfit`), so that a caller can tell why a call returned nothing.
 #pragma once
 
 #include <cmath>
@@ -25,6 +28,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/value.h"
 
@@ -39,6 +43,7 @@ template <>
 struct Arg<double> {
   static bool ok(const Value& v) noexcept { return v.is_number(); }
   static double get(const Value& v) noexcept { return v.number(); }
+  static std::string kind() { return "a number"; }
 };
 
 template <class I>
@@ -51,30 +56,35 @@ struct Arg<I> {
            d <= static_cast<double>(std::numeric_limits<I>::max()) && d < 9.3e18;
   }
   static I get(const Value& v) noexcept { return static_cast<I>(v.number()); }
+  static std::string kind() { return "a whole number"; }
 };
 
 template <>
 struct Arg<bool> {
   static bool ok(const Value&) noexcept { return true; }
   static bool get(const Value& v) noexcept { return v.truthy(); }
+  static std::string kind() { return "any value (its truth)"; }
 };
 
 template <>
 struct Arg<std::string_view> {
   static bool ok(const Value& v) noexcept { return v.is_string(); }
   static std::string_view get(const Value& v) noexcept { return v.str(); }
+  static std::string kind() { return "a string"; }
 };
 
 template <>
 struct Arg<Value> {
   static bool ok(const Value&) noexcept { return true; }
   static const Value& get(const Value& v) noexcept { return v; }
+  static std::string kind() { return "any value"; }
 };
 
 template <>
 struct Arg<Table> {
   static bool ok(const Value& v) noexcept { return v.is_table(); }
   static Table& get(const Value& v) noexcept { return *v.table(); }
+  static std::string kind() { return "a table"; }
 };
 
 template <class T>
@@ -84,6 +94,7 @@ struct Arg<std::optional<T>> {
     if (v.is_nil()) return std::nullopt;
     return Arg<T>::get(v);
   }
+  static std::string kind() { return Arg<T>::kind() + " or nil"; }
 };
 
 template <class T>
@@ -105,10 +116,25 @@ template <class R>
   }
 }
 
+// What a typed native takes, readable without knowing its C++ type.
+class Typed {
+ public:
+  virtual ~Typed() = default;
+  // What each parameter takes, in order ("a number", "a table", ...).
+  virtual std::vector<std::string> parameters() const = 0;
+  // The 0-based index of the first argument that does not fit its parameter; nullopt when all fit.
+  virtual std::optional<std::size_t> misfit(std::span<const Value> args) const noexcept = 0;
+};
+
 template <class F, class R, class... A>
-class Native final : public Function {
+class Native final : public Function, public Typed {
  public:
   Native(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+
+  std::vector<std::string> parameters() const override { return {arg_t<A>::kind()...}; }
+  std::optional<std::size_t> misfit(std::span<const Value> args) const noexcept override {
+    return misfit_at(args, std::index_sequence_for<A...>{});
+  }
 
  protected:
   void invoke(std::span<const Value> args, Values& out) const override {
@@ -119,6 +145,12 @@ class Native final : public Function {
   static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
     static const Value none;
     return i < args.size() ? args[i] : none;
+  }
+  template <std::size_t... I>
+  static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) noexcept {
+    std::optional<std::size_t> first;
+    ((first || arg_t<A>::ok(at(args, I)) || (first = I, true)), ...);
+    return first;
   }
   template <std::size_t... I>
   void invoke_at(std::span<const Value> args, Values& out, std::index_sequence<I...>) const {
@@ -176,6 +208,11 @@ Value fn(F f, std::string name = {}) {
     using N = typename bind_detail::Signature<decltype(&D::operator())>::template native<D>;
     return Value(static_cast<Function*>(new N(std::move(f), std::move(name))));
   }
+}
+
+// The parameters of a function made by fn(); nullptr for any other value.
+inline const bind_detail::Typed* typed(const Value& f) noexcept {
+  return f.is_function() ? dynamic_cast<const bind_detail::Typed*>(f.function()) : nullptr;
 }
 
 // An embedded function over the raw argument span: f(std::span<const Value>) returning a result.

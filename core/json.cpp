@@ -9,7 +9,19 @@ namespace gc {
 
 void write_number(std::string& out, double d) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, d);
+  // Whole numbers below 2^53 (every integer a double holds exactly) in plain digits, 500000 rather
+  // than 5e+05; -0 keeps its sign as "-0.0", since a reader takes "-0" for the integer 0.
+  constexpr double kExact = 9007199254740992.0;
+  std::to_chars_result r;
+  if (d == 0 && std::signbit(d)) {
+    out += "-0.0";
+    return;
+  }
+  if (std::trunc(d) == d && std::fabs(d) < kExact) {
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, d);
+  }
   out.append(buf, r.ptr);
 }
 
@@ -105,6 +117,21 @@ struct Writer {
     }
   }
 
+  static constexpr std::size_t kLineWidth = 100;
+
+  void array(const Table& t, int depth, bool flat) {
+    out.push_back('[');
+    bool first = true;
+    for (const Value& x : t.sequence()) {
+      if (!first) out += flat && pretty ? ", " : ",";
+      first = false;
+      if (!flat) newline(depth + 1);
+      value(x, depth + 1);
+    }
+    if (!flat) newline(depth);
+    out.push_back(']');
+  }
+
   void table(const Table& t, int depth) {
     if (!path.insert(&t).second) {
       out += pretty ? "{\"$cycle\": true}" : "{\"$cycle\":true}";
@@ -115,16 +142,14 @@ struct Writer {
     } else if (t.size() == t.length()) {
       bool flat = true;
       for (const Value& x : t.sequence()) flat = flat && is_scalar(x);
-      out.push_back('[');
-      bool first = true;
-      for (const Value& x : t.sequence()) {
-        if (!first) out += flat && pretty ? ", " : ",";
-        first = false;
-        if (!flat) newline(depth + 1);
-        value(x, depth + 1);
+      const std::size_t start = out.size();
+      array(t, depth, flat);
+      // A list of plain values longer than a screen line goes one value a line, so that a diff of
+      // two dumps shows the value that changed.
+      if (flat && pretty && out.size() - start > kLineWidth) {
+        out.resize(start);
+        array(t, depth, false);
       }
-      if (!flat) newline(depth);
-      out.push_back(']');
     } else {
       out.push_back('{');
       bool first = true;

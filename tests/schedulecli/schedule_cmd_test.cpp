@@ -24,21 +24,21 @@ Value schedule(std::vector<std::string> args) {
 TEST(ScheduleCommand, NextOccurrences) {
   Value out = schedule({"0 0 * * 2", "--at", "2026-12-26T13:37", "--next", "3"});
   EXPECT_EQ(out.get("expression"), Value("0 0 * * 2"));
-  EXPECT_EQ(out.get("at"), Value("2026-12-26T13:37:00"));
+  EXPECT_EQ(out.get("at"), Value("2026-12-26T13:37:00 Sat"));
   EXPECT_EQ(out.get("fires"), Value(true));
   ASSERT_EQ(out.get("next").table() ? out.get("next").table()->length() : 0u, 3u);
-  EXPECT_EQ(out.get("next").get(1), Value("2026-12-28T00:00:00"));
-  EXPECT_EQ(out.get("next").get(3), Value("2027-01-11T00:00:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-28T00:00:00 Mon"));
+  EXPECT_EQ(out.get("next").get(3), Value("2027-01-11T00:00:00 Mon"));
 
   // One occurrence by default; a key path names the table's entry, kept exactly as written.
   out = schedule({"TableServer_Time.treasureConfig.totalCreate", "--at", "2026-12-26T09:50"});
   EXPECT_EQ(out.get("key"), Value("TableServer_Time.treasureConfig.totalCreate"));
   EXPECT_EQ(out.get("expression"), Value("50  9 * * *"));
   ASSERT_EQ(out.get("next").table()->length(), 1u);
-  EXPECT_EQ(out.get("next").get(1), Value("2026-12-27T09:50:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-27T09:50:00 Sun"));
 
   out = schedule({"0 0 29 2 *", "--at", "2026-03-01T00:00"});
-  EXPECT_EQ(out.get("next").get(1), Value("2028-02-29T00:00:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2028-02-29T00:00:00 Tue"));
 
   // An expression that can never fire says so at once.
   out = schedule({"0 0 30 2 *", "--at", "2026-03-01T00:00", "--next", "5"});
@@ -48,28 +48,28 @@ TEST(ScheduleCommand, NextOccurrences) {
 
 TEST(ScheduleCommand, PreviousOccurrence) {
   Value out = schedule({"TableServer_Time.honourFightPoints.1", "--at", "2026-12-30T12:00", "--prev"});
-  EXPECT_EQ(out.get("prev"), Value("2026-12-27T21:30:00"));
+  EXPECT_EQ(out.get("prev"), Value("2026-12-27T21:30:00 Sun"));
   // At or before: the instant itself counts.
   out = schedule({"0  24 * * *", "--at", "2027-01-01T00:00:00", "--prev"});
-  EXPECT_EQ(out.get("prev"), Value("2027-01-01T00:00:00"));
+  EXPECT_EQ(out.get("prev"), Value("2027-01-01T00:00:00 Fri"));
 }
 
 TEST(ScheduleCommand, SegmentInForce) {
   Value out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T20:59", "--segment"});
   EXPECT_EQ(out.get("points"), Value(4));
   EXPECT_EQ(out.get("segment"), Value(3));
-  EXPECT_EQ(out.get("since"), Value("2026-12-26T18:00:00"));
-  EXPECT_EQ(out.get("until"), Value("2026-12-26T21:00:00"));
+  EXPECT_EQ(out.get("since"), Value("2026-12-26T18:00:00 Sat"));
+  EXPECT_EQ(out.get("until"), Value("2026-12-26T21:00:00 Sat"));
   out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T21:00", "--segment"});
   EXPECT_EQ(out.get("segment"), Value(0));
-  EXPECT_EQ(out.get("until"), Value("2026-12-27T09:00:00"));
+  EXPECT_EQ(out.get("until"), Value("2026-12-27T09:00:00 Sun"));
 }
 
 TEST(ScheduleCommand, OpenState) {
   Value out = schedule({"TableServer_Time.netherWorldOpenPoints", "--at", "2026-12-27T01:59", "--open"});
   EXPECT_EQ(out.get("open"), Value(true));
-  EXPECT_EQ(out.get("opened"), Value("2026-12-26T14:00:00"));
-  EXPECT_EQ(out.get("closes"), Value("2026-12-27T02:00:00"));
+  EXPECT_EQ(out.get("opened"), Value("2026-12-26T14:00:00 Sat"));
+  EXPECT_EQ(out.get("closes"), Value("2026-12-27T02:00:00 Sun"));
 
   out = schedule({"TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"});  // Wednesday
   EXPECT_EQ(out.get("open"), Value(false));
@@ -80,30 +80,33 @@ TEST(ScheduleCommand, OpenState) {
   EXPECT_EQ(out.get("instance"), Value(true));
 }
 
-TEST(ScheduleCommand, ErrorsAreOneLineAndExitOne) {
-  struct Case { std::vector<std::string> args; const char* says; };
+// A usage error (an option missing, out of range or in conflict, an argument of the wrong form)
+// exits 2, a fault of what is asked about 1.
+TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
+  struct Case { std::vector<std::string> args; int code; const char* says; };
   const Case cases[] = {
-      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, "no key \"luakStor\""},
-      {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, "unknown name \"NoSuchTable\""},
-      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, "expression \"0 25 * * *\": hour field \"25\""},
-      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, "expected 5 fields"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, "--at: time \"2026-02-30T10:00\": day 30"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, "expected YYYY-MM-DDTHH:MM"},
-      {{"schedule", "0 0 * * 2"}, "--at TIME is required"},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, "choose one of"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, "--segment needs the key path"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, "--next \"0\": expected a whole number"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, "--next \"many\""},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, "--next \"\": expected a whole number"},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00"}, "a list, not an expression text"},
-      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, "a string, not a window"},
-      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, "a record, not a segmented"},
-      {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, "expected one EXPR-OR-KEYPATH, got 5"},
-      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, "cannot read world file"},
+      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, 1, "no key \"luakStor\"; did you mean \"luakStore\"?"},
+      {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, 1, "unknown name \"NoSuchTable\""},
+      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 1, "expression \"0 25 * * *\": hour field \"25\""},
+      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 1, "expected 5 fields"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, 2, "--at: time \"2026-02-30T10:00\": day 30"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, 2, "expected YYYY-MM-DDTHH:MM"},
+      {{"schedule", "0 0 * * 2"}, 2, "--at TIME is required"},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, 2, "choose one of"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "2", "--prev"}, 2, "choose one of"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, 2, "--segment needs the key path"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, 2, "--next \"0\": expected a whole number"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, 2, "--next \"many\""},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, 2, "--next \"\": expected a whole number"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00"}, 1, "a record, not an expression text"},
+      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, 1, "a string, not a window"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, 1, "a record, not a segmented"},
+      {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, 2, "expected one EXPR-OR-KEYPATH, got 5"},
+      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, 1, "cannot read world file"},
   };
   for (const Case& c : cases) {
     const test::ToolRun r = test::run_tool(c.args);
-    EXPECT_EQ(r.code, 1) << c.says;
+    EXPECT_EQ(r.code, c.code) << c.says;
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(r.err.rfind("gamecfg: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
