@@ -45,20 +45,25 @@ void check_channel(cfg::World& w, const std::string& world_file) {
        quoted_list(known, ", "));
 }
 
+// Edits (insert, delete, replace, swap two neighbours) between two names, case aside.
 std::size_t edit_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  auto same = [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  };
+  const std::size_t w = b.size() + 1;
+  std::vector<std::size_t> d((a.size() + 1) * w);
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i * w] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diag = row[0];
-    row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
-      const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diag + (same ? 0 : 1)});
-      diag = row[j];
-      row[j] = next;
+      std::size_t best = std::min({d[(i - 1) * w + j] + 1, d[i * w + j - 1] + 1,
+                                   d[(i - 1) * w + j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
+        best = std::min(best, d[(i - 2) * w + j - 2] + 1);
+      d[i * w + j] = best;
     }
   }
-  return row[b.size()];
+  return d[a.size() * w + b.size()];
 }
 
 std::string lower(std::string_view s) {
@@ -123,9 +128,9 @@ std::vector<std::string> globals_of(const rt::Module& m) {
 std::string did_you_mean(std::string_view wanted, const std::vector<std::string>& candidates) {
   if (wanted.empty()) return {};
   const std::string want = lower(wanted);
-  // A name within a fifth of its length of edits (at least two), or one that holds the name asked
+  // A name within a fifth of its length of edits (at least one), or one that holds the name asked
   // for (as written before in any case): scores count half edits.
-  const std::size_t limit = std::max<std::size_t>(2, wanted.size() / 5);
+  const std::size_t limit = std::max<std::size_t>(1, wanted.size() / 5);
   std::vector<std::pair<std::size_t, std::string>> close;
   for (const std::string& c : candidates) {
     if (c == wanted) continue;

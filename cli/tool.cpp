@@ -218,13 +218,13 @@ int run(int argc, char** argv, std::string_view version) {
     action = [&] {
       // The formatter itself: App::help() would describe the command chosen, which is `help`.
       if (topic.empty()) {
-        std::cout << app.get_formatter()->make_help(&app, "", CLI::AppFormatMode::Normal);
+        std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
         return 0;
       }
       std::vector<std::string> commands;
       for (const CLI::App* sub : app.get_subcommands({})) {
         if (sub->get_name() == topic) {
-          std::cout << sub->get_formatter()->make_help(sub, "", CLI::AppFormatMode::Normal);
+          std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(), CLI::AppFormatMode::Normal);
           return 0;
         }
         commands.push_back(sub->get_name());

@@ -119,6 +119,15 @@ struct Writer {
 
   static constexpr std::size_t kLineWidth = 100;
 
+  // The characters (UTF-8 code points) of the line that holds `from`, up to the end of the output.
+  std::size_t line_width(std::size_t from) const {
+    const std::size_t nl = out.rfind('\n', from);
+    std::size_t n = 0;
+    for (std::size_t i = nl == std::string::npos ? 0 : nl + 1; i < out.size(); ++i)
+      n += (static_cast<unsigned char>(out[i]) & 0xC0) != 0x80;
+    return n;
+  }
+
   void array(const Table& t, int depth, bool flat) {
     out.push_back('[');
     bool first = true;
@@ -144,9 +153,9 @@ struct Writer {
       for (const Value& x : t.sequence()) flat = flat && is_scalar(x);
       const std::size_t start = out.size();
       array(t, depth, flat);
-      // A list of plain values longer than a screen line goes one value a line, so that a diff of
-      // two dumps shows the value that changed.
-      if (flat && pretty && out.size() - start > kLineWidth) {
+      // A list of plain values that would make its line longer than a screen goes one value a
+      // line, so that a diff of two dumps shows the value that changed.
+      if (flat && pretty && line_width(start) > kLineWidth) {
         out.resize(start);
         array(t, depth, false);
       }

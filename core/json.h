@@ -7,8 +7,8 @@
 //   any other table        an object: a number key k is written "#k"; a string key that begins with
 //                          '#', '$' or '~' is written with one more '~' in front; other string keys as they are
 //   a table met again inside itself   {"$cycle": true}
-// Pretty output writes a list of plain values on one line, or one value a line when it would be
-// longer than 100 characters.
+// Pretty output writes a list of plain values on one line, or one value a line when that line
+// would be longer than 100 characters.
 #pragma once
 
 #include <optional>
