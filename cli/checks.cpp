@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/common.h"
 #include "cli/schedule_cmd.h"
 #include "config/world.h"
 #include "layout/reader.h"
@@ -40,6 +41,20 @@ struct LayoutArgs {
   std::string path, element, lang;
 };
 
+// The names closest to a mistyped descriptor path or element name ("" when both exist or none is close).
+std::string closest(const std::string& res_root, const LayoutArgs& a) {
+  std::string ignored;
+  if (auto d = layout::read(res_root, a.path, &ignored)) {
+    if (a.element.empty() || d->contains(a.element)) return {};
+    std::vector<std::string> names;
+    for (const auto& [name, element] : *d) names.push_back(name);
+    return did_you_mean(a.element, names);
+  }
+  std::vector<std::string> paths;
+  for (const std::string& p : layout::list_descriptors(res_root, &ignored)) paths.push_back(p.substr(layout::gui_prefix.size()));
+  return did_you_mean(a.path, paths);
+}
+
 void add_layout_command(CLI::App& app, const std::string& res_root, std::function<int()>& action) {
   static LayoutArgs a;
   auto* cmd = app.add_subcommand("layout", "Print a layout descriptor, or the element record a client language sees");
@@ -60,7 +75,7 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
       std::string err;
       auto out = layout::describe(res_root, a.path, a.element, a.lang, &err);
       if (!out) {
-        std::cerr << "gamecfg: " << err << "\n";
+        std::cerr << "gamecfg: " << err << closest(res_root, a) << "\n";
         return 1;
       }
       std::cout << *out << "\n";

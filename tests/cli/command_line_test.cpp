@@ -101,6 +101,8 @@ TEST(CommandLine, NamesModulesAndFaults) {
       {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "vi"}, 2, {}, "unknown --lang \"vi\"; known: cn, tw, en, vn, kr"},
       {{"layout", "sgamelogin/serverlistpsinfo", "text_scdl", "--lang", "tw"}, 0, {"\"text_scdl\""}, ""},
       {{"help", "dum"}, 2, {}, "no command \"dum\"; did you mean \"dump\"?"},
+      {{"layout", "sgamelogin/serverlistpsinf"}, 1, {}, "did you mean \"sgamelogin/serverlistpsinfo\"?"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "text_scd"}, 1, {}, "did you mean \"text_scdl\" or \"text_scdl__vn\"?"},
   };
   for (const Line& l : lines) expect(l);
 
