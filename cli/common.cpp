@@ -199,7 +199,7 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint) {
 std::vector<Value> keypath(const std::string& text) {
   std::string err;
   auto p = parse_keypath(text, &err);
-  if (!p) fail(err);
+  if (!p) usage_error(err);
   return *p;
 }
 

@@ -84,7 +84,7 @@ Value argument(cfg::World& w, const std::string& text, std::size_t index, const 
   }
   std::string err;
   auto v = parse_json(text, &err);
-  if (!v) fail("argument " + std::to_string(index) + " (" + text + "): " + err + " (a string argument is written \"\\\"text\\\"\")");
+  if (!v) usage_error("argument " + std::to_string(index) + " (" + text + "): " + err + " (a string argument is written \"\\\"text\\\"\")");
   return *v;
 }
 
@@ -99,7 +99,9 @@ std::string misfit_message(const Value& f, const std::string& where, std::span<c
   for (std::size_t i = 0; i < params.size(); ++i) sig += (i ? ", " : "") + params[i];
   sig += ")";
   std::string got = "missing";
-  if (*bad < args.size()) {
+  if (*bad < args.size() && args[*bad].is_nil()) {
+    got = "nil";
+  } else if (*bad < args.size()) {
     const Value& a = args[*bad];
     got = "a " + std::string(kind_name(a.kind()));
     if (a.is_number() || a.is_string()) got += " (" + to_json(a) + ")";
@@ -254,8 +256,8 @@ int run(int argc, char** argv, std::string_view version) {
       ->allow_extra_args(false);
   call->allow_extras();
   call->fallthrough(false);
-  call->add_option("--world", o.world_file, "as before the command");
-  call->add_option("--res", o.res_dir, "as before the command");
+  call->add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (as before the command)");
+  call->add_option("--res", o.res_dir, "descriptor root (as before the command)");
   call->footer(examples({"gamecfg call TableCommon_LoadGameConfig hurt_formulas.default 100 -5",
                          "gamecfg --world examples/world.json call g_global m_role.getValue @world.m_role 1"}));
   call->callback([&] {

@@ -81,6 +81,10 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
       {{"call", "g_global", "m_role.getValue", "@world.m_role", "1", "--world", kWorld}, 0, {"\"results\": [5000]"}, ""},
       {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--world", kWorld}, 0, {"2025-03-17T00:00:00 Mon"}, ""},
       {{"call", "g_global", "send", "@self", "--bogus"}, 2, {}, "unknown option \"--bogus\""},
+      // Usage errors exit 2.
+      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 ({not json): malformed JSON"},
+      {{"dump", "TableAuto_LoadchannelToArea", "1..x"}, 2, {}, "empty segment"},
+      {{"call", "TableAuto_LoadchannelToArea"}, 2, {}, "call needs the key path of a function"},
   };
   for (const Line& l : lines) expect(l);
 }
