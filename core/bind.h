@@ -46,9 +46,11 @@ template <class I>
 struct Arg<I> {
   static bool ok(const Value& v) noexcept {
     if (!v.is_number()) return false;
-    double d = v.number();
-    return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-           d <= static_cast<double>(std::numeric_limits<I>::max()) && d < 9.3e18;
+    // The bounds as exact doubles: max() itself rounds up to 2^digits, which is out of range.
+    constexpr double below = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    constexpr double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    const double d = v.number();
+    return std::floor(d) == d && d >= lowest && d < below;
   }
   static I get(const Value& v) noexcept { return static_cast<I>(v.number()); }
 };
