@@ -167,6 +167,15 @@ class Raw final : public Function {
 
 }  // namespace bind_detail
 
+// The whole number `v` holds as an I, or nothing when it is no number, not whole or out of I's range;
+// the one check to pass before a number from outside becomes an integer.
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+std::optional<I> whole_number(const Value& v) noexcept {
+  if (!bind_detail::Arg<I>::ok(v)) return std::nullopt;
+  return bind_detail::Arg<I>::get(v);
+}
+
 // An embedded function from a lambda (or function pointer) with typed parameters.
 template <class F>
 Value fn(F f, std::string name = {}) {
