@@ -51,9 +51,11 @@ template <class I>
 struct Arg<I> {
   static bool ok(const Value& v) noexcept {
     if (!v.is_number()) return false;
-    double d = v.number();
-    return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-           d <= static_cast<double>(std::numeric_limits<I>::max()) && d < 9.3e18;
+    // The bounds as exact doubles: max() itself rounds up to 2^digits, which is out of range.
+    constexpr double below = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    constexpr double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    const double d = v.number();
+    return std::floor(d) == d && d >= lowest && d < below;
   }
   static I get(const Value& v) noexcept { return static_cast<I>(v.number()); }
   static std::string kind() { return "a whole number"; }
@@ -196,6 +198,15 @@ class Raw final : public Function {
 };
 
 }  // namespace bind_detail
+
+// The whole number `v` holds as an I, or nothing when it is no number, not whole or out of I's range;
+// the one check to pass before a number from outside becomes an integer.
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+std::optional<I> whole_number(const Value& v) noexcept {
+  if (!bind_detail::Arg<I>::ok(v)) return std::nullopt;
+  return bind_detail::Arg<I>::get(v);
+}
 
 // An embedded function from a lambda (or function pointer) with typed parameters.
 template <class F>

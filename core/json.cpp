@@ -208,7 +208,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
     Frame& f = stack_.back();
     if (f.special) return fail("\"" + f.special_name + "\" must be the only member of its object");
     if (!k.empty() && k[0] == '$') {
-      if (!f.t.table()->empty()) return fail("\"" + k + "\" must be the only member of its object");
+      if (!f.keys.empty()) return fail("\"" + k + "\" must be the only member of its object");
       if (k != "$num") return fail("\"" + k + "\" names no readable value");
       f.special = true;
       f.special_name = k;
@@ -281,7 +281,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
   static std::string k_of(const Value& k) {
     if (k.is_string()) return "s" + std::string(k.str());
     std::string s = "n";
-    write_number(s, k.number());
+    write_number(s, k.number() == 0 ? 0.0 : k.number());  // -0 is the key 0
     return s;
   }
   static std::string strip(std::string s) {

@@ -97,7 +97,7 @@ void add_role_parts(StandIn& s, const Value& role) {
 // An object whose methods answer the fields of `fields` (recorded as "owner:method").
 Value answering(StandIn& s, std::string_view owner, std::initializer_list<std::pair<std::string_view, Value>> fields) {
   Value obj = Table::make();
-  for (const auto& [name, v] : fields) s.method(obj, owner, name, [v](auto) -> Values { return v; });
+  for (const auto& [name, v] : fields) s.method(obj, owner, name, [v = v](auto) -> Values { return v; });
   return obj;
 }
 

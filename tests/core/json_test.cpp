@@ -48,9 +48,9 @@ TEST(Json, RoundTripsNumbersKeysAndInfinity) {
     ASSERT_TRUE(back) << err;
     EXPECT_TRUE(deep_equal(v, *back)) << to_json(*back);
   }
-  auto zero = parse_json(to_json(Value(-0.0)));
-  ASSERT_TRUE(zero);
-  EXPECT_TRUE(std::signbit(zero->number()));
+  auto negative_zero = parse_json(to_json(Value(-0.0)));
+  ASSERT_TRUE(negative_zero);
+  EXPECT_TRUE(std::signbit(negative_zero->number())) << to_json(Value(-0.0));
   auto nan = parse_json(R"({"$num": "nan"})");
   ASSERT_TRUE(nan);
   EXPECT_TRUE(std::isnan(nan->number()));
@@ -92,6 +92,9 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
       R"({"$fn":"x"})",          // functions cannot be read
       R"({"$num":"big"})",
       R"({"$num":"inf","b":1})",
+      R"({"a":null,"$num":"inf"})",  // a member that holds nil is still a member
+      R"({"#0":1,"#-0":2})",        // -0 is the key 0
+      R"({"#-0":1,"#0.0":2})",
       R"({"#abc":1})",
       "[1,2",
       "",

@@ -213,6 +213,22 @@ TEST(Function, TypedFunctionsNameTheArgumentThatDoesNotFit) {
   EXPECT_EQ(typed(Value(5)), nullptr);
 }
 
+TEST(Function, WholeNumbersConvertOnlyInsideTheirType) {
+  Value wide = fn([](std::int64_t n) { return static_cast<double>(n / 2); });
+  Value narrow = fn([](int n) { return n; });
+  Value count = fn([](unsigned n) { return n; });
+  struct Case {
+    Value fn;
+    double arg;
+    bool converts;
+  } cases[] = {
+      {wide, 0x1p63, false},  {wide, -0x1p63, true},  {wide, 0x1p62, true},  {wide, -0x1p64, false},
+      {narrow, 0x1p31, false}, {narrow, 0x1p31 - 1, true}, {narrow, -0x1p31, true}, {narrow, -0x1p31 - 1, false},
+      {count, -1, false},     {count, 0x1p32, false}, {count, 0x1p32 - 1, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!c.fn(c.arg).empty(), c.converts) << c.arg;
+}
+
 TEST(Function, ResultsNoneOneSeveral) {
   Value none = fn([] {});
   Value maybe = fn([](double x) -> std::optional<double> {

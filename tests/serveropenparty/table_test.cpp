@@ -178,6 +178,10 @@ TEST_F(ServerOpenParty, TieredFirstRecharge) {
       {NAN, none, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(op::recharge_award_tier(tiers, c.diamonds, c.received), c.tier) << c.diamonds;
+
+  // A tier keyed by a number no tier number can be is passed over, never cast.
+  Value odd = rec({{1e10, rec({{"diamondCount", rec({{"min", 1}, {"max", 10}})}, {"maxCount", 1}})}});
+  EXPECT_EQ(op::recharge_award_tier(odd, 5, none), std::nullopt);
 }
 
 TEST_F(ServerOpenParty, InvestmentPlan) {

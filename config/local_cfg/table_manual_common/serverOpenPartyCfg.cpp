@@ -5,6 +5,7 @@
 #include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
+#include "core/bind.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -140,11 +141,12 @@ std::optional<int> recharge_award_tier(const Value& tiers, double diamonds, cons
   for (const auto& [number, tier] : t->sorted_pairs()) {
     Value range = tier.get("diamondCount");
     Value lo = range.get("min"), hi = range.get("max");
-    if (!number.is_number() || !lo.is_number() || !hi.is_number()) continue;
+    const std::optional<int> tier_number = whole_number<int>(number);
+    if (!tier_number || !lo.is_number() || !hi.is_number()) continue;
     if (!(lo.number() <= diamonds && diamonds <= hi.number())) continue;
     double times = received.get(number).number_or(0);
     if (!(times < tier.get("maxCount").number_or(0))) return std::nullopt;
-    return static_cast<int>(number.number());
+    return tier_number;
   }
   return std::nullopt;
 }

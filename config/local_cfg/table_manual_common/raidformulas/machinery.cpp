@@ -150,7 +150,8 @@ std::optional<double> role_list_factor(double count) {
 // ---- Award roles and award bands ----
 
 std::optional<double> average_award_level(const Value& awardRoles) {
-  const Table* roles = awardRoles.table();
+  const Value held = awardRoles;  // a role's level() may change the list under the walk
+  const Table* roles = held.table();
   if (!roles) return std::nullopt;
   double total = 0;
   double count = 0;
