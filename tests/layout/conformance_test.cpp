@@ -229,6 +229,11 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+// Looks of one art that a screen shows on two tabs side by side, one tab selected and the other not.
+const std::set<std::pair<std::string, std::string>> looks_apart{
+    {"sgamenewforge/shenzhuang/psinfo", "ty_bt_yeqian8_on"},
+};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -237,6 +242,10 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
           ++pairs;
+          if (looks_apart.contains({s.path, name})) {
+            EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
+            continue;
+          }
           EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
         }
