@@ -37,10 +37,9 @@ TEST(Daily, StackedRecordsShareTheirRectangleAndKeepTheirOwnStyles) {
 TEST(Daily, OddKeysAreFoundOnlyAsWritten) {
   const Descriptor d = load_shipped(daily);
   const std::pair<const char*, bool> names[] = {
-      {"tableview3", true},          {"guanbi_apply", false},       {"tableview_3", false},
-      {"texti_kechuancishu", true},  {"text_kechuancishu", false},  {"text_kechuan", true},
-      {"hd_huoyuekuang2", true},     {"hd_huoyuekuang", true},      {"hd_huoyuekuang1", false},
-      {"zi_huoyuezhi", true},        {"zi_huoyuedu", true},         {"zi_huoyue", false},
+      {"tableview3", true},         {"guanbi_apply", false}, {"tableview_3", false},    {"texti_kechuancishu", true},
+      {"text_kechuancishu", false}, {"text_kechuan", true},  {"hd_huoyuekuang2", true}, {"hd_huoyuekuang", true},
+      {"hd_huoyuekuang1", false},   {"zi_huoyuezhi", true},  {"zi_huoyuedu", true},     {"zi_huoyue", false},
   };
   for (const auto& [name, present] : names) EXPECT_EQ(d.contains(name), present) << name;
 }
@@ -65,9 +64,11 @@ TEST(Daily, CardPartsStandInTheirFrames) {
   }
   // Offsets from the card's corner: portrait frame (26, 12), this-server stamp (5, 5), ended stamp (14, 9),
   // name (122, 19), number backdrop (122, 50).
-  const std::tuple<const char*, int, int> offsets[] = {{"hd_touxiangkuang", 26, 12}, {"zi_benfu", 5, 5},
-                                                      {"zi_yijieshu", 14, 9},      {"zi_huodongming", 122, 19},
-                                                      {"mb_shuzixianshi", 122, 50}};
+  const std::tuple<const char*, int, int> offsets[] = {{"hd_touxiangkuang", 26, 12},
+                                                       {"zi_benfu", 5, 5},
+                                                       {"zi_yijieshu", 14, 9},
+                                                       {"zi_huodongming", 122, 19},
+                                                       {"mb_shuzixianshi", 122, 50}};
   for (const auto& [name, dx, dy] : offsets) {
     EXPECT_EQ(at(d, name).pos.left - 74, dx) << name;
     EXPECT_EQ(at(d, name).pos.top - 66, dy) << name;
@@ -112,44 +113,34 @@ TEST(Daily, PointsBarChestsAndShortcuts) {
   EXPECT_EQ(y1(at(d, "hd_huoyue").pos), at(d, "hd_jindutiao_shang").pos.top);  // y 589
   EXPECT_EQ(at(d, "hd_huoyue").pos.left, at(d, "huoyuenode").pos.left);
   EXPECT_EQ(at(d, "hd_huoyuekuang").pos, shifted(at(d, "hd_huoyuekuang2").pos, 90, 0));
-  for (const auto& [frame, lettering] : {std::pair{"hd_huoyuekuang2", "zi_lingjingshengji"},
-                                         std::pair{"hd_huoyuekuang", "zi_huodongzhouli"}})
+  for (const auto& [frame, lettering] :
+       {std::pair{"hd_huoyuekuang2", "zi_lingjingshengji"}, std::pair{"hd_huoyuekuang", "zi_huodongzhouli"}})
     EXPECT_EQ(at(d, lettering).pos, shifted(at(d, frame).pos, 14, 14, -28, -28)) << lettering;
 }
 
 TEST(Daily, VariantsAreTheirBasesWithTheStatedChanges) {
   const Descriptor d = load_shipped(daily);
-  struct Case {
-    const char* base;
-    const char* suffix;
-    Change change;
-  };
   const Box tab_en{45, 489, 15, 1080, 41, 106}, tab_vn{45, 489, 16, 1081, 39, 106};
-  const std::vector<Case> cases{
-      {"zi_bianlan1", "en", {tab_en, 14}},
-      {"zi_bianlan2", "en", {tab_en, 14}},
-      {"zi_bianlan1", "vn", {tab_vn, 16}},
-      {"zi_bianlan2", "vn", {tab_vn, 16}},
-      // The daily set only moves down in English: the first label and the points label by 1 px, the counts by 2.
-      {"zi_meiri", "en", {shifted(at(d, "zi_meiri").pos, 0, 1), 16}},
-      {"zi_jifen", "en", {shifted(at(d, "zi_jifen").pos, 0, 1), 16}},
-      {"zi_cishu", "en", {shifted(at(d, "zi_cishu").pos, 0, 2), 16}},
-      {"zi_huoyuedu", "en", {shifted(at(d, "zi_huoyuedu").pos, 0, 2), 16}},
-      // The power-transfer set goes onto two lines, labels from x 196 and counts from x 360.
-      {"text_kechuan", "en", {Box{112, 507, 196, 751, 188, 22}, 16}},
-      {"texti_kechuancishu", "en", {Box{113, 506, 360, 725, 51, 22}, 16}},
-      {"text_jieshouchuangong", "en", {Box{132, 489, 196, 737, 202, 19}, 16}},
-      {"text_jieshoucishu", "en", {Box{133, 488, 360, 707, 69, 19}, 16}},
-      // Vietnamese moves the count 7 px right, nothing else.
-      {"zi_cishu", "vn", {shifted(at(d, "zi_cishu").pos, 7, 0)}},
-  };
-  for (const Case& c : cases) {
-    const std::string name = std::string(c.base) + "__" + c.suffix;
-    EXPECT_EQ(at(d, name), changed(at(d, c.base), c.change)) << name;
-  }
-  std::size_t variants = 0;
-  for (const auto& [name, e] : d) variants += split_variant(name).has_value();
-  EXPECT_EQ(variants, cases.size());
+  expect_variants(
+      daily,
+      {
+          {"zi_bianlan1__en", {tab_en, 14}},
+          {"zi_bianlan2__en", {tab_en, 14}},
+          {"zi_bianlan1__vn", {tab_vn, 16}},
+          {"zi_bianlan2__vn", {tab_vn, 16}},
+          // The daily set only moves down in English: the first label and the points label by 1 px, the counts by 2.
+          {"zi_meiri__en", {shifted(at(d, "zi_meiri").pos, 0, 1), 16}},
+          {"zi_jifen__en", {shifted(at(d, "zi_jifen").pos, 0, 1), 16}},
+          {"zi_cishu__en", {shifted(at(d, "zi_cishu").pos, 0, 2), 16}},
+          {"zi_huoyuedu__en", {shifted(at(d, "zi_huoyuedu").pos, 0, 2), 16}},
+          // The power-transfer set goes onto two lines, labels from x 196 and counts from x 360.
+          {"text_kechuan__en", {Box{112, 507, 196, 751, 188, 22}, 16}},
+          {"texti_kechuancishu__en", {Box{113, 506, 360, 725, 51, 22}, 16}},
+          {"text_jieshouchuangong__en", {Box{132, 489, 196, 737, 202, 19}, 16}},
+          {"text_jieshoucishu__en", {Box{133, 488, 360, 707, 69, 19}, 16}},
+          // Vietnamese moves the count 7 px right, nothing else.
+          {"zi_cishu__vn", {shifted(at(d, "zi_cishu").pos, 7, 0)}},
+      });
 }
 
 TEST(Daily, EachLanguageTakesItsOwnRecord) {
@@ -230,26 +221,22 @@ TEST(Calendar, RowsOfTheListArea) {
 
 TEST(Calendar, VariantsInEachLanguage) {
   const Descriptor d = load_shipped(calendar);
-  struct Case {
-    const char* name;
-    const char* base;
-    Change change;
-  };
-  const std::vector<Case> cases{
-      {"text_xq__en", "text_xq", {std::nullopt, 16}},
-      {"text_xq2__en", "text_xq2", {std::nullopt, 16}},
-      {"text_hd__en", "text_hd", {std::nullopt, 16}},
-      {"text_hd2__en", "text_hd2", {std::nullopt, 16}},
-      {"text_xq__vn", "text_xq", {shifted(at(d, "text_xq").pos, 0, -3)}},
-      {"text_xq2__vn", "text_xq2", {shifted(at(d, "text_xq2").pos, 0, -3)}},
-      // Narrower and taller for two lines, 3 px higher, 7 and 6 px further right.
-      {"text_hd__vn", "text_hd", {shifted(at(d, "text_hd").pos, 7, -3, -11, 17), 18}},
-      {"text_hd2__vn", "text_hd2", {Box{173, 417, 225, 807, 105, 50}, 18}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(at(d, c.name), changed(at(d, c.base), c.change)) << c.name;
+  expect_variants(calendar, {
+                                {"text_xq__en", {std::nullopt, 16}},
+                                {"text_xq2__en", {std::nullopt, 16}},
+                                {"text_hd__en", {std::nullopt, 16}},
+                                {"text_hd2__en", {std::nullopt, 16}},
+                                {"text_xq__vn", {shifted(at(d, "text_xq").pos, 0, -3)}},
+                                {"text_xq2__vn", {shifted(at(d, "text_xq2").pos, 0, -3)}},
+                                // Narrower and taller for two lines, 3 px higher, 7 and 6 px further right.
+                                {"text_hd__vn", {shifted(at(d, "text_hd").pos, 7, -3, -11, 17), 18}},
+                                {"text_hd2__vn", {Box{173, 417, 225, 807, 105, 50}, 18}},
+                            });
   EXPECT_EQ(at(d, "text_hd2__vn").pos.left - at(d, "text_hd2").pos.left, 6);
-  expect_picks(calendar, {{"text_hd", "vn", "text_hd__vn"}, {"text_hd", "kr", "text_hd"},
-                          {"text_hdzl", "en", "text_hdzl"}, {"text_xq2", "en", "text_xq2__en"}});
+  expect_picks(calendar, {{"text_hd", "vn", "text_hd__vn"},
+                          {"text_hd", "kr", "text_hd"},
+                          {"text_hdzl", "en", "text_hdzl"},
+                          {"text_xq2", "en", "text_xq2__en"}});
 }
 
 }  // namespace

@@ -24,29 +24,15 @@ constexpr std::string_view lianqi = "sgamenewforge/lianqi/psinfo";
 constexpr std::string_view xianfu = "sgamenewforge/xianfu/psinfo";
 constexpr std::string_view jctip = "sgamenewforge/xianfu/jctip";
 
-// Every variant of the descriptor is its base with the stated change, and no other variant stands there.
-void expect_variants(std::string_view path, const std::vector<std::pair<const char*, Change>>& cases) {
-  const Descriptor d = load_shipped(path);
-  for (const auto& [name, change] : cases) {
-    const auto split = split_variant(name);
-    ASSERT_TRUE(split) << name;
-    EXPECT_EQ(at(d, name), changed(at(d, split->base), change)) << path << " " << name;
-  }
-  std::size_t variants = 0;
-  for (const auto& [name, e] : d) variants += split_variant(name).has_value();
-  EXPECT_EQ(variants, cases.size()) << path;
-}
-
 // Distance in pixels of a box's centre from a point given doubled.
-double distance(const Box& b, int cx2, int cy2) {
-  return std::hypot(centre_x2(b) - cx2, centre_y2(b) - cy2) / 2.0;
-}
+double distance(const Box& b, int cx2, int cy2) { return std::hypot(centre_x2(b) - cx2, centre_y2(b) - cy2) / 2.0; }
 
 // --- inlaying and washing: one pop-up frame ---------------------------------------------------------------
 
 TEST(SelectionPopups, InlayingAndWashingShareThePopupFrame) {
   const Descriptor inlay = load_shipped(xiangqian), wash = load_shipped(xilian);
-  for (const char* name : {"mb_xiangqianxinjiemian1", "mb_tip_biaoti", "mb_xiangqiancaozuo", "ty_bt_anniu8", "zi_xiexia"})
+  for (const char* name :
+       {"mb_xiangqianxinjiemian1", "mb_tip_biaoti", "mb_xiangqiancaozuo", "ty_bt_anniu8", "zi_xiexia"})
     EXPECT_EQ(at(wash, name), at(inlay, name)) << name;
   // The two titles differ in name only.
   EXPECT_EQ(at(wash, "text_biaotou"), at(inlay, "zi_xuanze1"));
@@ -59,7 +45,8 @@ TEST(SelectionPopups, InlayingAndWashingShareThePopupFrame) {
   const Box inlay_list = at(inlay, "listview_xq").pos, wash_list = at(wash, "listview_tscl").pos;
   EXPECT_EQ(inlay_list.top, y1(at(inlay, "mb_tip_biaoti").pos));
   EXPECT_EQ((std::pair{inlay_list.left, inlay_list.width}), (std::pair{401, 334}));
-  EXPECT_EQ((std::pair{wash_list.top, wash_list.left}), (std::pair{at(wash, "cell_tscl").pos.top, at(wash, "cell_tscl").pos.left}));
+  EXPECT_EQ((std::pair{wash_list.top, wash_list.left}),
+            (std::pair{at(wash, "cell_tscl").pos.top, at(wash, "cell_tscl").pos.left}));
   EXPECT_EQ((std::pair{wash_list.left, wash_list.width}), (std::pair{406, 324}));
   // The operation box stands 2 px over the panel's right edge.
   EXPECT_EQ(x1(at(inlay, "mb_xiangqianxinjiemian1").pos) - at(inlay, "mb_xiangqiancaozuo").pos.left, 2);
@@ -76,7 +63,8 @@ TEST(SelectionPopups, InlayingCentreLineAndItemFramesWhoseNamesHoldAnotherSize) 
   EXPECT_EQ((std::pair{outer.width, outer.height}), (std::pair{68, 68}));
   EXPECT_EQ(inner, shifted(outer, 3, 3, -6, -6));
   EXPECT_EQ(at(load_shipped("sgamenewforge/qianghua/psinfo"), "kuang_dikuang_70_0").pos.width, 70);
-  for (const char* name : {"text_dangqianwufatihuan", "text_huoqugengduo"}) EXPECT_EQ(at(d, name).text->lineSpace, 6) << name;
+  for (const char* name : {"text_dangqianwufatihuan", "text_huoqugengduo"})
+    EXPECT_EQ(at(d, name).text->lineSpace, 6) << name;
 }
 
 TEST(SelectionPopups, WashingRowAndScoreLine) {
@@ -234,8 +222,10 @@ TEST(EnchantingPage, StripBetweenTwoArrowsAndItsVariants) {
                          {"zi_wushuxing__en", {Box{194, 419, 208, 747, 181, 27}, 14}},
                          {"zi_shuoming__en", {Box{574, 32, 140, 777, 220, 34}, 14}},
                          {"zi_shuoming__vn", {Box{581, 22, 140, 736, 261, 38}}}});
-  expect_picks(fumo, {{"zi_shuoming", "vn", "zi_shuoming__vn"}, {"zi_shuoming", "kr", "zi_shuoming"},
-                      {"zi_wushuxing", "vn", "zi_wushuxing"}, {"zi_zhuangbeimingzi", "en", "zi_zhuangbeimingzi__en"}});
+  expect_picks(fumo, {{"zi_shuoming", "vn", "zi_shuoming__vn"},
+                      {"zi_shuoming", "kr", "zi_shuoming"},
+                      {"zi_wushuxing", "vn", "zi_wushuxing"},
+                      {"zi_zhuangbeimingzi", "en", "zi_zhuangbeimingzi__en"}});
   expect_sums(fumo, {{"zi_shuoming", {641, 1137}},
                      {"zi_shuoming__vn", {641, 1137}},
                      {"zi_shuoming__en", {640, 1137}},
@@ -282,9 +272,9 @@ TEST(XianfuPage, MessagesOverTheBottomRowAndItsVariants) {
                            {"text_gezhongshuoming__en", {std::nullopt, 18}},
                            {"text_daoding__en", {std::nullopt, 18}},
                            {"text_tishi__vn", {shifted(at(d, "text_tishi").pos, 0, -7)}}});
-  expect_sums(xianfu, {{"text_gezhongshuoming", {641, 1136}},
-                       {"text_gezhongshuoming__en", {641, 1136}},
-                       {"text_yinfu", {640, 1137}}});
+  expect_sums(
+      xianfu,
+      {{"text_gezhongshuoming", {641, 1136}}, {"text_gezhongshuoming__en", {641, 1136}}, {"text_yinfu", {640, 1137}}});
 }
 
 TEST(InheritanceTip, ListOverThePanelAndRowsAboveTheList) {

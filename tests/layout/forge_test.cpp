@@ -21,29 +21,6 @@ constexpr std::string_view shenzhuang = "sgamenewforge/shenzhuang/psinfo";
 
 constexpr Color brown{132, 61, 15}, white{255, 255, 255}, off_white{246, 245, 232}, red{237, 27, 18};
 
-struct VariantCase {
-  std::string_view path;
-  const char* name;
-  Change change;  // against the base of the same descriptor
-};
-
-void expect_variants(const std::vector<VariantCase>& cases) {
-  std::map<std::string_view, std::size_t> per_descriptor;
-  for (const VariantCase& c : cases) {
-    const Descriptor d = load_shipped(c.path);
-    const auto split = split_variant(c.name);
-    ASSERT_TRUE(split) << c.name;
-    EXPECT_EQ(at(d, c.name), changed(at(d, split->base), c.change)) << c.path << " " << c.name;
-    ++per_descriptor[c.path];
-  }
-  // No variant stands in these descriptors beyond the ones given.
-  for (const auto& [path, count] : per_descriptor) {
-    std::size_t variants = 0;
-    for (const auto& [name, e] : load_shipped(path)) variants += split_variant(name).has_value();
-    EXPECT_EQ(variants, count) << path;
-  }
-}
-
 // --- the composing pages ----------------------------------------------------------------------------------
 
 TEST(ComposingPages, HoldTheStrengtheningFolderPageRecordForRecord) {
@@ -82,13 +59,20 @@ TEST(ComposingPages, WhatEachOfTheThreeHolds) {
     bool in_qianghua, in_hecheng, in_qihun;
   };
   const Row rows[] = {
-      {"qh_fenxian", true, false, false},          {"kuang_70_0", true, false, true},
-      {"kuang_dikuang_70_0", true, false, true},   {"ty_qt_touxiangkuang", false, true, false},
-      {"daojukuang_apply1", false, true, false},   {"zi_jiagongji1", false, true, false},
-      {"zi_jiagongji2", false, true, false},       {"ty_bt_gouxuan_off_1", false, true, true},
-      {"ty_bt_gouxuan_on_2", false, true, true},   {"zi_hechengfeibangding", false, true, true},
-      {"zi_baoshi13__vn", true, false, false},     {"zi_yongyou1__vn", false, false, true},
-      {"zi_hechengbangding__en", false, true, true}, {"zi_baoshileixing1__en", false, false, true},
+      {"qh_fenxian", true, false, false},
+      {"kuang_70_0", true, false, true},
+      {"kuang_dikuang_70_0", true, false, true},
+      {"ty_qt_touxiangkuang", false, true, false},
+      {"daojukuang_apply1", false, true, false},
+      {"zi_jiagongji1", false, true, false},
+      {"zi_jiagongji2", false, true, false},
+      {"ty_bt_gouxuan_off_1", false, true, true},
+      {"ty_bt_gouxuan_on_2", false, true, true},
+      {"zi_hechengfeibangding", false, true, true},
+      {"zi_baoshi13__vn", true, false, false},
+      {"zi_yongyou1__vn", false, false, true},
+      {"zi_hechengbangding__en", false, true, true},
+      {"zi_baoshileixing1__en", false, false, true},
   };
   const Descriptor a = load_shipped(qianghua), b = load_shipped(hecheng), c = load_shipped(qihun);
   for (const Row& r : rows) {
@@ -129,8 +113,9 @@ TEST(ComposingPages, ButtonRowAlternativesAndCaptions) {
     EXPECT_EQ(at(d, "zi_hecheng").text->color, white) << path;
     // The compose place is 208 px right of the first; every caption reaches 1 px past its button's right edge.
     EXPECT_EQ(at(d, "ty_bt_anniu4").pos, shifted(at(d, "ty_bt_anniu3").pos, 208, 0)) << path;
-    for (const auto& [button, caption] : {std::pair{"ty_bt_anniu4_1", "zi_yijian"}, std::pair{"ty_bt_anniu3", "zi_tingzhi"},
-                                          std::pair{"ty_bt_anniu4", "zi_hecheng"}}) {
+    for (const auto& [button, caption] :
+         {std::pair{"ty_bt_anniu4_1", "zi_yijian"}, std::pair{"ty_bt_anniu3", "zi_tingzhi"},
+          std::pair{"ty_bt_anniu4", "zi_hecheng"}}) {
       EXPECT_EQ(x1(at(d, caption).pos) - x1(at(d, button).pos), 1) << path << " " << caption;
       EXPECT_EQ(at(d, caption).pos.left, at(d, button).pos.left) << path << " " << caption;
     }
@@ -149,7 +134,8 @@ TEST(ComposingPages, AccordionListAndMaterialColumns) {
     EXPECT_EQ(at(d, "ty_bt_zhuangbeilan2").pos, at(d, "ty_bt_zhuangbeilan_on2").pos) << path;
     // The left column's texts sit on their slot's centre (x 244, within a pixel); the right column's 2 to 3 px
     // left of theirs.
-    const int left_slot = centre_x2(at(d, "baoshikuang_apply1").pos), right_slot = centre_x2(at(d, "baoshikuang_apply2").pos);
+    const int left_slot = centre_x2(at(d, "baoshikuang_apply1").pos),
+              right_slot = centre_x2(at(d, "baoshikuang_apply2").pos);
     EXPECT_EQ(left_slot, 2 * 244) << path;
     EXPECT_EQ(right_slot - left_slot, 2 * 358) << path;
     for (const char* name : {"zi_hechengcailiao1", "zi_yongyou1", "zi_baoshimingcheng1"})
@@ -180,33 +166,38 @@ TEST(ComposingPages, CheckboxesAndTheLabelThatReachesOverTheSecond) {
 }
 
 TEST(ComposingPages, VariantsInEachLanguage) {
-  expect_variants({
-      {qianghua, "zi_baoshimingcheng1__vn", {Box{490, 130, 187, 833, 116, 20}}},
-      {qianghua, "zi_baoshimingcheng2__vn", {Box{490, 130, 542, 478, 116, 20}}},
-      {qianghua, "zi_baoshimingcheng1__en", {Box{490, 130, 187, 833, 116, 20}, 12}},
-      {qianghua, "zi_baoshimingcheng2__en", {Box{490, 130, 542, 478, 116, 20}, 12}},
-      {qianghua, "zi_baoshi1__vn", {Box{206, 401, 896, 82, 158, 33}}},
-      {qianghua, "zi_baoshi1__en", {Box{210, 397, 896, 82, 158, 33}, 14}},
-      {qianghua, "zi_baoshi13__en", {std::nullopt, 14}},
-      {qianghua, "zi_baoshi13__vn", {}},
-      {hecheng, "zi_hechengbangding__en", {std::nullopt, 16}},
-      {hecheng, "zi_hechengfeibangding__en", {Box{152, 465, 383, 533, 220, 24}, 16}},
-      {qihun, "zi_baoshimingcheng1__en", {Box{491, 123, 187, 833, 116, 27}, 12}},
-      {qihun, "zi_baoshimingcheng2__en", {Box{491, 123, 542, 478, 116, 27}, 12}},
-      {qihun, "zi_baoshimingcheng1__vn", {Box{493, 127, 186, 831, 119, 20}, 15}},
-      {qihun, "zi_baoshimingcheng2__vn", {Box{493, 127, 541, 476, 119, 20}, 15}},
-      {qihun, "zi_yongyou1__vn", {std::nullopt, 20}},
-      {qihun, "zi_yongyou2__vn", {std::nullopt, 20}},
-      {qihun, "zi_hechengbangding__en", {Box{146, 464, 167, 800, 169, 30}, 14}},
-      {qihun, "zi_hechengfeibangding__en", {Box{146, 464, 383, 549, 204, 30}, 14}},
-      {qihun, "zi_hechengbangding__vn", {shifted(Box{152, 465, 167, 765, 204, 24}, 0, -3), 18}},
-      {qihun, "zi_hechengfeibangding__vn", {shifted(Box{152, 465, 383, 549, 204, 24}, 0, -3), 18}},
-      {qihun, "zi_baoshileixing1__en", {Box{148, 473, 795, 150, 191, 20}, 16, Align::right}},
-      {qihun, "zi_baoshileixing1__vn", {}},
-  });
+  expect_variants(qianghua, {
+                                {"zi_baoshimingcheng1__vn", {Box{490, 130, 187, 833, 116, 20}}},
+                                {"zi_baoshimingcheng2__vn", {Box{490, 130, 542, 478, 116, 20}}},
+                                {"zi_baoshimingcheng1__en", {Box{490, 130, 187, 833, 116, 20}, 12}},
+                                {"zi_baoshimingcheng2__en", {Box{490, 130, 542, 478, 116, 20}, 12}},
+                                {"zi_baoshi1__vn", {Box{206, 401, 896, 82, 158, 33}}},
+                                {"zi_baoshi1__en", {Box{210, 397, 896, 82, 158, 33}, 14}},
+                                {"zi_baoshi13__en", {std::nullopt, 14}},
+                                {"zi_baoshi13__vn", {}},
+                            });
+  expect_variants(hecheng, {
+                               {"zi_hechengbangding__en", {std::nullopt, 16}},
+                               {"zi_hechengfeibangding__en", {Box{152, 465, 383, 533, 220, 24}, 16}},
+                           });
+  expect_variants(qihun, {
+                             {"zi_baoshimingcheng1__en", {Box{491, 123, 187, 833, 116, 27}, 12}},
+                             {"zi_baoshimingcheng2__en", {Box{491, 123, 542, 478, 116, 27}, 12}},
+                             {"zi_baoshimingcheng1__vn", {Box{493, 127, 186, 831, 119, 20}, 15}},
+                             {"zi_baoshimingcheng2__vn", {Box{493, 127, 541, 476, 119, 20}, 15}},
+                             {"zi_yongyou1__vn", {std::nullopt, 20}},
+                             {"zi_yongyou2__vn", {std::nullopt, 20}},
+                             {"zi_hechengbangding__en", {Box{146, 464, 167, 800, 169, 30}, 14}},
+                             {"zi_hechengfeibangding__en", {Box{146, 464, 383, 549, 204, 30}, 14}},
+                             {"zi_hechengbangding__vn", {shifted(Box{152, 465, 167, 765, 204, 24}, 0, -3), 18}},
+                             {"zi_hechengfeibangding__vn", {shifted(Box{152, 465, 383, 549, 204, 24}, 0, -3), 18}},
+                             {"zi_baoshileixing1__en", {Box{148, 473, 795, 150, 191, 20}, 16, Align::right}},
+                             {"zi_baoshileixing1__vn", {}},
+                         });
   // One name, two records: the English material name of the weapon-soul page is taller than the composing one.
   EXPECT_NE(at(load_shipped(qianghua), "zi_baoshimingcheng1__en"), at(load_shipped(qihun), "zi_baoshimingcheng1__en"));
-  expect_picks(qianghua, {{"zi_baoshi13", "vn", "zi_baoshi13__vn"}, {"zi_baoshi13", "kr", "zi_baoshi13"},
+  expect_picks(qianghua, {{"zi_baoshi13", "vn", "zi_baoshi13__vn"},
+                          {"zi_baoshi13", "kr", "zi_baoshi13"},
                           {"zi_yongyou1", "vn", "zi_yongyou1"}});
   expect_picks(qihun, {{"zi_yongyou1", "vn", "zi_yongyou1__vn"}, {"zi_baoshi1", "en", "zi_baoshi1"}});
 }
@@ -234,13 +225,14 @@ TEST(ComposingPages, OneOffTextBoxesStayAsStored) {
 // --- the strengthening page -------------------------------------------------------------------------------
 
 TEST(StrongPage, EnglishSetsEighteenOnTheSameBoxesButTheTipBecomesABlock) {
-  expect_variants({
-      {strong, "text_dangqianxiaoguo__en", {std::nullopt, 18}},
-      {strong, "text_shuxing1__en", {std::nullopt, 18}},
-      {strong, "text_shuxing1_count__en", {std::nullopt, 18}},
-      // 19 px higher, 6 px in on each side, 70 high, left-aligned with lines 2 px apart.
-      {strong, "text_tip1__en", {shifted(Box{339, 276, 208, 674, 254, 25}, 6, -19, -12, 45), 18, Align::left, 2}},
-  });
+  expect_variants(
+      strong, {
+                  {"text_dangqianxiaoguo__en", {std::nullopt, 18}},
+                  {"text_shuxing1__en", {std::nullopt, 18}},
+                  {"text_shuxing1_count__en", {std::nullopt, 18}},
+                  // 19 px higher, 6 px in on each side, 70 high, left-aligned with lines 2 px apart.
+                  {"text_tip1__en", {shifted(Box{339, 276, 208, 674, 254, 25}, 6, -19, -12, 45), 18, Align::left, 2}},
+              });
   const Descriptor d = load_shipped(strong);
   for (const auto& [name, e] : d)
     if (e.text && name != "text_tip1__en") {
@@ -304,10 +296,10 @@ TEST(CraftingPage, PanelTabsAndTheDescriptionOverTheDivider) {
   EXPECT_EQ(at(d, "daojukuang_apply").pos, shifted(at(d, "ty_qt_touxiangkuang_1").pos, 5, 5, -10, -10));
   EXPECT_EQ(at(d, "zi_zhuangbei").pos.left, x1(at(d, "ty_qt_touxiangkuang_1").pos));
   EXPECT_EQ(x1(at(d, "zi_shuoming").pos), 860);
-  expect_variants({
-      {dazao, "zi_shuoming__vn", {.lineSpace = 0}},
-      {dazao, "zi_shuoming__en", {shifted(at(d, "zi_shuoming").pos, -94, 0), 14, Align::right, 0}},
-  });
+  expect_variants(dazao, {
+                             {"zi_shuoming__vn", {.lineSpace = 0}},
+                             {"zi_shuoming__en", {shifted(at(d, "zi_shuoming").pos, -94, 0), 14, Align::right, 0}},
+                         });
   EXPECT_EQ(at(d, "zi_shuoming").text->lineSpace, 6);
   EXPECT_LT(x1(at(d, "zi_shuoming__en").pos), at(d, "qh_fenxian").pos.left);
   expect_sums(dazao, {{"zi_dazao2", {640, 1137}}, {"zi_beibao", {641, 1137}}, {"zi_yizhuangbei", {641, 1137}}});
@@ -329,22 +321,24 @@ TEST(SmeltingWindow, CellsFramesAndTheBagColumn) {
   EXPECT_EQ(at(d, "zi_zhuangbei").pos, at(d, "zi_zhuangbei_on").pos);
   EXPECT_EQ(at(d, "zi_zhuangbei").text->color, red);
   EXPECT_EQ(at(d, "zi_zhuangbei_on").text->color, off_white);
-  const std::pair<const char*, bool> keys[] = {{"wupinlan_tabelview", true}, {"wupinlan_tableview", false},
-                                               {"bm_rl_2", true},            {"mb_rl_2", false},
-                                               {"xiaxunhuan_cell", true},    {"xiaxuanhuan_cell", false}};
+  const std::pair<const char*, bool> keys[] = {
+      {"wupinlan_tabelview", true}, {"wupinlan_tableview", false}, {"bm_rl_2", true},
+      {"mb_rl_2", false},           {"xiaxunhuan_cell", true},     {"xiaxuanhuan_cell", false}};
   for (const auto& [name, present] : keys) EXPECT_EQ(d.contains(name), present) << name;
 }
 
 TEST(SmeltingWindow, VariantsInEnglishAndKorean) {
   const Descriptor d = load_shipped(ronglian);
-  expect_variants({
-      {ronglian, "text_shang__kr", {std::nullopt, 16}},
-      {ronglian, "text_xia__kr", {shifted(at(d, "text_xia").pos, -13, 0, 26), 16}},
-      {ronglian, "text_xiaohao__en", {Box{492, 85, 84, 384, 668, 63}}},
-  });
+  expect_variants(ronglian, {
+                                {"text_shang__kr", {std::nullopt, 16}},
+                                {"text_xia__kr", {shifted(at(d, "text_xia").pos, -13, 0, 26), 16}},
+                                {"text_xiaohao__en", {Box{492, 85, 84, 384, 668, 63}}},
+                            });
   EXPECT_EQ(at(d, "text_xiaohao").pos.top - at(d, "text_xiaohao__en").pos.top, 8);
-  expect_picks(ronglian, {{"text_xia", "kr", "text_xia__kr"}, {"text_xia", "en", "text_xia"},
-                          {"text_xiaohao", "kr", "text_xiaohao"}, {"text_xiaohao", "en", "text_xiaohao__en"}});
+  expect_picks(ronglian, {{"text_xia", "kr", "text_xia__kr"},
+                          {"text_xia", "en", "text_xia"},
+                          {"text_xiaohao", "kr", "text_xiaohao"},
+                          {"text_xiaohao", "en", "text_xiaohao__en"}});
   expect_sums(ronglian, {{"text_xiaohao", {641, 1136}}, {"text_you", {641, 1136}}});
 }
 
@@ -417,13 +411,20 @@ TEST(DivineEquipmentPage, TabLooksOnTwoTabsAndAStateTwinThatIsNoVariant) {
   const Box button = at(d, "ty_bt_newbutton_8_1").pos, caption = at(d, "text_anniu").pos;
   EXPECT_EQ((std::pair{button.left - caption.left, x1(caption) - x1(button)}), (std::pair{16, 18}));
   EXPECT_EQ(y1(caption) - y1(button), 5);
-  expect_sums(shenzhuang, {{"zi_diban", {640, 1137}},          {"zi_yulan", {640, 1137}},
-                           {"zi_cailiao", {640, 1137}},        {"text_anniu", {640, 1137}},
-                           {"text_shuxingming1", {641, 1136}}, {"text_shuxingzhi1", {641, 1136}},
-                           {"text_shuxingming2", {641, 1136}}, {"text_shuxingzhi2", {641, 1136}},
-                           {"text_shuxingming3", {641, 1136}}, {"text_shuxingzhi3", {641, 1136}},
-                           {"text_shuxingming4", {641, 1136}}, {"text_shuxingzhi4", {641, 1136}},
-                           {"zi_beibao", {641, 1137}},         {"zi_yizhuangbei", {641, 1137}}});
+  expect_sums(shenzhuang, {{"zi_diban", {640, 1137}},
+                           {"zi_yulan", {640, 1137}},
+                           {"zi_cailiao", {640, 1137}},
+                           {"text_anniu", {640, 1137}},
+                           {"text_shuxingming1", {641, 1136}},
+                           {"text_shuxingzhi1", {641, 1136}},
+                           {"text_shuxingming2", {641, 1136}},
+                           {"text_shuxingzhi2", {641, 1136}},
+                           {"text_shuxingming3", {641, 1136}},
+                           {"text_shuxingzhi3", {641, 1136}},
+                           {"text_shuxingming4", {641, 1136}},
+                           {"text_shuxingzhi4", {641, 1136}},
+                           {"zi_beibao", {641, 1137}},
+                           {"zi_yizhuangbei", {641, 1137}}});
 }
 
 }  // namespace

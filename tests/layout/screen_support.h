@@ -66,6 +66,19 @@ inline Element changed(Element e, const Change& c) {
   return e;
 }
 
+// Every variant of the descriptor, by name, is its base with the stated change; no other variant stands there.
+inline void expect_variants(std::string_view path, const std::vector<std::pair<std::string, Change>>& cases) {
+  const Descriptor d = load_shipped(path);
+  for (const auto& [name, change] : cases) {
+    const auto split = split_variant(name);
+    ASSERT_TRUE(split) << name;
+    EXPECT_EQ(at(d, name), changed(at(d, split->base), change)) << path << " " << name;
+  }
+  std::size_t variants = 0;
+  for (const auto& [name, e] : d) variants += split_variant(name).has_value();
+  EXPECT_EQ(variants, cases.size()) << path;
+}
+
 // Stored text boxes one off: element name to its two sums {top + bottom + height, left + right + width}. Every
 // other text element of the descriptor meets both exactly.
 using Sums = std::map<std::string, std::pair<int, int>, std::less<>>;
