@@ -1,7 +1,9 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "layout/descriptor.h"
 #include "layout/reader.h"
@@ -40,6 +42,41 @@ void BM_CacheFind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.find(path, "text_scdl", "vn"));
 }
 BENCHMARK(BM_CacheFind);
+
+// Every descriptor under the root, read and parsed from its file each time (what `gamecfg check` loads).
+void BM_LoadRootCold(benchmark::State& state) {
+  const auto names = gc::layout::list_descriptors(root, nullptr);
+  if (names.empty()) return state.SkipWithError("no descriptor under the root");
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    for (const std::string& name : names) {
+      auto d = gc::layout::read(root, name, nullptr);
+      if (!d) return state.SkipWithError("descriptor did not load");
+      elements += d->size();
+      benchmark::DoNotOptimize(d);
+    }
+  }
+  state.counters["descriptors"] = static_cast<double>(names.size());
+  state.counters["elements"] = static_cast<double>(elements);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+}
+BENCHMARK(BM_LoadRootCold);
+
+// The daily screen's figures line as each language sees it: English and Vietnamese take their variants of the
+// count, a Chinese client the base, and the power-transfer label has an English variant only.
+void BM_FindDailyFigures(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamenewdaily/psinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* langs[] = {"zh", "en", "vn", "kr"};
+  for (auto _ : state)
+    for (const char* lang : langs) {
+      benchmark::DoNotOptimize(gc::layout::find(*d, "zi_cishu", lang));
+      benchmark::DoNotOptimize(gc::layout::find(*d, "text_jieshouchuangong", lang));
+    }
+  state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_FindDailyFigures);
 
 }  // namespace
 

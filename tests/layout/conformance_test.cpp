@@ -142,6 +142,54 @@ TEST(Templates, LoginAndMainScreensBringTheirOwnFrames) {
     }
 }
 
+const Template& template_named(std::string_view name) {
+  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
+}
+
+TEST(Templates, BigWindowsTitleTheirPanelAtTheTopCentre) {
+  int titled = 0;
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("big window").descriptors, s.path)) continue;
+    ++titled;
+    const bool title = std::any_of(s.d.begin(), s.d.end(), [](const auto& entry) {
+      const Element& e = entry.second;
+      return e.text && !split_variant(entry.first) && e.pos.top >= 41 && e.pos.top <= 44 &&
+             std::abs(e.pos.left - e.pos.right) <= 1 && e.text->fontSize == 20 && e.text->align == Align::centre &&
+             e.text->color == Color{246, 245, 232};
+    });
+    EXPECT_TRUE(title) << s.path;
+  }
+  EXPECT_GT(titled, 0);
+}
+
+// The forge pages: an item list column at the right (272 wide from x 792, or 274 from x 794, down to y 615..623)
+// whose rows carry one pair of row looks, the divider where a page has one, and the button row at top 565.
+TEST(Templates, ForgePagesKeepTheListColumnDividerAndButtonRow) {
+  int pages = 0;
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("full window").may_hold, s.path) && s.path != "sgamenewforge/dazao/psinfo") continue;
+    ++pages;
+    const Element* list = find_raw(s.d, "tableview");
+    ASSERT_TRUE(list) << s.path;
+    EXPECT_THAT((std::pair{list->pos.left, list->pos.width}),
+                ::testing::AnyOf(std::pair{792, 272}, std::pair{794, 274})) << s.path;
+    const int foot = list->pos.top + list->pos.height;
+    EXPECT_TRUE(foot >= 615 && foot <= 623) << s.path << " list ends at y " << foot;
+    const bool rows96 = s.d.contains("ty_bt_zhuangbeilan2") && s.d.contains("ty_bt_zhuangbeilan_on2");
+    const bool rows110 = s.d.contains("ty_bt_zhuangbeilan3") && s.d.contains("ty_bt_zhuangbeilan_on3");
+    EXPECT_NE(rows96, rows110) << s.path;
+    if (const Element* divider = find_raw(s.d, "qh_fenxian")) {
+      EXPECT_EQ(divider->pos, (Box{123, 17, 780, 318, 38, 500})) << s.path;
+    }
+    for (const char* button : {"ty_bt_anniu3", "ty_bt_anniu4"})
+      if (const Element* b = find_raw(s.d, button)) {
+        EXPECT_EQ(b->pos.top, 565) << s.path << " " << button;
+        EXPECT_EQ(size_of(*b), (Size{152, 54})) << s.path << " " << button;
+      }
+  }
+  EXPECT_GT(pages, 0);
+}
+
 // --- close controls ---------------------------------------------------------------------------------------
 
 const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
@@ -161,6 +209,8 @@ const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
 };
 const std::vector<std::string> touch_slots{"close_apply", "close_apply1", "close_apply_1", "closebtnapply",
                                            "guanbi_apply", "buttonview"};
+// A touch slot that one screen keeps under a list-area name: the daily screen's hanging close.
+const std::multimap<std::string, std::string> touch_slots_named_otherwise{{"sgamenewdaily/psinfo", "tableview3"}};
 
 // A touch slot is centred across its art within a few pixels and, down the art, either centred on it (a slot
 // on or around the art) or inside its span (the top part of a hanging close).
@@ -184,7 +234,12 @@ TEST(CloseControls, ArtsHaveTheirFamilySizesAndSlotsLieOnTheArt) {
         EXPECT_THAT(sizes, ::testing::Contains(size_of(*art))) << s.path << " " << name;
       }
     if (present.empty()) continue;
-    for (const std::string& slot : touch_slots)
+    std::vector<std::string> slots = touch_slots;
+    for (auto [at, end] = touch_slots_named_otherwise.equal_range(s.path); at != end; ++at) {
+      EXPECT_TRUE(s.d.contains(at->second)) << s.path << " " << at->second;
+      slots.push_back(at->second);
+    }
+    for (const std::string& slot : slots)
       if (const Element* e = find_raw(s.d, slot)) {
         EXPECT_FALSE(e->is_text()) << s.path << " " << slot;
         EXPECT_TRUE(std::any_of(present.begin(), present.end(),
@@ -229,6 +284,11 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+// Looks of one art that a screen shows on two tabs side by side, one tab selected and the other not.
+const std::set<std::pair<std::string, std::string>> looks_apart{
+    {"sgamenewforge/shenzhuang/psinfo", "ty_bt_yeqian8_on"},
+};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -237,6 +297,10 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
           ++pairs;
+          if (looks_apart.contains({s.path, name})) {
+            EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
+            continue;
+          }
           EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
         }
@@ -286,6 +350,17 @@ const std::vector<Palette> palettes{
     {"sgamelogin/serverlistpsinfo", {"off-white", "lighter brown", "orange"}, {}},
     {"sgamenewhome/newmainpsinfo", {"off-white"}, {}},
     {"sgamenewhome/buff21/psinfo", {}, {{51, 254, 67}, {255, 251, 229}}},
+    {"sgamenewdaily/psinfo", {"brown", "darkest brown", "white", "green", "tab on", "tab off"}, {{221, 0, 4}}},
+    {"sgamenewdaily/calendar", {"lighter brown", "off-white"}, {}},
+    {"sgamenewforge/dazao/psinfo", {"brown", "white"}, {{203, 65, 225}}},
+    {"sgamenewforge/hecheng/psinfo", {"brown", "darkest brown", "white"}, {{222, 126, 3}}},
+    {"sgamenewforge/qianghua/psinfo", {"brown", "darkest brown", "white"}, {}},
+    {"sgamenewforge/qihun/psinfo", {"brown", "darkest brown", "white"}, {}},
+    {"sgamenewforge/shenzhuang/psinfo", {"brown", "lighter brown", "off-white", "white", "cream", "mid green", "red"}, {}},
+    {"sgamenewforge/ronglian/psinfo", {"brown", "off-white", "red"}, {}},
+    {"sgamenewforge/cuiling/resolve", {"brown", "off-white"}, {{130, 68, 29}}},
+    {"sgamenewforge/xiangqian/psinfo", {"brown", "lighter brown", "darkest brown", "white", "green"}, {}},
+    {"sgamenewforge/xilian/psinfo", {"brown", "dark brown", "darkest brown", "white"}, {{45, 87, 243}}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
