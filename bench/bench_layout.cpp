@@ -1,7 +1,9 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "layout/descriptor.h"
 #include "layout/reader.h"
@@ -40,6 +42,34 @@ void BM_CacheFind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.find(path, "text_scdl", "vn"));
 }
 BENCHMARK(BM_CacheFind);
+
+// Every shipped descriptor, read and parsed from its file: the cold load of the whole root.
+void BM_LoadRootCold(benchmark::State& state) {
+  const auto names = gc::layout::list_descriptors(root, nullptr);
+  if (names.empty()) return state.SkipWithError("no descriptors under the root");
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    for (const std::string& name : names) {
+      auto d = gc::layout::read(root, name, nullptr);
+      if (!d) return state.SkipWithError("a descriptor did not load");
+      elements += d->size();
+      benchmark::DoNotOptimize(d);
+    }
+  }
+  state.counters["descriptors"] = static_cast<double>(names.size());
+  state.counters["elements"] = static_cast<double>(elements);
+}
+BENCHMARK(BM_LoadRootCold);
+
+// The marriage screen's information block in Vietnamese (every line a variant) and in English (the bases).
+void BM_FindMarriageInformationLine(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamemarriage/mainpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* lang = state.range(0) ? "vn" : "en";
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_xinwu", lang));
+}
+BENCHMARK(BM_FindMarriageInformationLine)->Arg(0)->Arg(1);
 
 }  // namespace
 
