@@ -17,8 +17,7 @@ const std::string achievement = "sgameachievement/achievementps";
 const std::string title = "sgameachievement/titleps";
 
 TEST(Achievement, EachScreenHoldsItsElementsAndVariants) {
-  for (const Census& c :
-       std::vector<Census>{{demons, 20, 0, 1, 0}, {achievement, 11, 2, 3, 0}, {title, 32, 1, 8, 0}})
+  for (const Census& c : std::vector<Census>{{demons, 20, 0, 1, 0}, {achievement, 11, 2, 3, 0}, {title, 32, 1, 8, 0}})
     expect_census(c);
   for (const OffSums& o : std::vector<OffSums>{
            {demons, {{"across 1137", {"text_shoutong"}}, {"across 1135", {"text_shuoming"}}}},
@@ -109,9 +108,6 @@ TEST(Achievement, VariantsChangeOnlyWhatTheirLanguageNeeds) {
 }
 
 TEST(Achievement, EachLanguageTakesItsOwnRecord) {
-  struct Taken {
-    std::string path, base, lang, name;
-  };
   for (const Taken& t : std::vector<Taken>{
            {demons, "text_shuoming", "vn", "text_shuoming__vn"},
            {demons, "text_shuoming", "en", "text_shuoming"},
@@ -124,20 +120,22 @@ TEST(Achievement, EachLanguageTakesItsOwnRecord) {
            {title, "zi_shuxing3", "vn", "zi_shuxing3__vn"},
            {title, "zi_shuxing3", "en", "zi_shuxing3"},
            {title, "zi_chengjiuchenghao_off", "vn", "zi_chengjiuchenghao_off__vn"},
-       }) {
-    const auto* entry = find_entry(screen(t.path), t.base, t.lang);
-    ASSERT_TRUE(entry) << t.path << " " << t.base;
-    EXPECT_EQ(entry->first, t.name) << t.path << " " << t.base << " in " << t.lang;
-  }
+       })
+    expect_taken(t);
 }
 
 // The demon side is drawn on a canvas 1440 wide: boxes past the frame's right edge keep negative right margins
 // and still sum to 1136 across.
 TEST(Achievement, DemonCanvasRunsPastTheFrame) {
-  for (const auto& [name, right] : std::vector<std::pair<std::string, int>>{
-           {"background", -304}, {"mb_xmsl_2", -304}, {"ty_bt_guanbi8", -125}, {"close_apply", -125},
-           {"bt_xmsl_1", -117}, {"zi_xmsl_15", -80}, {"zi_xmsl_9", -65}, {"zi_xmsl_8", -57},
-           {"wupin_modelview", -52}}) {
+  for (const auto& [name, right] : std::vector<std::pair<std::string, int>>{{"background", -304},
+                                                                            {"mb_xmsl_2", -304},
+                                                                            {"ty_bt_guanbi8", -125},
+                                                                            {"close_apply", -125},
+                                                                            {"bt_xmsl_1", -117},
+                                                                            {"zi_xmsl_15", -80},
+                                                                            {"zi_xmsl_9", -65},
+                                                                            {"zi_xmsl_8", -57},
+                                                                            {"wupin_modelview", -52}}) {
     const Box& b = record(demons, name).pos;
     EXPECT_EQ(b.right, right) << name;
     EXPECT_EQ(b.left + b.right + b.width, frame_width) << name;
@@ -154,14 +152,20 @@ TEST(Achievement, NamesFoundOnlyAsWritten) {
   for (const Absent& a : std::vector<Absent>{
            {demons, {"text_shuoming__en", "buttonview", "zi_xmsl_10", "bt_xmsl_2"}},
            {achievement, {"zi_lingqu2__en", "zi_chengjiuming1", "ty_qt_touxiangkuang5", "daojukuang_apply5"}},
-           {title, {"zi_shuxing5", "zi_chengjiuchenghao", "ty_mb_zuiqiangmianban", "ty_bt_guanbi8", "tableview1_3",
-                    "zi_weixuan__vn"}},
+           {title,
+            {"zi_shuxing5", "zi_chengjiuchenghao", "ty_mb_zuiqiangmianban", "ty_bt_guanbi8", "tableview1_3",
+             "zi_weixuan__vn"}},
        })
     expect_absent(a);
-  for (const auto& [path, name, text] : std::vector<std::tuple<std::string, std::string, bool>>{
-           {title, "zi_chuandai", true}, {title, "zi_shuxing4", true}, {title, "zi_chenghao", false},
-           {title, "zi_yichuandai", false}, {title, "zi_zhanli", false}, {achievement, "zi_lingqu2", true},
-           {achievement, "zi_weidacheng", false}, {demons, "zi_xmsl_6", false}})
+  for (const auto& [path, name, text] :
+       std::vector<std::tuple<std::string, std::string, bool>>{{title, "zi_chuandai", true},
+                                                               {title, "zi_shuxing4", true},
+                                                               {title, "zi_chenghao", false},
+                                                               {title, "zi_yichuandai", false},
+                                                               {title, "zi_zhanli", false},
+                                                               {achievement, "zi_lingqu2", true},
+                                                               {achievement, "zi_weidacheng", false},
+                                                               {demons, "zi_xmsl_6", false}})
     EXPECT_EQ(record(path, name).is_text(), text) << path << " " << name;
   // The title page is split on the frame's centre line.
   for (const char* name : {"qt_fenxian", "zi_chenghao"})

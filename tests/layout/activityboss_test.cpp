@@ -63,8 +63,8 @@ TEST(ActivityBoss, NeighboursStandAtTheirStatedSteps) {
     expect_step(s);
   // The first-kill groups: three lines 25 px apart under each heading.
   for (const auto& [from, to] : std::vector<std::pair<int, int>>{{3, 4}, {4, 5}, {6, 7}, {7, 8}})
-    expect_step({firstkill, "text_wenben_" + std::to_string(from), "text_wenben_" + std::to_string(to),
-                 {25, -25, 0, 0, 0, 0}});
+    expect_step(
+        {firstkill, "text_wenben_" + std::to_string(from), "text_wenben_" + std::to_string(to), {25, -25, 0, 0, 0, 0}});
 }
 
 TEST(ActivityBoss, StylesRepeatAlongEachColumnAndGroup) {
@@ -77,7 +77,8 @@ TEST(ActivityBoss, StylesRepeatAlongEachColumnAndGroup) {
            {rank, "text_paiming", {"text_wangjiaming2", "text_fuwuqi2", "text_benzhoufumobi2"}},
            {rank, "text_gerenpaihangbang2", {"text_gerenpaihangbang1"}},
            {firstkill, "text_wenben_1", {"text_wenben_2"}},
-           {firstkill, "text_wenben_3",
+           {firstkill,
+            "text_wenben_3",
             {"text_wenben_4", "text_wenben_5", "text_wenben_6", "text_wenben_7", "text_wenben_8", "text_wenben_9",
              "text_wenben_10"}},
            {forbidden, "text_tishi", {"text_tishi1"}},
@@ -97,8 +98,8 @@ TEST(ActivityBoss, EnglishVariantsOfTheBottomLine) {
   const Descriptor& d = screen(boss);
   EXPECT_EQ(find(d, "text_ljqw", "en")->text->fontSize, 18);
   EXPECT_EQ(find(d, "text_ljqw", "vn")->text->fontSize, 20);
-  EXPECT_EQ(find_entry(d, "text_shuoming1", "en")->first, "text_shuoming1__en");
-  EXPECT_EQ(find_entry(d, "text_shuoming1", "vn")->first, "text_shuoming1");
+  expect_taken({boss, "text_shuoming1", "en", "text_shuoming1__en"});
+  expect_taken({boss, "text_shuoming1", "vn", "text_shuoming1"});
 }
 
 TEST(ActivityBoss, PanelsStandOffCentreAsStored) {

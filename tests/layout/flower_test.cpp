@@ -16,9 +16,10 @@ const std::string flower = "sgameflower/psinfo";
 TEST(Flower, HoldsItsElementsAndEnglishVariantsOnly) {
   expect_census({flower, 37, 13, 0, 0});
   expect_stack({flower, {"ty_bt_guanbi1", "close_apply"}});
-  expect_off_sums({flower,
-                   {{"across 1135", {"text_chenghao", "text_chenghao__en", "text_qingyizhi_num", "text_qingyizhi_num__en"}},
-                    {"down 639", {"text_level"}}}});
+  expect_off_sums(
+      {flower,
+       {{"across 1135", {"text_chenghao", "text_chenghao__en", "text_qingyizhi_num", "text_qingyizhi_num__en"}},
+        {"down 639", {"text_level"}}}});
 }
 
 TEST(Flower, NoTextCarriesLineSpace) {
@@ -59,12 +60,18 @@ TEST(Flower, ColumnsRepeatTheLeftOneAtTheirSteps) {
 TEST(Flower, EnglishVariants) {
   const std::set<std::string> box_size{"pos", "fontSize"}, realigned{"pos", "fontSize", "align"};
   for (const Twin& t : std::vector<Twin>{
-           {flower, "text_qingyidengji__en", realigned},  {flower, "text_chenghao__en", box_size},
-           {flower, "text_qingyizhi__en", realigned},     {flower, "text_qingyizhi_num__en", box_size},
-           {flower, "text_tishengwenben__en", realigned}, {flower, "text_songhuacishu__en", {"pos"}},
-           {flower, "zi_hua1__en", box_size},             {flower, "zi_hua2__en", box_size},
-           {flower, "zi_hua3__en", box_size},             {flower, "text_qingyizhi1__en", box_size},
-           {flower, "text_qingyizhi2__en", box_size},     {flower, "text_qingyizhi3__en", box_size},
+           {flower, "text_qingyidengji__en", realigned},
+           {flower, "text_chenghao__en", box_size},
+           {flower, "text_qingyizhi__en", realigned},
+           {flower, "text_qingyizhi_num__en", box_size},
+           {flower, "text_tishengwenben__en", realigned},
+           {flower, "text_songhuacishu__en", {"pos"}},
+           {flower, "zi_hua1__en", box_size},
+           {flower, "zi_hua2__en", box_size},
+           {flower, "zi_hua3__en", box_size},
+           {flower, "text_qingyizhi1__en", box_size},
+           {flower, "text_qingyizhi2__en", box_size},
+           {flower, "text_qingyizhi3__en", box_size},
            {flower, "text_shuoming__en", box_size},
        })
     expect_twin(t);

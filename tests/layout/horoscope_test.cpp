@@ -108,17 +108,20 @@ TEST(Horoscope, VariantsChangeOnlyWhatTheirLanguageNeeds) {
        })
     expect_twin(t);
   // In Vietnamese the inlay page's texts grow by 2, the take-off caption by 6 and the level title by 4.
-  for (const auto& [name, by] : std::vector<std::pair<std::string, int>>{
-           {"text_name", 2}, {"text_type", 2}, {"text_fujia", 2}, {"text_num_level", 2}, {"text_num_levelup", 2},
-           {"text_title_exp", 2}, {"text_num_exp", 2}, {"text_tzzhanlijiacheng", 2}, {"text_bt_xiexia", 6},
-           {"text_title_level", 4}})
+  for (const auto& [name, by] : std::vector<std::pair<std::string, int>>{{"text_name", 2},
+                                                                         {"text_type", 2},
+                                                                         {"text_fujia", 2},
+                                                                         {"text_num_level", 2},
+                                                                         {"text_num_levelup", 2},
+                                                                         {"text_title_exp", 2},
+                                                                         {"text_num_exp", 2},
+                                                                         {"text_tzzhanlijiacheng", 2},
+                                                                         {"text_bt_xiexia", 6},
+                                                                         {"text_title_level", 4}})
     EXPECT_EQ(record(xiangqian, name + "__vn").text->fontSize - record(xiangqian, name).text->fontSize, by) << name;
 }
 
 TEST(Horoscope, EachLanguageTakesItsOwnRecord) {
-  struct Taken {
-    std::string path, base, lang, name;
-  };
   for (const Taken& t : std::vector<Taken>{
            {zhanbu, "text_num_zhanbu", "vn", "text_num_zhanbu__vn"},
            {zhanbu, "text_num_zhanbu", "en", "text_num_zhanbu"},
@@ -134,11 +137,8 @@ TEST(Horoscope, EachLanguageTakesItsOwnRecord) {
            {duihuan, "text_name", "en", "text_name"},
            {hecheng, "text_xuanze_tip", "vn", "text_xuanze_tip"},
            {resolve, "text_tip", "vn", "text_tip__vn"},
-       }) {
-    const auto* entry = find_entry(screen(t.path), t.base, t.lang);
-    ASSERT_TRUE(entry) << t.path << " " << t.base;
-    EXPECT_EQ(entry->first, t.name) << t.path << " " << t.base << " in " << t.lang;
-  }
+       })
+    expect_taken(t);
   // The English tab captions start 1 px past the frame's left edge, as stored.
   EXPECT_EQ(find(screen(duihuan), "text_beibao", "en")->pos.left, -1);
 }
@@ -206,11 +206,12 @@ TEST(Horoscope, ItemSlotsSitInTheirFrames) {
     EXPECT_LE(std::abs(centre_x2(slot) - centre_x2(frame)), 2) << s.path << " " << s.slot;
     EXPECT_LE(std::abs(centre_y2(slot) - centre_y2(frame)), 2) << s.path << " " << s.slot;
   }
-  for (const auto& [path, frame] : std::vector<std::pair<std::string, std::string>>{
-           {zhanbu, "xingyun"}, {xiangqian, "xingyun1_apply"}, {bag, "xingyun_apply"}, {duihuan, "xingyun"},
-           {resolve, "xingyun_apply"}})
-    EXPECT_EQ((std::pair{record(path, frame).pos.width, record(path, frame).pos.height}), (std::pair{98, 108}))
-        << path;
+  for (const auto& [path, frame] : std::vector<std::pair<std::string, std::string>>{{zhanbu, "xingyun"},
+                                                                                    {xiangqian, "xingyun1_apply"},
+                                                                                    {bag, "xingyun_apply"},
+                                                                                    {duihuan, "xingyun"},
+                                                                                    {resolve, "xingyun_apply"}})
+    EXPECT_EQ((std::pair{record(path, frame).pos.width, record(path, frame).pos.height}), (std::pair{98, 108})) << path;
 }
 
 // The inlay ring: every label plate 8 px in and 95 px down from its slot, opposite slots mirrored about the
@@ -231,10 +232,10 @@ TEST(Horoscope, InlayRingIsMirroredWithItsLabelPlates) {
 }
 
 TEST(Horoscope, DetailButtonsAndCaptionsShareOneRow) {
-  for (const auto& [button, caption] : std::vector<std::pair<std::string, std::string>>{
-           {"ty_bt_newbutton_9_1", "text_anniu_tihuan"},
-           {"ty_bt_newbutton_8_1_2", "text_anniu_xiangqian"},
-           {"ty_bt_newbutton_8_1", "text_anniu_shengji"}}) {
+  for (const auto& [button, caption] :
+       std::vector<std::pair<std::string, std::string>>{{"ty_bt_newbutton_9_1", "text_anniu_tihuan"},
+                                                        {"ty_bt_newbutton_8_1_2", "text_anniu_xiangqian"},
+                                                        {"ty_bt_newbutton_8_1", "text_anniu_shengji"}}) {
     const Box &b = record(xiangqian, button).pos, &c = record(xiangqian, caption).pos;
     EXPECT_EQ(b.top, 554) << button;
     EXPECT_EQ(b.left - c.left, 8) << caption;
@@ -242,7 +243,8 @@ TEST(Horoscope, DetailButtonsAndCaptionsShareOneRow) {
   }
   // The replace and upgrade pair stands symmetric about the inlay button's line, within a pixel.
   const int pair_x2 = (centre_x2(record(xiangqian, "ty_bt_newbutton_9_1").pos) +
-                       centre_x2(record(xiangqian, "ty_bt_newbutton_8_1").pos)) / 2;
+                       centre_x2(record(xiangqian, "ty_bt_newbutton_8_1").pos)) /
+                      2;
   EXPECT_LE(std::abs(pair_x2 - centre_x2(record(xiangqian, "ty_bt_newbutton_8_1_2").pos)), 2);
 }
 

@@ -114,8 +114,8 @@ TEST(Marriage, VariantsChangeOnlyWhatTheirLanguageNeeds) {
       {token, "text_shuoming2__vn", {"pos", "lineSpace"}},
       {token, "text_shuoming2__en", box_size_spacing},
   };
-  for (const char* line : {"text_xinxiban", "text_riqi", "text_tongxin", "text_qinmidu", "text_xinwu",
-                           "text_qingyuanzhi", "text_lihun"})
+  for (const char* line :
+       {"text_xinxiban", "text_riqi", "text_tongxin", "text_qinmidu", "text_xinwu", "text_qingyuanzhi", "text_lihun"})
     twins.push_back({main_page, std::string(line) + "__vn", box_size});
   for (const Twin& t : twins) expect_twin(t);
   // In English the skill row's texts shrink to 14 with wider line spacing; in Vietnamese they grow and rise.
@@ -132,8 +132,8 @@ TEST(Marriage, VariantsChangeOnlyWhatTheirLanguageNeeds) {
 // columns and the second column starts at x 651: a client taking only the variants' font size misplaces them.
 TEST(Marriage, VietnameseInformationBlockTakesWholeBoxes) {
   const Descriptor& d = screen(main_page);
-  for (const char* line : {"text_xinxiban", "text_riqi", "text_tongxin", "text_qinmidu", "text_xinwu",
-                           "text_qingyuanzhi", "text_lihun"}) {
+  for (const char* line :
+       {"text_xinxiban", "text_riqi", "text_tongxin", "text_qinmidu", "text_xinwu", "text_qingyuanzhi", "text_lihun"}) {
     const Element &base = *find(d, line, "en"), &vn = *find(d, line, "vn");
     EXPECT_EQ(base.text->fontSize, 18) << line;
     EXPECT_EQ(vn.text->fontSize, 22) << line;
@@ -165,12 +165,14 @@ TEST(Marriage, OneOffTextSumsAreKeptAndNoOthers) {
 
 TEST(Marriage, NamesFoundOnlyAsWritten) {
   for (const Absent& a : std::vector<Absent>{
-           {main_page, {"bt_qy_weixuan", "by_qy_xuanzhong", "bt_qy_jieyuan_21", "text_shuoming__vn", "text_danshen__vn",
-                        "text_jichuxinxi__vn"}},
+           {main_page,
+            {"bt_qy_weixuan", "by_qy_xuanzhong", "bt_qy_jieyuan_21", "text_shuoming__vn", "text_danshen__vn",
+             "text_jichuxinxi__vn"}},
            {preview, {"effect_node", "ty_bt_guanbi9"}},
            {tree, {"huodongxiangqing_2"}},
-           {lock, {"bt_gouxuan_off_fqcs", "bt_gouxuan_fqcs", "text_tishimizhi", "zi_jieji12", "huodongxiangqing",
-                   "bt_jineng2"}},
+           {lock,
+            {"bt_gouxuan_off_fqcs", "bt_gouxuan_fqcs", "text_tishimizhi", "zi_jieji12", "huodongxiangqing",
+             "bt_jineng2"}},
            {token, {"huodongxiangqing_2", "kuang_apply_2", "ty_qt_touxiangkuang_2", "kuang_apply_10"}},
        })
     expect_absent(a);

@@ -103,8 +103,8 @@ struct Step {
 };
 
 inline void expect_step(const Step& s) {
-  EXPECT_EQ(delta(record(s.path, s.from).pos, record(s.path, s.to).pos), s.by) << s.path << " " << s.from << " to "
-                                                                              << s.to;
+  EXPECT_EQ(delta(record(s.path, s.from).pos, record(s.path, s.to).pos), s.by)
+      << s.path << " " << s.from << " to " << s.to;
 }
 
 // A locale variant and the fields it changes from its base; every other field is its base's.
@@ -116,8 +116,19 @@ struct Twin {
 inline void expect_twin(const Twin& t) {
   const auto name = split_variant(t.variant);
   ASSERT_TRUE(name) << t.variant;
-  EXPECT_EQ(differences(record(t.path, name->base), record(t.path, t.variant)), t.changes) << t.path << " "
-                                                                                           << t.variant;
+  EXPECT_EQ(differences(record(t.path, name->base), record(t.path, t.variant)), t.changes)
+      << t.path << " " << t.variant;
+}
+
+// The record a client language takes for a base name, told by the name it is stored under.
+struct Taken {
+  std::string path, base, lang, name;
+};
+
+inline void expect_taken(const Taken& t) {
+  const auto* entry = find_entry(screen(t.path), t.base, t.lang);
+  ASSERT_TRUE(entry) << t.path << " " << t.base;
+  EXPECT_EQ(entry->first, t.name) << t.path << " " << t.base << " in " << t.lang;
 }
 
 // The text elements whose stored sums are one off, by sum: these are kept as stored, and any other text

@@ -17,10 +17,10 @@ const std::string bodycheck = "sgamebodycheck/psinfo";
 TEST(Tasks, EachScreenHoldsItsElementsAndVariants) {
   expect_census({alltask, 28, 2, 2, 0});
   expect_census({bodycheck, 12, 0, 0, 0});
-  expect_off_sums({alltask,
-                   {{"down 641",
-                     {"text_rwms_nr", "text_syhd", "text_syhd__vn", "text_rwnr_1", "text_rwnr_1__en",
-                      "text_rwnr_1__vn"}}}});
+  expect_off_sums(
+      {alltask,
+       {{"down 641",
+         {"text_rwms_nr", "text_syhd", "text_syhd__vn", "text_rwnr_1", "text_rwnr_1__en", "text_rwnr_1__vn"}}}});
   std::set<std::string> lines{"text_shuoming"};
   for (int n = 1; n <= 8; ++n) lines.insert("text_xinxi" + std::to_string(n));
   expect_off_sums({bodycheck, {{"across 1135", lines}}});
@@ -48,7 +48,8 @@ TEST(Tasks, NeighboursStandAtTheirStatedSteps) {
   // The three headings share one style, as do the description and the goal.
   for (const char* name : {"text_rwmb", "text_rwjl"})
     EXPECT_EQ(differences(record(alltask, "text_rwms"), record(alltask, name)), std::set<std::string>{"pos"}) << name;
-  EXPECT_EQ(differences(record(alltask, "text_rwms_nr"), record(alltask, "text_rwmb_nr")), std::set<std::string>{"pos"});
+  EXPECT_EQ(differences(record(alltask, "text_rwms_nr"), record(alltask, "text_rwmb_nr")),
+            std::set<std::string>{"pos"});
 }
 
 TEST(Tasks, VariantsOfTheCategoryAndTaskCaptions) {
