@@ -73,6 +73,9 @@ TEST(Achievement, NeighboursStandAtTheirStatedSteps) {
            {title, "zi_chenghaoshuoming", "zi_chenghaoshuoming__en", {-5, 5, -28, -21, 50, 0}},
        })
     expect_step(s);
+  // The attribute grid's lines keep the first line's size and style.
+  for (const char* name : {"zi_shuxing2", "zi_shuxing3", "zi_shuxing4"})
+    EXPECT_EQ(differences(record(title, "zi_shuxing1"), record(title, name)), std::set<std::string>{"pos"}) << name;
 }
 
 TEST(Achievement, VariantsChangeOnlyWhatTheirLanguageNeeds) {

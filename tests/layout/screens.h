@@ -69,6 +69,21 @@ inline int centre_y2(const Box& b) { return 2 * b.top + b.height; }
 
 // --- checks driven by tables of cases -----------------------------------------------------------------------
 
+// English variants never enlarge the font: they keep the base's size or take one 1 to 6 smaller; Korean ones
+// take one 2 smaller.
+inline void expect_variant_sizes(const std::string& path) {
+  for (const auto& [name, e] : screen(path)) {
+    const auto v = split_variant(name);
+    if (!v || !e.text || v->suffix == "vn") continue;
+    const int smaller = record(path, v->base).text->fontSize - e.text->fontSize;
+    if (v->suffix == "en") {
+      EXPECT_TRUE(smaller >= 0 && smaller <= 6) << path << " " << name;
+    } else {
+      EXPECT_EQ(smaller, 2) << path << " " << name;
+    }
+  }
+}
+
 // How many base elements and variants of each language a descriptor holds.
 struct Census {
   std::string path;
@@ -82,6 +97,7 @@ inline void expect_census(const Census& c) {
   EXPECT_EQ(n["en"], c.en) << c.path;
   EXPECT_EQ(n["vn"], c.vn) << c.path;
   EXPECT_EQ(n["kr"], c.kr) << c.path;
+  expect_variant_sizes(c.path);
 }
 
 // Elements stored on one rectangle, each under its own name (a state pair, a slot on its frame, alternatives).
