@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -77,6 +78,15 @@ void BM_FindDailyFigures(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_FindDailyFigures);
+
+// The marriage screen's information block in Vietnamese (every line a variant) and in English (the bases).
+void BM_FindMarriageInformationLine(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamemarriage/mainpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* lang = state.range(0) ? "vn" : "en";
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_xinwu", lang));
+}
+BENCHMARK(BM_FindMarriageInformationLine)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -250,6 +250,102 @@ TEST(CloseControls, ArtsHaveTheirFamilySizesAndSlotsLieOnTheArt) {
   EXPECT_GT(arts, 0);  // the server list's own close stands among them
 }
 
+// Where a window's close art stands and how its title text reads: the template's placements and the deviations
+// the screens state.
+struct WindowParts {
+  std::string name;  // a template above
+  std::vector<std::pair<std::string, std::vector<Box>>> closes;
+  int title_top_min = 0, title_top_max = -1;  // a title text in this band, none asked when empty
+  std::string title_centred_on = {};          // the panel it is centred on (within 3 px), else the frame (within 1)
+};
+
+const std::vector<WindowParts> window_parts{
+    {"page-tab window", {{"ty_bt_guanbi10", {{3, 595, 1079, 15, 42, 42}}}}},
+    {"full window",
+     {{"ty_bt_guanbi", {{2, 482, 1063, 17, 56, 156}, {2, 483, 1063, 17, 56, 155}, {3, 481, 1069, 15, 52, 156}}}}},
+    {"big window",
+     {{"ty_bt_guanbi9", {{32, 570, 1015, 83, 38, 38}, {34, 568, 1019, 79, 38, 38}}},
+      {"ty_bt_guanbi8", {{33, 571, 1018, 80, 38, 36}, {33, 571, 1020, 78, 38, 36}}}},
+     41,
+     44},
+    {"medium window",
+     {{"ty_bt_guanbi8", {{45, 559, 916, 182, 38, 36}}},
+      {"ty_bt_guanbi9", {{49, 553, 929, 169, 38, 38}, {50, 552, 923, 175, 38, 38}}}},
+     53,
+     61,
+     "ty_mb_new_mianban_2"},
+    {"main panel",
+     {{"ty_bt_guanbi1",
+       {{19, 565, 984, 96, 56, 56},
+        {21, 563, 985, 95, 56, 56},
+        {36, 549, 925, 156, 55, 55},
+        {36, 548, 925, 155, 56, 56}}}}},
+};
+
+const Template& template_named(const std::string& name) {
+  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
+}
+
+TEST(Windows, ClosesStandWhereTheirTemplatePlacesThemAndTitlesReadCentred) {
+  for (const WindowParts& w : window_parts) {
+    const Template& t = template_named(w.name);
+    for (const Shipped& s : shipped()) {
+      if (!contains(t.descriptors, s.path)) continue;
+      for (const auto& [art, boxes] : w.closes)
+        if (const Element* e = find_raw(s.d, art)) {
+          EXPECT_THAT(boxes, ::testing::Contains(e->pos)) << s.path << " " << art;
+        }
+      if (w.title_top_max < w.title_top_min) continue;
+      const Element* panel = w.title_centred_on.empty() ? nullptr : find_raw(s.d, w.title_centred_on);
+      const int axis_x2 = panel ? 2 * panel->pos.left + panel->pos.width : frame_width;
+      const bool titled = std::any_of(s.d.begin(), s.d.end(), [&](const auto& entry) {
+        const Element& e = entry.second;
+        return !split_variant(entry.first) && e.text && e.text->fontSize == 20 && e.text->align == Align::centre &&
+               e.text->color == Color{246, 245, 232} && e.pos.top >= w.title_top_min && e.pos.top <= w.title_top_max &&
+               std::abs(2 * e.pos.left + e.pos.width - axis_x2) <= (panel ? 6 : 2);
+      });
+      EXPECT_TRUE(titled) << s.path << " has no " << w.name << " title";
+    }
+  }
+}
+
+// The page-tab window's first tab: its cell template with the tab's two looks, the closing piece with its
+// art, and the two tab captions on one place (3 px apart vertically in some).
+TEST(Windows, PageTabWindowsCarryTheTabColumn) {
+  const Template& t = template_named("page-tab window");
+  for (const Shipped& s : shipped()) {
+    if (!contains(t.descriptors, s.path)) continue;
+    const Element *cell = find_raw(s.d, "fenye_cell"), *end = find_raw(s.d, "fenye_end_cell");
+    ASSERT_TRUE(cell && end) << s.path;
+    EXPECT_EQ(cell->pos, (Box{14, 500, 6, 1082, 48, 126})) << s.path;
+    EXPECT_EQ(end->pos, (Box{14, 532, 6, 1082, 48, 94})) << s.path;
+    for (const char* look : {"ty_bt_fenye_on_1", "ty_bt_fenye_off_1"})
+      EXPECT_TRUE(find_raw(s.d, look) && find_raw(s.d, look)->pos == cell->pos) << s.path << " " << look;
+    EXPECT_TRUE(find_raw(s.d, "ty_qt_fenye_end_1") && find_raw(s.d, "ty_qt_fenye_end_1")->pos == end->pos) << s.path;
+    const Element *juese = find_raw(s.d, "text_juese"), *beibao = find_raw(s.d, "text_beibao");
+    ASSERT_TRUE(juese && beibao && juese->text && beibao->text) << s.path;
+    EXPECT_EQ(juese->pos.left, beibao->pos.left) << s.path;
+    EXPECT_EQ(juese->pos.width, beibao->pos.width) << s.path;
+    EXPECT_LE(std::abs(juese->pos.top - beibao->pos.top), 3) << s.path;
+    EXPECT_EQ(juese->text->fontSize, 16) << s.path;
+    EXPECT_EQ(beibao->text->fontSize, 16) << s.path;
+  }
+}
+
+// The selection pop-up's title bar and action plate, wherever they stand in a pop-up of that template.
+TEST(Windows, SelectionPopUpsPlaceTheirTitleBarAndActionPlate) {
+  const Template& t = template_named("selection pop-up");
+  for (const Shipped& s : shipped()) {
+    if (!contains(t.descriptors, s.path)) continue;
+    if (const Element* bar = find_raw(s.d, "mb_tip_biaoti")) {
+      EXPECT_EQ(bar->pos, (Box{103, 489, 401, 401, 334, 48})) << s.path;
+    }
+    if (const Element* plate = find_raw(s.d, "mb_xiangqiancaozuo")) {
+      EXPECT_EQ(plate->pos, (Box{478, 102, 740, 250, 146, 60})) << s.path;
+    }
+  }
+}
+
 // --- tabs, check boxes and state pairs --------------------------------------------------------------------
 
 const std::vector<std::pair<std::string, std::vector<Size>>> art_sizes{
@@ -361,6 +457,16 @@ const std::vector<Palette> palettes{
     {"sgamenewforge/cuiling/resolve", {"brown", "off-white"}, {{130, 68, 29}}},
     {"sgamenewforge/xiangqian/psinfo", {"brown", "lighter brown", "darkest brown", "white", "green"}, {}},
     {"sgamenewforge/xilian/psinfo", {"brown", "dark brown", "darkest brown", "white"}, {{45, 87, 243}}},
+    {"sgamehoroscope/zhanbupsinfo", {"dark brown", "lighter brown", "green", "brown", "white"}, {{246, 248, 227}}},
+    {"sgamehoroscope/psinfoduihuan",
+     {"dark brown", "lighter brown", "green", "darkest brown", "off-white", "brown"},
+     {}},
+    {"sgamehoroscope/bagpsinfo", {"off-white", "dark brown", "brown", "white"}, {{255, 0, 0}}},
+    {"sgamehoroscope/resolve/psinfo", {"off-white", "light green", "dark brown", "white"}, {{255, 0, 0}, {241, 11, 0}}},
+    {"sgamehoroscope/psinfohecheng", {"white", "brown", "darkest brown"}, {}},
+    {"sgameflower/psinfo", {"lighter brown", "dark brown", "orange-red"}, {}},
+    {"sgamealltask/psinfo", {"dark brown", "lighter brown", "off-white"}, {}},
+    {"sgameactivityboss/kuafubossrank", {"off-white", "lighter brown", "dark brown", "brown"}, {}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
