@@ -282,10 +282,6 @@ const std::vector<WindowParts> window_parts{
         {36, 548, 925, 155, 56, 56}}}}},
 };
 
-const Template& template_named(const std::string& name) {
-  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
-}
-
 TEST(Windows, ClosesStandWhereTheirTemplatePlacesThemAndTitlesReadCentred) {
   for (const WindowParts& w : window_parts) {
     const Template& t = template_named(w.name);
