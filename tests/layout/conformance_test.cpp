@@ -229,6 +229,14 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+// Names that read as the two looks of one control but are two elements: the faction warehouse's drop-down
+// lists each carry a row check box, one of them named by its off look; the divine beast's bar fill lies
+// inside its frame.
+const std::set<std::tuple<std::string, std::string, std::string>> not_state_pairs{
+    {"sgamefaction/factionbag/psinfo", "ty_bt_gouxuan_on", "ty_bt_gouxuan_off"},
+    {"sgamefaction/activity/therion/psinfo", "xm_jingyantiao_on", "xm_jingyantiao"},
+};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -236,6 +244,7 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
       if (split_variant(name)) continue;
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
+          if (not_state_pairs.contains({s.path, name, other})) continue;
           ++pairs;
           EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
