@@ -1,7 +1,9 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "layout/descriptor.h"
 #include "layout/reader.h"
@@ -40,6 +42,36 @@ void BM_CacheFind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.find(path, "text_scdl", "vn"));
 }
 BENCHMARK(BM_CacheFind);
+
+// Every descriptor under the root read and parsed afresh, as a screen build finds them with nothing cached.
+void BM_LoadRootCold(benchmark::State& state) {
+  const auto names = gc::layout::list_descriptors(root, nullptr);
+  if (names.empty()) return state.SkipWithError("no descriptors under the root");
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    for (const std::string& name : names) {
+      auto d = gc::layout::read(root, name, nullptr);
+      if (!d) return state.SkipWithError("a descriptor did not load");
+      elements += d->size();
+      benchmark::DoNotOptimize(d);
+    }
+  }
+  state.counters["descriptors"] = static_cast<double>(names.size());
+  state.counters["elements"] = static_cast<double>(elements);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+}
+BENCHMARK(BM_LoadRootCold)->Unit(benchmark::kMillisecond);
+
+// The alliance war page holds English and Vietnamese variants side by side: en and vn take theirs, zh the base.
+void BM_FindAllianceWarPage(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamefaction/activity/mengzhan/mainpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* langs[] = {"en", "vn", "zh"};
+  const char* lang = langs[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_2", lang));
+}
+BENCHMARK(BM_FindAllianceWarPage)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 
