@@ -88,6 +88,17 @@ void BM_FindMarriageInformationLine(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMarriageInformationLine)->Arg(0)->Arg(1);
 
+
+// The alliance war page holds English and Vietnamese variants side by side: en and vn take theirs, zh the base.
+void BM_FindAllianceWarPage(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamefaction/activity/mengzhan/mainpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* langs[] = {"en", "vn", "zh"};
+  const char* lang = langs[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_2", lang));
+}
+BENCHMARK(BM_FindAllianceWarPage)->Arg(0)->Arg(1)->Arg(2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

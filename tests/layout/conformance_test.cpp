@@ -190,6 +190,46 @@ TEST(Templates, ForgePagesKeepTheListColumnDividerAndButtonRow) {
   EXPECT_GT(pages, 0);
 }
 
+// The activity frame: the alliance activity pages store its elements under one name and one box each; the page
+// picture and the details button take a name of their own per page, on the frame's box.
+TEST(Templates, AllianceActivityPagesShareTheActivityFrame) {
+  const std::vector<std::string> pages{"sgamefaction/activity/dati/psinfo", "sgamefaction/activity/defend/psinfo",
+                                       "sgamefaction/activity/yayun/psinfo", "sgamefaction/activity/therion/psinfo",
+                                       "sgamefaction/activity/mengzhan/mainpsinfo"};
+  const std::vector<std::string> whole{
+      "ty_mb_zuiqiangmianban", "ty_bt_guanbi10", "buttonview",        "fenye_cell",           "ty_bt_fenye_on_1",
+      "ty_bt_fenye_off_1",     "fenye_end_cell", "ty_qt_fenye_end_1", "zi_xianmeng",          "ty_bt_yeqian5_on",
+      "ty_bt_yeqian5_off",     "zi_xianmeng1",   "ty_fenxian7",       "ty_bt_newbutton_8_1_1"};
+  const std::vector<std::string> boxes_only{"text_juese", "text_beibao"};  // one page sets their lines closer
+  const std::vector<std::vector<std::string>> one_per_page{
+      {"xm_bg1", "xm_bg2", "xm_bg3", "xm_bg5", "xm_bg6"},
+      {"huodongxiangqing2", "huodongxiangqing2_2", "huodongxiangqing2_3", "huodongxiangqing2_4",
+       "huodongxiangqing2_5"}};
+  const auto first = read(shipped_root, pages.front(), nullptr);
+  ASSERT_TRUE(first);
+  for (const std::string& page : pages) {
+    const auto d = read(shipped_root, page, nullptr);
+    ASSERT_TRUE(d) << page;
+    for (const std::string& name : whole) {
+      ASSERT_TRUE(d->contains(name)) << page << " " << name;
+      EXPECT_EQ(d->at(name), first->at(name)) << page << " " << name;
+    }
+    for (const std::string& name : boxes_only) {
+      ASSERT_TRUE(d->contains(name)) << page << " " << name;
+      EXPECT_EQ(d->at(name).pos, first->at(name).pos) << page << " " << name;
+    }
+    for (const std::vector<std::string>& group : one_per_page) {
+      std::vector<Box> held, frame;
+      for (const std::string& name : group) {
+        if (const Element* e = find_raw(*d, name)) held.push_back(e->pos);
+        if (const Element* e = find_raw(*first, name)) frame.push_back(e->pos);
+      }
+      EXPECT_EQ(held.size(), 1u) << page << " " << group.front();
+      EXPECT_EQ(held, frame) << page << " " << group.front();
+    }
+  }
+}
+
 // --- close controls ---------------------------------------------------------------------------------------
 
 const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
@@ -381,6 +421,14 @@ const std::set<std::pair<std::string, std::string>> looks_apart{
     {"sgamenewforge/shenzhuang/psinfo", "ty_bt_yeqian8_on"},
 };
 
+// Names that read as the two looks of one control but are two elements: the faction warehouse's drop-down
+// lists each carry a row check box, one of them named by its off look; the divine beast's bar fill lies
+// inside its frame.
+const std::set<std::tuple<std::string, std::string, std::string>> not_state_pairs{
+    {"sgamefaction/factionbag/psinfo", "ty_bt_gouxuan_on", "ty_bt_gouxuan_off"},
+    {"sgamefaction/activity/therion/psinfo", "xm_jingyantiao_on", "xm_jingyantiao"},
+};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -388,6 +436,7 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
       if (split_variant(name)) continue;
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
+          if (not_state_pairs.contains({s.path, name, other})) continue;
           ++pairs;
           if (looks_apart.contains({s.path, name})) {
             EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
