@@ -78,7 +78,9 @@ const Activity kActivities[] = {
      [] {
        double limit =
            number_or_zero(call_method(rt::global("g_macro"), "getDefaultMaxValue", vid::coupleRaidTimes).first());
-       return Counts{limit - role_value(vid::coupleRaidTimes), limit};
+       // What is left of the limit; a role value above it leaves nothing, never a negative count.
+       const double left = limit - role_value(vid::coupleRaidTimes);
+       return Counts{left > 0 ? left : 0, limit};
      }},
     {acts::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png", UIENTRANCE_MARRIAGE_LIANAI_NAME,
      UIENTRANCE_MARRIAGE_LIANAI_DESC,
