@@ -308,7 +308,7 @@ Values TableCommon_LoadOtherTask() {
       {"centerServerCanTaskTaskType", Table::make()},  // no task is taken on the centre server
       {"huntingConfig", rec({{"limitLevel", 31},
                              {"maxDailyTimes", 2},
-                             {"awardRatio", rec({{"exp_formula", fn([](double level) { return level; })},
+                             {"awardRatio", rec({{"exp_formula", fn([](Finite level) { return double(level); })},
                                                  {"yinbi_formula", fn([] { return 1; })}})}})},
       {"factionRunLoopConfig", faction_run_loop()},
       {"shilianConfig", shilian()},
