@@ -288,6 +288,8 @@ struct ExpressionWalk {
     }
     const Table* t = v.table();
     if (!t || !seen.insert(t).second) return;
+    // A schedule window must be answerable by `schedule --open`, whatever its two field names.
+    if (std::string why; cfg::holds_schedule_window(v) && !cfg::read_window(v, &why)) bad.emplace_back(path, why);
     for (const auto& [k, x] : t->sorted_pairs()) visit(x, path + "." + key_text(k), every_string);
   }
 };

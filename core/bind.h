@@ -5,6 +5,7 @@
 // Every argument is checked before any is converted; if one does not fit its parameter the call
 // returns nothing (an embedded function is total: it never throws out of a call). Parameters:
 //   double            a number
+//   Finite            a finite number: a level, count, floor or time (NaN and the infinities do not fit)
 //   int, int64_t      a number with an exact whole value in range
 //   bool              any value, by the game's truth
 //   std::string_view  a string
@@ -34,6 +35,14 @@
 
 namespace gc {
 
+// The parameter type of a number that must be finite: where a function's argument is a level, a
+// count, a floor or a time, NaN or an infinity does not fit it, and the call returns nothing. The one
+// place of that rule; the function reads the parameter as a double.
+struct Finite {
+  double value;
+  constexpr operator double() const noexcept { return value; }
+};
+
 namespace bind_detail {
 
 template <class T>
@@ -44,6 +53,13 @@ struct Arg<double> {
   static bool ok(const Value& v) noexcept { return v.is_number(); }
   static double get(const Value& v) noexcept { return v.number(); }
   static std::string kind() { return "a number"; }
+};
+
+template <>
+struct Arg<Finite> {
+  static bool ok(const Value& v) noexcept { return v.is_number() && std::isfinite(v.number()); }
+  static Finite get(const Value& v) noexcept { return Finite{v.number()}; }
+  static std::string kind() { return "a finite number"; }
 };
 
 template <class I>
@@ -102,6 +118,26 @@ struct Arg<std::optional<T>> {
 template <class T>
 using arg_t = Arg<std::remove_cvref_t<T>>;
 
+// How a parameter takes numbers: not at all, only finite ones, or any.
+enum class Numbers { none, finite, any };
+template <class T>
+struct numbers_of : std::integral_constant<Numbers, Numbers::none> {};
+template <>
+struct numbers_of<double> : std::integral_constant<Numbers, Numbers::any> {};
+template <>
+struct numbers_of<Finite> : std::integral_constant<Numbers, Numbers::finite> {};
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+struct numbers_of<I> : std::integral_constant<Numbers, Numbers::finite> {};
+template <class T>
+struct numbers_of<std::optional<T>> : numbers_of<T> {};
+
+// A function takes finite numbers only when it takes a number and every number it takes is finite.
+template <class... A>
+inline constexpr bool finite_domain_v =
+    ((numbers_of<std::remove_cvref_t<A>>::value == Numbers::finite) || ...) &&
+    ((numbers_of<std::remove_cvref_t<A>>::value != Numbers::any) && ...);
+
 template <class R>
 [[gnu::always_inline]] inline void put(Values& out, R&& r) {
   using D = std::remove_cvref_t<R>;
@@ -132,6 +168,7 @@ template <class F, class R, class... A>
 class Native final : public Function, public Typed {
  public:
   Native(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+  bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
 
   std::vector<std::string> parameters() const override { return {arg_t<A>::kind()...}; }
   std::optional<std::size_t> misfit(std::span<const Value> args) const noexcept override {

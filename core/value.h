@@ -251,6 +251,9 @@ class Function : public Object {
   Values call(std::span<const Value> args) const noexcept;
   const std::string& name() const noexcept { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
+  // True when every number the function takes must be finite (a level, count, floor or time) and it
+  // takes at least one: its results are then never NaN or infinite.
+  virtual bool finite_domain() const noexcept { return false; }
 
  protected:
   virtual void invoke(std::span<const Value> args, Values& out) const = 0;

@@ -61,7 +61,7 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
       // A JSON array is one list argument; [] an empty table.
       {{"call", "g_global", "send", "@self", "[2,7]", "[]"}, 0, {"\"args\": [\n        [2, 7],\n        []\n      ]"}, ""},
       {{"call", "TableCommon_LoadRaidFormulas", "wanmobaoku.monsterIDs", "[2,7]"}, 0, {"\"results\": []"},
-       "argument 1 is a table, expected a number"},
+       "argument 1 is a table, expected a finite number"},
       // A call whose arguments do not fit says which and what each parameter takes; exit unchanged.
       {{"call", "table_manual_common/gameconfig", "hurt_formulas.default"}, 0,
        {"\"errors\": [\n    \"table_manual_common/gameconfig.hurt_formulas.default(a number, a number): argument 1 is missing, expected a number\""},

@@ -5,6 +5,7 @@
 
 #include "cli/schedule_cmd.h"
 #include "config/world.h"
+#include "core/build.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
 
@@ -74,6 +75,20 @@ TEST(ScheduleCommand, OpenState) {
   out = schedule({"TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"});  // Wednesday
   EXPECT_EQ(out.get("open"), Value(false));
   EXPECT_EQ(out.get("windows").get(1).get("open"), Value(false));
+
+  // The guild's defence event writes its window as startCron and endCron: Wednesday and Friday,
+  // 19:40 to 20:10 (2026-12-30 is a Wednesday).
+  struct Case {
+    const char* at;
+    bool open;
+  } defence[] = {{"2026-12-30T19:39", false}, {"2026-12-30T19:40", true}, {"2026-12-30T20:09:59", true},
+                 {"2026-12-30T20:10", false}, {"2026-12-31T19:50", false}, {"2027-01-01T19:50", true}};
+  for (const Case& c : defence) {
+    out = schedule({"TableCommon_LoadFaction.defendGoddessConfig", "--at", c.at, "--open"});
+    EXPECT_EQ(out.get("open"), Value(c.open)) << c.at;
+  }
+  EXPECT_EQ(out.get("opened"), Value("2027-01-01T19:40:00 Fri"));
+  EXPECT_EQ(out.get("closes"), Value("2027-01-01T20:10:00 Fri"));
 
   out = schedule({"TableServer_Time.treasureConfig", "--at", "2026-12-26T10:00", "--open"});
   EXPECT_EQ(out.get("up"), Value(true));
@@ -146,6 +161,23 @@ TEST(ScheduleCheck, FindsEveryBadExpression) {
   EXPECT_NE(by_where["TableServer_Time.luakStore.2"].find("expected 5 fields"), std::string::npos);
   EXPECT_NE(by_where["TableServer_Time.extraNote"].find("expected 5 fields"), std::string::npos);
   EXPECT_NE(by_where["TableCommon_LoadLocalGameConfig.reset"].find("month field"), std::string::npos);
+}
+
+// Every schedule window of the loaded tables reads, whatever its two field names; one that does not
+// is listed where it stands. A dated window of date-time records is not a schedule window.
+TEST(ScheduleCheck, FindsEveryWindowItCannotRead) {
+  cfg::World w;
+  std::size_t checked = 0;
+  ASSERT_TRUE(cli::bad_schedule_expressions(w, checked).empty());
+  Value faction = w.lookup("TableCommon_LoadFaction");
+  faction.set("halfWindow", rec({{"startCron", "40 19 * * 4"}}));
+  faction.set("mixedWindow", rec({{"startCron", "40 19 * * 4"}, {"endTime", "10 20 * * 4"}}));
+  faction.set("datedWindow", rec({{"startTime", rec({{"year", 2026}})}, {"endTime", rec({{"year", 2027}})}}));
+  const auto bad = cli::bad_schedule_expressions(w, checked);
+  std::map<std::string, std::string> by_where(bad.begin(), bad.end());
+  ASSERT_EQ(bad.size(), 2u);
+  EXPECT_NE(by_where["TableCommon_LoadFaction.halfWindow"].find("endCron: missing"), std::string::npos);
+  EXPECT_NE(by_where["TableCommon_LoadFaction.mixedWindow"].find(": missing"), std::string::npos);
 }
 
 }  // namespace
