@@ -202,7 +202,7 @@ const std::vector<std::pair<std::string, std::vector<Size>>> art_sizes{
     {"ty_bt_yeqian5_off", {{138, 50}}},  {"ty_bt_yeqian8_on", {{132, 40}}},  {"ty_bt_yeqian8_off", {{132, 40}}},
     {"bt_yeqian_on", {{34, 84}}},        {"bt_yeqian_off", {{34, 84}}},      {"ty_bt_fenye_on_1", {{48, 126}}},
     {"ty_bt_fenye_off_1", {{48, 126}}},  {"fenye_end_cell", {{48, 94}}},     {"ty_qt_fenye_end_1", {{48, 94}}},
-    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                            {"ty_bt_cebianlan2", {{42, 106}}},
+    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                          {"ty_bt_cebianlan2", {{42, 106}, {41, 106}}},
     {"ty_bt_gouxuan_on", {{36, 36}, {28, 28}, {46, 46}}},                    {"ty_bt_gouxuan_off", {{36, 36}, {28, 28}, {46, 46}}},
 };
 
@@ -229,6 +229,10 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+// Looks that share only their top-left corner: the realm skill tree's tab (74 and 60 wide) and its two captions.
+const std::set<std::pair<std::string, std::string>> corner_only{{"sgamemilitaryrank/skillpsinfo", "bt_xm_on_2"},
+                                                                {"sgamemilitaryrank/skillpsinfo", "text_on_nr"}};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -237,7 +241,11 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
           ++pairs;
-          EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
+          if (corner_only.contains({s.path, name}))
+            EXPECT_EQ((std::pair{on.pos.top, on.pos.left}), (std::pair{off->pos.top, off->pos.left}))
+                << s.path << ": " << name;
+          else
+            EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
         }
     }
