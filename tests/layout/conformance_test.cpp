@@ -294,6 +294,8 @@ const std::vector<Palette> palettes{
     {"sgamelogin/serverlistpsinfo", {"off-white", "lighter brown", "orange"}, {}},
     {"sgamenewhome/newmainpsinfo", {"off-white"}, {}},
     {"sgamenewhome/buff21/psinfo", {}, {{51, 254, 67}, {255, 251, 229}}},
+    {"sgamemilitaryrank/composetip", {"brown", "dark brown", "light green", "off-white", "lighter brown"}, {}},
+    {"sgamenewfriend/mailpsinfo", {"tab on", "tab off", "darkest brown", "brown", "green", "white"}, {}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
