@@ -43,21 +43,49 @@ const std::pair<int, int> v639{639, 1136}, v641{641, 1136}, h1135{640, 1135}, h1
 INSTANTIATE_TEST_SUITE_P(
     Realm, RealmShape,
     ::testing::Values(
-        Shape{stage, 13, {{"text_jieduantitle1", v639}, {"text_shuxing1", h1135}, {"text_shuxing2", h1135},
-                          {"text_shuxing3", h1135}, {"text_shuxing4", h1135}, {"text_shuxing5", h1135},
-                          {"text_shuxing6", h1135}}},
-        Shape{elixir, 11, {{"text_zongzhanli", h1135}, {"text_sxshangxian_2", v639}, {"text_shangxianshuoming", h1135}}},
-        Shape{cultivation, 52, {{"zi_xiaofenye", v639}, {"zi_xiaofenye__en", v639}, {"text_shuoming", v639},
-                                {"zi_hecheng", h1135}, {"zi_baocun", h1135}, {"zi_fangqi", h1135},
-                                {"zi_chongsui", h1135}}},
+        Shape{stage,
+              13,
+              {{"text_jieduantitle1", v639},
+               {"text_shuxing1", h1135},
+               {"text_shuxing2", h1135},
+               {"text_shuxing3", h1135},
+               {"text_shuxing4", h1135},
+               {"text_shuxing5", h1135},
+               {"text_shuxing6", h1135}}},
+        Shape{
+            elixir, 11, {{"text_zongzhanli", h1135}, {"text_sxshangxian_2", v639}, {"text_shangxianshuoming", h1135}}},
+        Shape{cultivation,
+              52,
+              {{"zi_xiaofenye", v639},
+               {"zi_xiaofenye__en", v639},
+               {"text_shuoming", v639},
+               {"zi_hecheng", h1135},
+               {"zi_baocun", h1135},
+               {"zi_fangqi", h1135},
+               {"zi_chongsui", h1135}}},
         Shape{compose, 22, {{"zi_title", {641, 1135}}, {"text_hecheng1", v639}, {"text_hecheng2", v639}}},
-        Shape{tree, 67, {{"text_tishi", {639, 1137}}, {"text_tishi__en", {639, 1137}}, {"text_tishi__vn", {639, 1137}},
-                         {"text_on_nr", h1137}, {"text_on_nr__en", h1137}, {"text_on_nr__vn", h1137},
-                         {"text_off_nr", h1135}, {"text_off_nr__en", h1135}, {"text_off_nr__vn", h1135},
-                         {"text_yijihuo_title__en", v639}, {"text_jingjie_name__en", {639, 1135}}}},
-        Shape{skill_stage, 11, {{"text_jieduantitle1", v639}, {"text_shuxing1", h1135}, {"text_shuxing2", h1135},
-                                {"text_shuxing3", h1135}, {"text_shuxing4", h1135}, {"text_shuxing5", h1135},
-                                {"text_shuxing6", h1135}}},
+        Shape{tree,
+              67,
+              {{"text_tishi", {639, 1137}},
+               {"text_tishi__en", {639, 1137}},
+               {"text_tishi__vn", {639, 1137}},
+               {"text_on_nr", h1137},
+               {"text_on_nr__en", h1137},
+               {"text_on_nr__vn", h1137},
+               {"text_off_nr", h1135},
+               {"text_off_nr__en", h1135},
+               {"text_off_nr__vn", h1135},
+               {"text_yijihuo_title__en", v639},
+               {"text_jingjie_name__en", {639, 1135}}}},
+        Shape{skill_stage,
+              11,
+              {{"text_jieduantitle1", v639},
+               {"text_shuxing1", h1135},
+               {"text_shuxing2", h1135},
+               {"text_shuxing3", h1135},
+               {"text_shuxing4", h1135},
+               {"text_shuxing5", h1135},
+               {"text_shuxing6", h1135}}},
         Shape{unlock, 24, {}}),
     [](const auto& info) {
       std::string name = info.param.path.substr(info.param.path.find('/') + 1);
@@ -264,8 +292,7 @@ TEST(RealmScreens, ComposePopUpOnlyItsEnglishTabCaptionCarriesLineSpace) {
   for (const auto& [name, line_space] : line_spaces(shipped(compose)))
     EXPECT_EQ(line_space, name == "zi_fenyetitle__en" ? std::optional(0) : std::nullopt) << name;
   for (const std::string& path : {stage, elixir, cultivation, tree, skill_stage, unlock})
-    for (const auto& [name, line_space] : line_spaces(shipped(path)))
-      EXPECT_TRUE(line_space) << path << " " << name;
+    for (const auto& [name, line_space] : line_spaces(shipped(path))) EXPECT_TRUE(line_space) << path << " " << name;
 }
 
 TEST(RealmScreens, ComposePopUpItemsAndPanel) {
@@ -285,12 +312,14 @@ TEST(RealmScreens, ComposePopUpItemsAndPanel) {
 
 TEST(RealmScreens, SkillTreeNodesRepeatDownTheColumnWithinAPixel) {
   const Descriptor d = shipped(tree);
-  const std::vector<std::array<std::string, 3>> rows{
-      {"mb_xm_5_1", "mb_xm_5_2", "mb_xm_5_3"},     {"jinneg_apply_5", "jinneg_apply_6", "jinneg_apply_7"},
-      {"ty_suo_5", "ty_suo_6", "ty_suo_7"},        {"qt_xm_1", "qt_xm_1_2", "qt_xm_1_3"},
-      {"qt_xm_2", "qt_xm_2_2", "qt_xm_2_3"},       {"bt_xm_1", "bt_xm_1_2", "bt_xm_1_3"},
-      {"text_jihuoanniu", "text_jihuoanniu_2", "text_jihuoanniu_3"},
-      {"zi_xm_1", "zi_xm_1_2", "zi_xm_1_3"}};
+  const std::vector<std::array<std::string, 3>> rows{{"mb_xm_5_1", "mb_xm_5_2", "mb_xm_5_3"},
+                                                     {"jinneg_apply_5", "jinneg_apply_6", "jinneg_apply_7"},
+                                                     {"ty_suo_5", "ty_suo_6", "ty_suo_7"},
+                                                     {"qt_xm_1", "qt_xm_1_2", "qt_xm_1_3"},
+                                                     {"qt_xm_2", "qt_xm_2_2", "qt_xm_2_3"},
+                                                     {"bt_xm_1", "bt_xm_1_2", "bt_xm_1_3"},
+                                                     {"text_jihuoanniu", "text_jihuoanniu_2", "text_jihuoanniu_3"},
+                                                     {"zi_xm_1", "zi_xm_1_2", "zi_xm_1_3"}};
   for (const auto& row : rows) {
     const Element first = at(d, row[0]);
     int top = first.pos.top;
@@ -311,9 +340,9 @@ TEST(RealmScreens, SkillTreeNodesRepeatDownTheColumnWithinAPixel) {
     EXPECT_EQ(centre2_x(at(d, lock).pos), centre2_x(at(d, slot).pos)) << lock;
     EXPECT_LE(std::abs(centre2_y(at(d, lock).pos) - centre2_y(at(d, slot).pos)), 2) << lock;
   }
-  for (const auto& [base, line] : {std::pair{"qt_xm_1", "qt_xm_2"}, std::pair{"qt_xm_1_2", "qt_xm_2_2"},
-                                   std::pair{"qt_xm_1_3", "qt_xm_2_3"}, std::pair{"qt_xm_3", "qt_xm_4"},
-                                   std::pair{"qt_xm_3_2", "qt_xm_4_2"}})
+  for (const auto& [base, line] :
+       {std::pair{"qt_xm_1", "qt_xm_2"}, std::pair{"qt_xm_1_2", "qt_xm_2_2"}, std::pair{"qt_xm_1_3", "qt_xm_2_3"},
+        std::pair{"qt_xm_3", "qt_xm_4"}, std::pair{"qt_xm_3_2", "qt_xm_4_2"}})
     expect_inset(d, {base, line, 5});
   // The column template shares the list area's corner; the horizontal connector reaches 39 px into the next column.
   expect_offset(d, {"jineng_tableview", "jineng_cell", 0, 0});
