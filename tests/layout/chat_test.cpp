@@ -15,7 +15,7 @@ using namespace testing;
 const std::string chat = "sgamechat/chatpsinfo";
 const std::string link = "sgamechat/linkpsinfo";
 
-TEST(ChatScreens, ElementCountsBoxesStoredOneOffAndLineSpace) {
+TEST(ChatScreens, CountsBoxesStoredOneOffPaletteAndLineSpace) {
   const Descriptor c = shipped(chat), l = shipped(link);
   EXPECT_EQ(c.size(), 76u);
   EXPECT_EQ(l.size(), 38u);
@@ -34,6 +34,14 @@ TEST(ChatScreens, ElementCountsBoxesStoredOneOffAndLineSpace) {
                                   {"text_anniu_fasong", v641},
                                   {"text_guanggao2", {639, 1137}}}));
   EXPECT_EQ(uneven_sums(l), Sums{});
+  EXPECT_EQ(sizes_by_colour(c), (SizesByColour{{{55, 137, 199}, {16}},
+                                               {{80, 55, 4}, {15, 17}},
+                                               {{171, 77, 15}, {20}},
+                                               {{237, 27, 18}, {15}},
+                                               {{246, 245, 232}, {16, 20}},
+                                               {{254, 235, 193}, {16}},
+                                               {{255, 255, 255}, {13}}}));
+  EXPECT_EQ(sizes_by_colour(l), (SizesByColour{{{246, 245, 232}, {18}}, {{251, 237, 206}, {18, 20}}}));
   // The chat panel's 25 texts carry no lineSpace at all; the insert panel's carry 0.
   const auto chat_spaces = line_spaces(c);
   EXPECT_EQ(chat_spaces.size(), 25u);

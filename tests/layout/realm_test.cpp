@@ -26,16 +26,18 @@ const std::string unlock = "sgamemilitaryrank/xianmounlock/psinfo";
 struct Shape {
   std::string path;
   std::size_t elements;
-  Sums uneven;  // the text boxes stored one off, as stored
+  Sums uneven;          // the text boxes stored one off, as stored
+  SizesByColour sizes;  // the palette of the screen's base texts
 };
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
 
 class RealmShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(RealmShape, ElementCountAndTheBoxesStoredOneOff) {
+TEST_P(RealmShape, ElementCountBoxesStoredOneOffAndPalette) {
   const Descriptor d = shipped(GetParam().path);
   EXPECT_EQ(d.size(), GetParam().elements);
   EXPECT_EQ(uneven_sums(d), GetParam().uneven);
+  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
 }
 
 const std::pair<int, int> v639{639, 1136}, v641{641, 1136}, h1135{640, 1135}, h1137{640, 1137};
@@ -51,9 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                {"text_shuxing3", h1135},
                {"text_shuxing4", h1135},
                {"text_shuxing5", h1135},
-               {"text_shuxing6", h1135}}},
-        Shape{
-            elixir, 11, {{"text_zongzhanli", h1135}, {"text_sxshangxian_2", v639}, {"text_shangxianshuoming", h1135}}},
+               {"text_shuxing6", h1135}},
+              {{{80, 55, 4}, {16}}, {{144, 71, 25}, {16}}}},
+        Shape{elixir,
+              11,
+              {{"text_zongzhanli", h1135}, {"text_sxshangxian_2", v639}, {"text_shangxianshuoming", h1135}},
+              {{{80, 55, 4}, {16, 20}}, {{144, 71, 25}, {16, 18}}}},
         Shape{cultivation,
               52,
               {{"zi_xiaofenye", v639},
@@ -62,8 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
                {"zi_hecheng", h1135},
                {"zi_baocun", h1135},
                {"zi_fangqi", h1135},
-               {"zi_chongsui", h1135}}},
-        Shape{compose, 22, {{"zi_title", {641, 1135}}, {"text_hecheng1", v639}, {"text_hecheng2", v639}}},
+               {"zi_chongsui", h1135}},
+              {{{80, 55, 4}, {20}},
+               {{132, 61, 15}, {20}},
+               {{144, 71, 25}, {16, 20}},
+               {{234, 79, 26}, {18}},
+               {{234, 144, 28}, {16}},
+               {{246, 245, 232}, {20}}}},
+        Shape{compose,
+              22,
+              {{"zi_title", {641, 1135}}, {"text_hecheng1", v639}, {"text_hecheng2", v639}},
+              {{{40, 207, 40}, {14}},
+               {{80, 55, 4}, {20}},
+               {{132, 61, 15}, {20}},
+               {{144, 71, 25}, {20}},
+               {{246, 245, 232}, {14, 20}}}},
         Shape{tree,
               67,
               {{"text_tishi", {639, 1137}},
@@ -76,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"text_off_nr__en", h1135},
                {"text_off_nr__vn", h1135},
                {"text_yijihuo_title__en", v639},
-               {"text_jingjie_name__en", {639, 1135}}}},
+               {"text_jingjie_name__en", {639, 1135}}},
+              {{{144, 71, 25}, {20}}, {{246, 245, 232}, {16, 20}}}},
         Shape{skill_stage,
               11,
               {{"text_jieduantitle1", v639},
@@ -85,8 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                {"text_shuxing3", h1135},
                {"text_shuxing4", h1135},
                {"text_shuxing5", h1135},
-               {"text_shuxing6", h1135}}},
-        Shape{unlock, 24, {}}),
+               {"text_shuxing6", h1135}},
+              {{{80, 55, 4}, {16}}, {{144, 71, 25}, {16}}}},
+        Shape{unlock,
+              24,
+              {},
+              {{{205, 240, 255}, {16}}, {{234, 144, 28}, {20}}, {{246, 245, 232}, {20}}, {{254, 235, 193}, {16}}}}),
     [](const auto& info) {
       std::string name = info.param.path.substr(info.param.path.find('/') + 1);
       std::replace(name.begin(), name.end(), '/', '_');

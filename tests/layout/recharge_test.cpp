@@ -23,15 +23,17 @@ struct Shape {
   std::size_t elements;
   Sums uneven;                          // the text boxes stored one off, as stored
   std::map<std::string, int> spacings;  // the texts whose lineSpace is not 0
+  SizesByColour sizes;                  // the palette of the screen's base texts
 };
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
 
 class RechargeShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(RechargeShape, ElementCountBoxesStoredOneOffAndLineSpaces) {
+TEST_P(RechargeShape, CountBoxesStoredOneOffPaletteAndLineSpaces) {
   const Descriptor d = shipped(GetParam().path);
   EXPECT_EQ(d.size(), GetParam().elements);
   EXPECT_EQ(uneven_sums(d), GetParam().uneven);
+  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
   std::map<std::string, int> spacings;
   for (const auto& [name, line_space] : line_spaces(d)) {
     EXPECT_TRUE(line_space) << name;  // every text carries the field, 0 where the screen gives none
@@ -42,21 +44,32 @@ TEST_P(RechargeShape, ElementCountBoxesStoredOneOffAndLineSpaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     RechargeScreens, RechargeShape,
-    ::testing::Values(Shape{recharge, 19, {{"text_nr", {639, 1137}}, {"text_vipexp", {641, 1136}}}, {}},
-                      Shape{daily, 33, {{"zi_fenye", {640, 1137}}}, {{"text_leijichongzhi", 6}}},
-                      Shape{first,
-                            26,
-                            {{"text_shuoming", {639, 1136}}, {"text_shuoming__vn", {639, 1136}}},
-                            {{"text_shuoming", 8}, {"text_shuoming__vn", 10}}},
-                      Shape{vip,
-                            43,
-                            {{"text_time", {639, 1136}},
-                             {"zi_qianwang", {639, 1136}},
-                             {"zi_qianwang__vn", {639, 1136}},
-                             {"text_jindutiao", {641, 1136}},
-                             {"zi_teqyan", {640, 1135}},
-                             {"zi_teqyan__vn", {640, 1135}}},
-                            {{"zi_yeqian_nr1", 2}, {"zi_yeqian_nr2", 2}}}),
+    ::testing::Values(
+        Shape{recharge,
+              19,
+              {{"text_nr", {639, 1137}}, {"text_vipexp", {641, 1136}}},
+              {},
+              {{{24, 204, 0}, {18}}, {{246, 245, 232}, {18}}, {{255, 226, 93}, {14, 15}}}},
+        Shape{daily,
+              33,
+              {{"zi_fenye", {640, 1137}}},
+              {{"text_leijichongzhi", 6}},
+              {{{80, 55, 4}, {18}}, {{246, 245, 232}, {15, 16, 20}}, {{254, 235, 193}, {15, 16}}}},
+        Shape{first,
+              26,
+              {{"text_shuoming", {639, 1136}}, {"text_shuoming__vn", {639, 1136}}},
+              {{"text_shuoming", 8}, {"text_shuoming__vn", 10}},
+              {{{144, 71, 25}, {18}}}},
+        Shape{vip,
+              43,
+              {{"text_time", {639, 1136}},
+               {"zi_qianwang", {639, 1136}},
+               {"zi_qianwang__vn", {639, 1136}},
+               {"text_jindutiao", {641, 1136}},
+               {"zi_teqyan", {640, 1135}},
+               {"zi_teqyan__vn", {640, 1135}}},
+              {{"zi_yeqian_nr1", 2}, {"zi_yeqian_nr2", 2}},
+              {{{80, 55, 4}, {17, 18}}, {{144, 71, 25}, {18}}, {{246, 245, 232}, {18, 20}}, {{255, 255, 255}, {18}}}}),
     [](const auto& info) { return info.param.path.substr(0, info.param.path.find('/')); });
 
 TEST(RechargeScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {

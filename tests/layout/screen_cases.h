@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,16 @@ inline std::map<std::string, std::optional<int>> line_spaces(const Descriptor& d
   std::map<std::string, std::optional<int>> out;
   for (const auto& [name, e] : d)
     if (e.text) out[name] = e.text->lineSpace;
+  return out;
+}
+
+// The colours of a descriptor's base texts, each with the font sizes it is set at (variants left out).
+using SizesByColour = std::map<std::tuple<int, int, int>, std::set<int>>;
+inline SizesByColour sizes_by_colour(const Descriptor& d) {
+  SizesByColour out;
+  for (const auto& [name, e] : d)
+    if (e.text && !split_variant(name))
+      out[{e.text->color.r, e.text->color.g, e.text->color.b}].insert(e.text->fontSize);
   return out;
 }
 

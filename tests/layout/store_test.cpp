@@ -20,21 +20,30 @@ const std::string store = "sgameluckwheel/storepsinfo";
 struct Shape {
   std::string path;
   std::size_t elements;
-  Sums uneven;  // the text boxes stored one off, as stored
+  Sums uneven;          // the text boxes stored one off, as stored
+  SizesByColour sizes;  // the palette of the screen's base texts
 };
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
 
 class StoreShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(StoreShape, ElementCountTheBoxesStoredOneOffAndLineSpaceOnEveryText) {
+TEST_P(StoreShape, CountBoxesStoredOneOffPaletteAndLineSpaceOnEveryText) {
   const Descriptor d = shipped(GetParam().path);
   EXPECT_EQ(d.size(), GetParam().elements);
   EXPECT_EQ(uneven_sums(d), GetParam().uneven);
+  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
   for (const auto& [name, line_space] : line_spaces(d)) EXPECT_TRUE(line_space) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, StoreShape,
-                         ::testing::Values(Shape{mall, 39, {{"text_ziyeqian__en", {641, 1135}}}},
+                         ::testing::Values(Shape{mall,
+                                                 39,
+                                                 {{"text_ziyeqian__en", {641, 1135}}},
+                                                 {{{40, 207, 40}, {14}},
+                                                  {{80, 55, 4}, {20}},
+                                                  {{144, 71, 25}, {20}},
+                                                  {{234, 144, 28}, {20}},
+                                                  {{246, 245, 232}, {20}}}},
                                            Shape{tip,
                                                  51,
                                                  {{"zi_zengjiashuxing", {641, 1136}},
@@ -44,8 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Shops, StoreShape,
                                                   {"zi_zengjiashuzhi1", {640, 1137}},
                                                   {"zi_zengjiashuzhi1__en", {640, 1137}},
                                                   {"zi_goumai", {639, 1137}},
-                                                  {"text_zongjia", {640, 1137}}}},
-                                           Shape{store, 25, {}}),
+                                                  {"text_zongjia", {640, 1137}}},
+                                                 {{{40, 207, 40}, {16}},
+                                                  {{117, 117, 117}, {16}},
+                                                  {{144, 71, 25}, {16}},
+                                                  {{203, 185, 162}, {16, 18}},
+                                                  {{234, 79, 26}, {20}},
+                                                  {{234, 144, 28}, {16}},
+                                                  {{237, 27, 18}, {16}},
+                                                  {{246, 245, 232}, {16, 20}},
+                                                  {{255, 220, 74}, {16}}}},
+                                           Shape{store,
+                                                 25,
+                                                 {},
+                                                 {{{80, 55, 4}, {16}},
+                                                  {{144, 71, 25}, {16, 18}},
+                                                  {{234, 79, 26}, {18}},
+                                                  {{246, 245, 232}, {16, 20}}}}),
                          [](const auto& info) {
                            std::string name = info.param.path;
                            std::replace(name.begin(), name.end(), '/', '_');
