@@ -1,7 +1,9 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "layout/descriptor.h"
 #include "layout/reader.h"
@@ -40,6 +42,34 @@ void BM_CacheFind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.find(path, "text_scdl", "vn"));
 }
 BENCHMARK(BM_CacheFind);
+
+// Cold load of the whole root, as `gamecfg check` does it: list the descriptors, then read and parse each file.
+void BM_LoadRootCold(benchmark::State& state) {
+  std::size_t descriptors = 0, elements = 0;
+  for (auto _ : state) {
+    descriptors = elements = 0;
+    for (const std::string& name : gc::layout::list_descriptors(root, nullptr)) {
+      const auto d = gc::layout::read(root, name, nullptr);
+      if (!d) return state.SkipWithError("a descriptor did not load");
+      ++descriptors;
+      elements += d->size();
+    }
+    benchmark::DoNotOptimize(elements);
+  }
+  state.counters["descriptors"] = static_cast<double>(descriptors);
+  state.counters["elements"] = static_cast<double>(elements);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * descriptors));
+}
+BENCHMARK(BM_LoadRootCold)->Unit(benchmark::kMillisecond);
+
+// The skill tree's hint: English takes its variant (another colour), Korean falls back to the base.
+void BM_FindSkillTreeHint(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamemilitaryrank/skillpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* lang = state.range(0) ? "en" : "kr";
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_tishi", lang));
+}
+BENCHMARK(BM_FindSkillTreeHint)->Arg(0)->Arg(1);
 
 }  // namespace
 
