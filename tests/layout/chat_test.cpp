@@ -16,37 +16,34 @@ const std::string chat = "sgamechat/chatpsinfo";
 const std::string link = "sgamechat/linkpsinfo";
 
 TEST(ChatScreens, CountsBoxesStoredOneOffPaletteAndLineSpace) {
-  const Descriptor c = shipped(chat), l = shipped(link);
-  EXPECT_EQ(c.size(), 76u);
-  EXPECT_EQ(l.size(), 38u);
-  const std::pair<int, int> v641{641, 1136};
-  EXPECT_EQ(uneven_sums(c), (Sums{{"text_zonghe", v641},
-                                  {"text_shijie", v641},
-                                  {"text_xianmeng", v641},
-                                  {"text_duiwu", v641},
-                                  {"text_zudui", v641},
-                                  {"text_xitong", v641},
-                                  {"text_yaoyan", v641},
-                                  {"text_yaoyantishi", v641},
-                                  {"text_qitawenben", v641},
-                                  {"text_liaotianneirong_1", v641},
-                                  {"text_playername_1", v641},
-                                  {"text_anniu_fasong", v641},
-                                  {"text_guanggao2", {639, 1137}}}));
-  EXPECT_EQ(uneven_sums(l), Sums{});
-  EXPECT_EQ(sizes_by_colour(c), (SizesByColour{{{55, 137, 199}, {16}},
-                                               {{80, 55, 4}, {15, 17}},
-                                               {{171, 77, 15}, {20}},
-                                               {{237, 27, 18}, {15}},
-                                               {{246, 245, 232}, {16, 20}},
-                                               {{254, 235, 193}, {16}},
-                                               {{255, 255, 255}, {13}}}));
-  EXPECT_EQ(sizes_by_colour(l), (SizesByColour{{{246, 245, 232}, {18}}, {{251, 237, 206}, {18, 20}}}));
+  expect_shape({chat,
+                76,
+                {{"text_zonghe", v641},
+                 {"text_shijie", v641},
+                 {"text_xianmeng", v641},
+                 {"text_duiwu", v641},
+                 {"text_zudui", v641},
+                 {"text_xitong", v641},
+                 {"text_yaoyan", v641},
+                 {"text_yaoyantishi", v641},
+                 {"text_qitawenben", v641},
+                 {"text_liaotianneirong_1", v641},
+                 {"text_playername_1", v641},
+                 {"text_anniu_fasong", v641},
+                 {"text_guanggao2", {639, 1137}}},
+                {{{55, 137, 199}, {16}},
+                 {{80, 55, 4}, {15, 17}},
+                 {{171, 77, 15}, {20}},
+                 {{237, 27, 18}, {15}},
+                 {{246, 245, 232}, {16, 20}},
+                 {{254, 235, 193}, {16}},
+                 {{255, 255, 255}, {13}}}});
+  expect_shape({link, 38, {}, {{{246, 245, 232}, {18}}, {{251, 237, 206}, {18, 20}}}});
   // The chat panel's 25 texts carry no lineSpace at all; the insert panel's carry 0.
-  const auto chat_spaces = line_spaces(c);
+  const auto chat_spaces = line_spaces(shipped(chat));
   EXPECT_EQ(chat_spaces.size(), 25u);
   for (const auto& [name, line_space] : chat_spaces) EXPECT_FALSE(line_space) << name;
-  for (const auto& [name, line_space] : line_spaces(l)) EXPECT_EQ(line_space, 0) << name;
+  for (const auto& [name, line_space] : line_spaces(shipped(link))) EXPECT_EQ(line_space, 0) << name;
 }
 
 TEST(ChatScreens, ChannelTabsAndCaptionsStep44Down) {

@@ -16,20 +16,20 @@ const std::string mail = "sgamenewfriend/mailpsinfo";
 const std::string friends = "sgamenewfriend/newfriendpsinfo";
 
 TEST(MailScreens, CountsBoxesStoredOneOffPaletteAndLineSpace) {
+  expect_shape({mail,
+                40,
+                {{"zi_fujian", h1135}, {"zi_yijiantiqu", h1137}},
+                {{{2, 175, 0}, {18}},
+                 {{57, 40, 12}, {18, 20}},
+                 {{132, 61, 15}, {18, 20}},
+                 {{204, 186, 146}, {20}},
+                 {{255, 255, 232}, {20}},
+                 {{255, 255, 255}, {20}}}});
+  expect_shape({friends,
+                17,
+                {{"zi_fanhuiliaotian", v641}},
+                {{{132, 61, 15}, {20}}, {{144, 71, 25}, {16}}, {{246, 245, 232}, {16}}, {{255, 255, 255}, {20}}}});
   const Descriptor m = shipped(mail), f = shipped(friends);
-  EXPECT_EQ(m.size(), 40u);
-  EXPECT_EQ(f.size(), 17u);
-  EXPECT_EQ(uneven_sums(m), (Sums{{"zi_fujian", {640, 1135}}, {"zi_yijiantiqu", {640, 1137}}}));
-  EXPECT_EQ(uneven_sums(f), (Sums{{"zi_fanhuiliaotian", {641, 1136}}}));
-  EXPECT_EQ(sizes_by_colour(m), (SizesByColour{{{2, 175, 0}, {18}},
-                                               {{57, 40, 12}, {18, 20}},
-                                               {{132, 61, 15}, {18, 20}},
-                                               {{204, 186, 146}, {20}},
-                                               {{255, 255, 232}, {20}},
-                                               {{255, 255, 255}, {20}}}));
-  EXPECT_EQ(
-      sizes_by_colour(f),
-      (SizesByColour{{{132, 61, 15}, {20}}, {{144, 71, 25}, {16}}, {{246, 245, 232}, {16}}, {{255, 255, 255}, {20}}}));
   // No text of the mail window carries lineSpace, the side-tab captions included; every friends text carries 0.
   for (const auto& [name, line_space] : line_spaces(m)) EXPECT_FALSE(line_space) << name;
   for (const auto& [name, line_space] : line_spaces(f)) EXPECT_EQ(line_space, 0) << name;

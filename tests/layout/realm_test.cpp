@@ -23,38 +23,20 @@ const std::string tree = "sgamemilitaryrank/skillpsinfo";
 const std::string skill_stage = "sgamemilitaryrank/skill/mainpsinfo";
 const std::string unlock = "sgamemilitaryrank/xianmounlock/psinfo";
 
-struct Shape {
-  std::string path;
-  std::size_t elements;
-  Sums uneven;          // the text boxes stored one off, as stored
-  SizesByColour sizes;  // the palette of the screen's base texts
-};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
+// The stage block that the realm stage page and the skill subfolder share.
+const Sums stage_block_sums{{"text_jieduantitle1", v639}, {"text_shuxing1", h1135}, {"text_shuxing2", h1135},
+                            {"text_shuxing3", h1135},     {"text_shuxing4", h1135}, {"text_shuxing5", h1135},
+                            {"text_shuxing6", h1135}};
+const SizesByColour stage_block_palette{{{80, 55, 4}, {16}}, {{144, 71, 25}, {16}}};
 
 class RealmShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(RealmShape, ElementCountBoxesStoredOneOffAndPalette) {
-  const Descriptor d = shipped(GetParam().path);
-  EXPECT_EQ(d.size(), GetParam().elements);
-  EXPECT_EQ(uneven_sums(d), GetParam().uneven);
-  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
-}
-
-const std::pair<int, int> v639{639, 1136}, v641{641, 1136}, h1135{640, 1135}, h1137{640, 1137};
+TEST_P(RealmShape, ElementCountBoxesStoredOneOffAndPalette) { expect_shape(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Realm, RealmShape,
     ::testing::Values(
-        Shape{stage,
-              13,
-              {{"text_jieduantitle1", v639},
-               {"text_shuxing1", h1135},
-               {"text_shuxing2", h1135},
-               {"text_shuxing3", h1135},
-               {"text_shuxing4", h1135},
-               {"text_shuxing5", h1135},
-               {"text_shuxing6", h1135}},
-              {{{80, 55, 4}, {16}}, {{144, 71, 25}, {16}}}},
+        Shape{stage, 13, stage_block_sums, stage_block_palette},
         Shape{elixir,
               11,
               {{"text_zongzhanli", h1135}, {"text_sxshangxian_2", v639}, {"text_shangxianshuoming", h1135}},
@@ -96,30 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                {"text_yijihuo_title__en", v639},
                {"text_jingjie_name__en", {639, 1135}}},
               {{{144, 71, 25}, {20}}, {{246, 245, 232}, {16, 20}}}},
-        Shape{skill_stage,
-              11,
-              {{"text_jieduantitle1", v639},
-               {"text_shuxing1", h1135},
-               {"text_shuxing2", h1135},
-               {"text_shuxing3", h1135},
-               {"text_shuxing4", h1135},
-               {"text_shuxing5", h1135},
-               {"text_shuxing6", h1135}},
-              {{{80, 55, 4}, {16}}, {{144, 71, 25}, {16}}}},
+        Shape{skill_stage, 11, stage_block_sums, stage_block_palette},
         Shape{unlock,
               24,
               {},
               {{{205, 240, 255}, {16}}, {{234, 144, 28}, {20}}, {{246, 245, 232}, {20}}, {{254, 235, 193}, {16}}}}),
-    [](const auto& info) {
-      std::string name = info.param.path.substr(info.param.path.find('/') + 1);
-      std::replace(name.begin(), name.end(), '/', '_');
-      return name;
-    });
+    [](const auto& info) { return case_name(info.param.path); });
 
 // --- variants and look pairs: which fields each changes ------------------------------------------------------
 
 TEST(RealmScreens, VariantsChangeOnlyWhatTheyStateAndKeepTheRestOfTheirBase) {
-  const std::vector<std::pair<std::string, std::vector<Differs>>> cases{
+  const ScreenCases<Differs> cases{
       {elixir, {{"text_shuxing", "text_shuxing__vn", {"pos", "fontSize"}, 22}}},
       {cultivation,
        {{"text_bigtitle", "text_bigtitle__en", {"pos", "fontSize", "lineSpace"}, 14},
@@ -166,17 +135,13 @@ TEST(RealmScreens, VariantsChangeOnlyWhatTheyStateAndKeepTheRestOfTheirBase) {
         {"text_jingjie_title", "text_jineng_title", {"pos"}},
         {"text_jingjie_shuoming", "text_jineng_shuoming", {"pos"}}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Differs& c : list) expect_differs(d, c);
-  }
+  expect_all(cases, expect_differs);
 }
 
 // --- boxes related by a fixed shift ----------------------------------------------------------------------------
 
 TEST(RealmScreens, RecordsThatRepeatAnotherAtAFixedShift) {
-  const std::vector<std::pair<std::string, std::vector<Moved>>> cases{
+  const ScreenCases<Moved> cases{
       {elixir, {{"text_shuxing", "text_shuxing__vn", 0, -4}}},
       {cultivation,
        {// looks stacked on one rectangle
@@ -226,11 +191,7 @@ TEST(RealmScreens, RecordsThatRepeatAnotherAtAFixedShift) {
         {"text_anniu", "text_anniu__en", 0, -3},
         {"text_anniu", "text_anniu__vn", 0, -3}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Moved& c : list) expect_moved(d, c);
-  }
+  expect_all(cases, expect_moved);
 }
 
 // --- the stage block, shared by the realm stage page and the skill subfolder ----------------------------------

@@ -18,62 +18,52 @@ const std::string daily = "sgameeverydayrecharge/psinfo";
 const std::string first = "sgamefirstrecharge/psinfo";
 const std::string vip = "sgamefreevip/psinfo";
 
-struct Shape {
-  std::string path;
-  std::size_t elements;
-  Sums uneven;                          // the text boxes stored one off, as stored
-  std::map<std::string, int> spacings;  // the texts whose lineSpace is not 0
-  SizesByColour sizes;                  // the palette of the screen's base texts
-};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
-
 class RechargeShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(RechargeShape, CountBoxesStoredOneOffPaletteAndLineSpaces) {
-  const Descriptor d = shipped(GetParam().path);
-  EXPECT_EQ(d.size(), GetParam().elements);
-  EXPECT_EQ(uneven_sums(d), GetParam().uneven);
-  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
-  std::map<std::string, int> spacings;
-  for (const auto& [name, line_space] : line_spaces(d)) {
-    EXPECT_TRUE(line_space) << name;  // every text carries the field, 0 where the screen gives none
-    if (line_space.value_or(0) != 0) spacings[name] = *line_space;
-  }
-  EXPECT_EQ(spacings, GetParam().spacings);
-}
+TEST_P(RechargeShape, CountBoxesStoredOneOffAndPalette) { expect_shape(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     RechargeScreens, RechargeShape,
     ::testing::Values(
         Shape{recharge,
               19,
-              {{"text_nr", {639, 1137}}, {"text_vipexp", {641, 1136}}},
-              {},
+              {{"text_nr", {639, 1137}}, {"text_vipexp", v641}},
               {{{24, 204, 0}, {18}}, {{246, 245, 232}, {18}}, {{255, 226, 93}, {14, 15}}}},
         Shape{daily,
               33,
-              {{"zi_fenye", {640, 1137}}},
-              {{"text_leijichongzhi", 6}},
+              {{"zi_fenye", h1137}},
               {{{80, 55, 4}, {18}}, {{246, 245, 232}, {15, 16, 20}}, {{254, 235, 193}, {15, 16}}}},
-        Shape{first,
-              26,
-              {{"text_shuoming", {639, 1136}}, {"text_shuoming__vn", {639, 1136}}},
-              {{"text_shuoming", 8}, {"text_shuoming__vn", 10}},
-              {{{144, 71, 25}, {18}}}},
+        Shape{first, 26, {{"text_shuoming", v639}, {"text_shuoming__vn", v639}}, {{{144, 71, 25}, {18}}}},
         Shape{vip,
               43,
-              {{"text_time", {639, 1136}},
-               {"zi_qianwang", {639, 1136}},
-               {"zi_qianwang__vn", {639, 1136}},
-               {"text_jindutiao", {641, 1136}},
-               {"zi_teqyan", {640, 1135}},
-               {"zi_teqyan__vn", {640, 1135}}},
-              {{"zi_yeqian_nr1", 2}, {"zi_yeqian_nr2", 2}},
+              {{"text_time", v639},
+               {"zi_qianwang", v639},
+               {"zi_qianwang__vn", v639},
+               {"text_jindutiao", v641},
+               {"zi_teqyan", h1135},
+               {"zi_teqyan__vn", h1135}},
               {{{80, 55, 4}, {17, 18}}, {{144, 71, 25}, {18}}, {{246, 245, 232}, {18, 20}}, {{255, 255, 255}, {18}}}}),
-    [](const auto& info) { return info.param.path.substr(0, info.param.path.find('/')); });
+    [](const auto& info) { return case_name(info.param.path); });
+
+TEST(RechargeScreens, EveryTextCarriesLineSpaceZeroButTheStatedOnes) {
+  const std::map<std::string, std::map<std::string, int>> spaced{
+      {recharge, {}},
+      {daily, {{"text_leijichongzhi", 6}}},
+      {first, {{"text_shuoming", 8}, {"text_shuoming__vn", 10}}},
+      {vip, {{"zi_yeqian_nr1", 2}, {"zi_yeqian_nr2", 2}}},
+  };
+  for (const auto& [path, expected] : spaced) {
+    std::map<std::string, int> spacings;
+    for (const auto& [name, line_space] : line_spaces(shipped(path))) {
+      EXPECT_TRUE(line_space) << path << " " << name;
+      if (line_space.value_or(0) != 0) spacings[name] = *line_space;
+    }
+    EXPECT_EQ(spacings, expected) << path;
+  }
+}
 
 TEST(RechargeScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {
-  const std::vector<std::pair<std::string, std::vector<Differs>>> cases{
+  const ScreenCases<Differs> cases{
       {recharge,
        {{"zi_shuxing2", "zi_shuxing2__vn", {"pos", "fontSize"}, 20},
         {"zi_shuxing1", "zi_shuxing1__vn", {"pos", "fontSize"}, 20},
@@ -113,15 +103,11 @@ TEST(RechargeScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {
         {"qt_mianfeivip_1", "qt_mianfeivip_2", {}},
         {"text_vipexp", "text_zuigaodengji", {"pos"}}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Differs& c : list) expect_differs(d, c);
-  }
+  expect_all(cases, expect_differs);
 }
 
 TEST(RechargeScreens, VariantBoxesMoveByTheirStatedShift) {
-  const std::vector<std::pair<std::string, std::vector<Moved>>> cases{
+  const ScreenCases<Moved> cases{
       {recharge, {{"zi_shuxing2", "zi_shuxing1", -178, 0}}},
       {daily,
        {{"ty_qt_touxiangkuang_2", "ty_qt_touxiangkuang_2__vn", 0, 5},
@@ -139,15 +125,11 @@ TEST(RechargeScreens, VariantBoxesMoveByTheirStatedShift) {
         {"qt_mianfeivip_3", "qt_mianfeivip_3__vn", -23, 2},
         {"text_tequan_nr__en", "text_tequan_nr__vn", 0, 0}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Moved& c : list) expect_moved(d, c);
-  }
+  expect_all(cases, expect_moved);
 }
 
 TEST(RechargeScreens, ItemSlotsAndTouchSlotsOnTheirArt) {
-  const std::vector<std::pair<std::string, std::vector<Inset>>> cases{
+  const ScreenCases<Inset> cases{
       {recharge, {{"ty_qt_touxiangkuang1", "daojukuang_apply", 3}}},
       {daily,
        {{"ty_qt_touxiangkuang_1", "wupin_apply_1", 3},
@@ -157,11 +139,7 @@ TEST(RechargeScreens, ItemSlotsAndTouchSlotsOnTheirArt) {
       {first, {{"ty_qt_touxiangkuang", "wupin_apply", 3}}},
       {vip, {{"ty_qt_touxiangkuang", "wupin_apply", 4}, {"ty_qt_touxiangkuang__vn", "wupin_apply__vn", 4}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Inset& c : list) expect_inset(d, c);
-  }
+  expect_all(cases, expect_inset);
   // Close slots: 2 px wider to the right of the daily close art; 1 px wider on each side of the free VIP one.
   const Box daily_art = at(shipped(daily), "ty_bt_guanbi5").pos, daily_slot = at(shipped(daily), "close_apply").pos;
   EXPECT_EQ(daily_slot, (Box{daily_art.top, daily_art.bottom, daily_art.left, daily_art.right - 2, 52, 52}));

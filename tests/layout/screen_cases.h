@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -132,6 +134,41 @@ inline SizesByColour sizes_by_colour(const Descriptor& d) {
     if (e.text && !split_variant(name))
       out[{e.text->color.r, e.text->color.g, e.text->color.b}].insert(e.text->fontSize);
   return out;
+}
+
+// The sums of a text box stored one off: 639 or 641 down, 1135 or 1137 across.
+inline constexpr std::pair<int, int> v639{639, 1136}, v641{641, 1136}, h1135{640, 1135}, h1137{640, 1137};
+
+// What is stated of a whole descriptor: its element count, the text boxes stored one off and its palette.
+struct Shape {
+  std::string path;
+  std::size_t elements;
+  Sums uneven;
+  SizesByColour sizes;
+};
+inline void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
+inline void expect_shape(const Shape& s) {
+  const Descriptor d = shipped(s.path);
+  EXPECT_EQ(d.size(), s.elements) << s.path;
+  EXPECT_EQ(uneven_sums(d), s.uneven) << s.path;
+  EXPECT_EQ(sizes_by_colour(d), s.sizes) << s.path;
+}
+// The name of a parameterised case from its descriptor path: "sgamemall_mallpsinfo".
+inline std::string case_name(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '_');
+  return path;
+}
+
+// Cases by descriptor, each checked against the descriptor it names.
+template <class Case>
+using ScreenCases = std::vector<std::pair<std::string, std::vector<Case>>>;
+template <class Case>
+void expect_all(const ScreenCases<Case>& cases, void (*expect)(const Descriptor&, const Case&)) {
+  for (const auto& [path, list] : cases) {
+    SCOPED_TRACE(path);
+    const Descriptor d = shipped(path);
+    for (const Case& c : list) expect(d, c);
+  }
 }
 
 }  // namespace gc::layout::testing

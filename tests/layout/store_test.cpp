@@ -17,22 +17,11 @@ const std::string mall = "sgamemall/mallpsinfo";
 const std::string tip = "sgamemall/malltippsinfo";
 const std::string store = "sgameluckwheel/storepsinfo";
 
-struct Shape {
-  std::string path;
-  std::size_t elements;
-  Sums uneven;          // the text boxes stored one off, as stored
-  SizesByColour sizes;  // the palette of the screen's base texts
-};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.path; }
-
 class StoreShape : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(StoreShape, CountBoxesStoredOneOffPaletteAndLineSpaceOnEveryText) {
-  const Descriptor d = shipped(GetParam().path);
-  EXPECT_EQ(d.size(), GetParam().elements);
-  EXPECT_EQ(uneven_sums(d), GetParam().uneven);
-  EXPECT_EQ(sizes_by_colour(d), GetParam().sizes);
-  for (const auto& [name, line_space] : line_spaces(d)) EXPECT_TRUE(line_space) << name;
+  expect_shape(GetParam());
+  for (const auto& [name, line_space] : line_spaces(shipped(GetParam().path))) EXPECT_TRUE(line_space) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, StoreShape,
@@ -70,14 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Shops, StoreShape,
                                                   {{144, 71, 25}, {16, 18}},
                                                   {{234, 79, 26}, {18}},
                                                   {{246, 245, 232}, {16, 20}}}}),
-                         [](const auto& info) {
-                           std::string name = info.param.path;
-                           std::replace(name.begin(), name.end(), '/', '_');
-                           return name;
-                         });
+                         [](const auto& info) { return case_name(info.param.path); });
 
 TEST(ShopScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {
-  const std::vector<std::pair<std::string, std::vector<Differs>>> cases{
+  const ScreenCases<Differs> cases{
       {mall,
        {{"text_ziyeqian", "text_ziyeqian__en", {"pos", "fontSize"}, 18},
         {"text_tip", "text_tip__en", {"pos"}, 20},
@@ -108,23 +93,15 @@ TEST(ShopScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {
         {"text_shengyu", "text_shengyu__en", {"pos"}, 16},
         {"text_shuoming", "text_shuoming__kr", {"pos", "fontSize"}, 14}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Differs& c : list) expect_differs(d, c);
-  }
+  expect_all(cases, expect_differs);
 }
 
 TEST(ShopScreens, VariantBoxesMoveByTheirStatedShift) {
-  const std::vector<std::pair<std::string, std::vector<Moved>>> cases{
+  const ScreenCases<Moved> cases{
       {tip, {{"text_xianyu_num", "text_xianyu_num__en", 10, 0}, {"xianyu_apply", "xianyu_apply__en", 21, 0}}},
       {store, {{"text_jifen", "text_jifen__en", 0, 4}, {"text_shuoming", "text_shuoming__kr", 0, 2}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Moved& c : list) expect_moved(d, c);
-  }
+  expect_all(cases, expect_moved);
   // Widened variants keep one edge: the English condition grows 24 px to the left, the tip line starts 11 px in.
   const Descriptor t = shipped(tip), m = shipped(mall), s = shipped(store);
   const auto right_edge = [](const Box& b) { return b.left + b.width; };
@@ -140,7 +117,7 @@ TEST(ShopScreens, VariantBoxesMoveByTheirStatedShift) {
 
 // The card parts of a goods or exchange row, from the card's top-left corner.
 TEST(ShopScreens, CardPartsStandAtTheirOffsets) {
-  const std::vector<std::pair<std::string, std::vector<Offset>>> cases{
+  const ScreenCases<Offset> cases{
       {mall,
        {{"diban_shangcheng", "ty_qt_touxiangkuang", 13, 13},
         {"diban_shangcheng", "wupin_apply", 17, 17},
@@ -163,11 +140,7 @@ TEST(ShopScreens, CardPartsStandAtTheirOffsets) {
         {"duihuan_cell", "mb_xyzp_dh_4", 4, 0},
         {"duihuan_tableview", "duihuan_cell", 0, 4}}},
   };
-  for (const auto& [path, list] : cases) {
-    SCOPED_TRACE(path);
-    const Descriptor d = shipped(path);
-    for (const Offset& c : list) expect_offset(d, c);
-  }
+  expect_all(cases, expect_offset);
 }
 
 TEST(ShopScreens, ItemSlotsAndCloseSlots) {
