@@ -88,7 +88,6 @@ void BM_FindMarriageInformationLine(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMarriageInformationLine)->Arg(0)->Arg(1);
 
-
 // The alliance war page holds English and Vietnamese variants side by side: en and vn take theirs, zh the base.
 void BM_FindAllianceWarPage(benchmark::State& state) {
   const auto d = gc::layout::read(root, "sgamefaction/activity/mengzhan/mainpsinfo", nullptr);
@@ -98,6 +97,15 @@ void BM_FindAllianceWarPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_2", lang));
 }
 BENCHMARK(BM_FindAllianceWarPage)->Arg(0)->Arg(1)->Arg(2);
+
+// The skill tree's hint: English takes its variant (another colour), Korean falls back to the base.
+void BM_FindSkillTreeHint(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamemilitaryrank/skillpsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* lang = state.range(0) ? "en" : "kr";
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_tishi", lang));
+}
+BENCHMARK(BM_FindSkillTreeHint)->Arg(0)->Arg(1);
 
 }  // namespace
 

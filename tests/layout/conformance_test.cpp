@@ -389,7 +389,7 @@ const std::vector<std::pair<std::string, std::vector<Size>>> art_sizes{
     {"ty_bt_yeqian5_off", {{138, 50}}},  {"ty_bt_yeqian8_on", {{132, 40}}},  {"ty_bt_yeqian8_off", {{132, 40}}},
     {"bt_yeqian_on", {{34, 84}}},        {"bt_yeqian_off", {{34, 84}}},      {"ty_bt_fenye_on_1", {{48, 126}}},
     {"ty_bt_fenye_off_1", {{48, 126}}},  {"fenye_end_cell", {{48, 94}}},     {"ty_qt_fenye_end_1", {{48, 94}}},
-    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                            {"ty_bt_cebianlan2", {{42, 106}}},
+    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                          {"ty_bt_cebianlan2", {{42, 106}, {41, 106}}},
     {"ty_bt_gouxuan_on", {{36, 36}, {28, 28}, {46, 46}}},                    {"ty_bt_gouxuan_off", {{36, 36}, {28, 28}, {46, 46}}},
 };
 
@@ -429,6 +429,10 @@ const std::set<std::tuple<std::string, std::string, std::string>> not_state_pair
     {"sgamefaction/activity/therion/psinfo", "xm_jingyantiao_on", "xm_jingyantiao"},
 };
 
+// Looks that share only their top-left corner: the realm skill tree's tab (74 and 60 wide) and its two captions.
+const std::set<std::pair<std::string, std::string>> corner_only{{"sgamemilitaryrank/skillpsinfo", "bt_xm_on_2"},
+                                                                {"sgamemilitaryrank/skillpsinfo", "text_on_nr"}};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -442,7 +446,11 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
             EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
             continue;
           }
-          EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
+          if (corner_only.contains({s.path, name}))
+            EXPECT_EQ((std::pair{on.pos.top, on.pos.left}), (std::pair{off->pos.top, off->pos.left}))
+                << s.path << ": " << name;
+          else
+            EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
         }
     }
@@ -512,6 +520,8 @@ const std::vector<Palette> palettes{
     {"sgameflower/psinfo", {"lighter brown", "dark brown", "orange-red"}, {}},
     {"sgamealltask/psinfo", {"dark brown", "lighter brown", "off-white"}, {}},
     {"sgameactivityboss/kuafubossrank", {"off-white", "lighter brown", "dark brown", "brown"}, {}},
+    {"sgamemilitaryrank/composetip", {"brown", "dark brown", "light green", "off-white", "lighter brown"}, {}},
+    {"sgamenewfriend/mailpsinfo", {"tab on", "tab off", "darkest brown", "brown", "green", "white"}, {}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
