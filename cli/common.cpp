@@ -160,15 +160,19 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint) {
   // A module path names that module's own tables, even where another module of the same global
   // name is the one in force.
   if (name.find('/') != std::string::npos) {
+    // A module may register a loader beside global functions of its own; the path names the loader.
+    bool found = false;
     for (const rt::Module& m : w.tables().modules()) {
       if (m.path != name) continue;
-      if (m.kind != rt::ModuleKind::loader) fail("module \"" + name + "\" is not a loader");
+      found = true;
+      if (m.kind != rt::ModuleKind::loader) continue;
       try {
         return one_or_list(m.load());
       } catch (const std::exception& e) {
         fail("\"" + name + "\" failed to load: " + e.what());
       }
     }
+    if (found) fail("module \"" + name + "\" is not a loader");
     std::vector<std::string> paths;
     for (const rt::Module& m : w.tables().modules()) paths.emplace_back(m.path);
     fail("unknown module \"" + name + "\" (see `gamecfg list`)" + did_you_mean(name, paths));

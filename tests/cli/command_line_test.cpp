@@ -101,6 +101,9 @@ TEST(CommandLine, NamesModulesAndFaults) {
       {{"dump", "TableCommon_LoadFaction", "buidl"}, 1, {}, "no key \"buidl\"; did you mean \"build\"?"},
       {{"run", "kickAllRol"}, 1, {}, "did you mean \"kickAllRole\"?"},
       {{"dump", "table_auto/channelToAre"}, 1, {}, "did you mean \"table_auto/channelToArea\"?"},
+      // A module path names the module's loader, also where the module registers global functions beside it.
+      {{"dump", "local_cfg/table_manual_common/newTreasure", "broadcastID"}, 0, {"16"}, ""},
+      {{"dump", "local_cfg/fixFiles/gs/kickAllRole"}, 1, {}, "module \"local_cfg/fixFiles/gs/kickAllRole\" is not a loader"},
       // A typo must not fall back silently.
       {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "vi"}, 2, {}, "unknown --lang \"vi\"; known: cn, tw, en, vn, kr"},
       {{"layout", "sgamelogin/serverlistpsinfo", "text_scdl", "--lang", "tw"}, 0, {"\"text_scdl\""}, ""},
