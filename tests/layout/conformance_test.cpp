@@ -87,8 +87,9 @@ const std::vector<Template> templates{
      {{72, 72, 158, 158, 820, 496}, {159, 189, 342, 258, 536, 292}},
      {"sgamebaozang/cangku", "sgamemilitaryrank/composetip"}},
     {"selection pop-up", {"mb_xiangqianxinjiemian1"}, {{96, 96, 394, 394, 348, 448}, {96, 96, 393, 395, 348, 448}},
-     {"sgamehoroscope/psinfohecheng", "sgamelifeskill/makepsinfo", "sgamelingzhu/forgepsinfo",
-      "sgamenewforge/xiangqian/psinfo", "sgamenewforge/xilian/psinfo"}},
+     {"sgamehoroscope/psinfohecheng", "sgamelingzhu/forgepsinfo", "sgamenewforge/xiangqian/psinfo",
+      "sgamenewforge/xilian/psinfo"},
+     {"sgamelifeskill/makepsinfo"}},  // its title bar and row only
 };
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
@@ -163,12 +164,14 @@ const std::vector<std::string> touch_slots{"close_apply", "close_apply1", "close
                                            "guanbi_apply", "buttonview"};
 
 // A touch slot is centred across its art within a few pixels and, down the art, either centred on it (a slot
-// on or around the art) or inside its span (the top part of a hanging close).
+// on or around the art), or around it off centre (a small pop-up's 68 x 68 slot), or inside its span (the top
+// part of a hanging close).
 bool takes_touch_for(const Box& slot, const Box& art) {
   constexpr int few2 = 2 * 3;  // in half pixels
   auto centre2 = [](int start, int length) { return 2 * start + length; };
   if (std::abs(centre2(slot.left, slot.width) - centre2(art.left, art.width)) > few2) return false;
   if (std::abs(centre2(slot.top, slot.height) - centre2(art.top, art.height)) <= few2) return true;
+  if (slot.top <= art.top && art.top + art.height <= slot.top + slot.height) return true;
   return slot.top >= art.top - 3 && slot.top + slot.height <= art.top + art.height + 3;
 }
 
@@ -216,7 +219,7 @@ TEST(Tabs, SharedTabAndCheckBoxArtsKeepTheirSizes) {
 }
 
 // The other look of a name holding "_on": "_off" in its place, or the name without it ("bt_youjian_on" and
-// "bt_youjian", "zi_qianghuadengji__on" and "zi_qianghuadengji").
+// "bt_youjian", "zi_qianghuadengji__on" and "zi_qianghuadengji"), in that order of preference.
 std::vector<std::string> other_looks(const std::string& name) {
   std::vector<std::string> out;
   for (auto at = name.find("_on"); at != std::string::npos; at = name.find("_on", at + 1)) {
@@ -229,16 +232,28 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+bool inside(const Box& inner, const Box& outer) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+// Looks named as a pair that stand apart: the hunt page's two page tabs, each stored in the look it starts in.
+const std::set<std::pair<std::string, std::string>> looks_apart{{"sgamebaozang/uipsinfo", "dt_fenye_on"}};
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
     for (const auto& [name, on] : s.d) {
-      if (split_variant(name)) continue;
+      if (split_variant(name) || looks_apart.contains({s.path, name})) continue;
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
           ++pairs;
-          EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
+          // One rectangle within a pixel or two, or a smaller look inside the larger (a tab icon's unselected
+          // look inside its selected one).
+          EXPECT_TRUE(near(on.pos, off->pos, 2) || inside(off->pos, on.pos) || inside(on.pos, off->pos))
+              << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
+          break;
         }
     }
   EXPECT_GT(pairs, 0);  // the login screen's agreement check box is one
