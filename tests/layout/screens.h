@@ -40,6 +40,10 @@ inline bool inside(const Element& inner, const Element& outer) {
   const Rect i = rect(inner), o = rect(outer);
   return o.x0 <= i.x0 && o.y0 <= i.y0 && i.x1 <= o.x1 && i.y1 <= o.y1;
 }
+inline bool overlaps(const Element& a, const Element& b) {
+  const Rect p = rect(a), q = rect(b);
+  return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
+}
 // Twice the centre, to stay in integers.
 inline int centre_x2(const Element& e) { return 2 * e.pos.left + e.pos.width; }
 inline int centre_y2(const Element& e) { return 2 * e.pos.top + e.pos.height; }
