@@ -1,7 +1,9 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "layout/descriptor.h"
 #include "layout/reader.h"
@@ -40,6 +42,37 @@ void BM_CacheFind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.find(path, "text_scdl", "vn"));
 }
 BENCHMARK(BM_CacheFind);
+
+// Cold load of the whole descriptor root: every shipped descriptor listed, read and parsed, as `gamecfg check` and
+// a client start do.
+void BM_LoadRootCold(benchmark::State& state) {
+  const auto names = gc::layout::list_descriptors(root, nullptr);
+  if (names.empty()) return state.SkipWithError("no descriptors under the root");
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    for (const std::string& name : names) {
+      auto d = gc::layout::read(root, name, nullptr);
+      if (!d) return state.SkipWithError("a descriptor did not load");
+      elements += d->size();
+      benchmark::DoNotOptimize(d);
+    }
+  }
+  state.counters["descriptors"] = static_cast<double>(names.size());
+  state.counters["elements"] = static_cast<double>(elements);
+}
+BENCHMARK(BM_LoadRootCold)->Unit(benchmark::kMillisecond);
+
+// A lookup in the chaos-core page, which holds variants in both languages: Vietnamese and English take theirs,
+// the default language the base.
+void BM_FindChaosCore(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamelingzhu/chaoscorepsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* langs[] = {"", "en", "vn"};
+  const char* lang = langs[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_shuxingshuzhi", lang));
+}
+BENCHMARK(BM_FindChaosCore)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 
