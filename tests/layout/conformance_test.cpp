@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -259,6 +261,157 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
   EXPECT_GT(pairs, 0);  // the login screen's agreement check box is one
 }
 
+// --- tab captions, window titles and the selection pop-up's title ------------------------------------------
+
+const Template& template_named(std::string_view name) {
+  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
+}
+bool within(int value, int low, int high) { return low <= value && value <= high; }
+bool one_of(int value, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The full window's side-tab captions, one per look, written one character per line on the tab; English
+// variants 41 wide at 14, Vietnamese 39 to 41 wide at 16, 18 or 24.
+TEST(Tabs, SideTabCaptionsStandOnTheTab) {
+  int captions = 0;
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("full window").descriptors, s.path)) continue;
+    for (const char* name : {"zi_bianlan1", "zi_bianlan2", "zi_wenben1", "zi_wenben2", "zi_xianmenggaikuang1",
+                             "zi_xianmenggaikuang2"}) {
+      const Element* e = find_raw(s.d, name);
+      const Element* tab = find_raw(s.d, "ty_bt_cebianlan1");
+      if (!e) continue;
+      ++captions;
+      ASSERT_TRUE(e->is_text() && tab) << s.path << " " << name;
+      EXPECT_TRUE(within(e->pos.left, 10, 20) && within(e->pos.width, 24, 32)) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->pos.top, e->pos.height}), (std::pair{tab->pos.top, 106})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{20, Align::centre})) << s.path << " " << name;
+      EXPECT_EQ(e->text->line_space(), 0) << s.path << " " << name;
+      if (const Element* en = find_raw(s.d, std::string(name) + "__en")) {
+        EXPECT_TRUE(within(en->pos.left, 14, 15) && en->pos.width == 41 && en->text->fontSize == 14)
+            << s.path << " " << name << "__en";
+      }
+      if (const Element* vn = find_raw(s.d, std::string(name) + "__vn")) {
+        EXPECT_TRUE(within(vn->pos.width, 39, 41) && one_of(vn->text->fontSize, {16, 18, 24}))
+            << s.path << " " << name << "__vn";
+      }
+    }
+  }
+  EXPECT_GT(captions, 0);
+}
+
+// The page-tab window's two tab captions on one 21 x 40 place.
+TEST(Tabs, PageTabCaptionsShareOnePlace) {
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("page-tab window").descriptors, s.path)) continue;
+    for (const char* name : {"text_juese", "text_beibao"}) {
+      const Element* e = find_raw(s.d, name);
+      if (!e) continue;
+      ASSERT_TRUE(e->is_text()) << s.path << " " << name;
+      const Box& b = e->pos;
+      EXPECT_EQ((std::array{b.left, b.width, b.height}), (std::array{16, 21, 40})) << s.path << " " << name;
+      EXPECT_TRUE(one_of(b.top, {74, 77})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{16, Align::centre})) << s.path << " " << name;
+      EXPECT_TRUE(one_of(e->text->line_space(), {0, 4})) << s.path << " " << name;
+      if (const Element* vn = find_raw(s.d, std::string(name) + "__vn")) {
+        EXPECT_TRUE(within(vn->pos.left, 8, 10) && within(vn->pos.width, 36, 39) &&
+                    one_of(vn->text->fontSize, {16, 18, 20}))
+            << s.path << " " << name << "__vn";
+      }
+      if (const Element* en = find_raw(s.d, std::string(name) + "__en")) {
+        EXPECT_TRUE(en->pos.left == -1 && en->pos.width == 55 && en->text->fontSize == 14)
+            << s.path << " " << name << "__en";
+      }
+    }
+  }
+}
+
+// A window's title text: size 20, centre, at the top centre of its panel, in the colours its window gives.
+struct TitleRule {
+  std::string window;
+  std::vector<Color> colours;
+  std::function<bool(const Box& title, const Box& panel)> placed;
+};
+const Color off_white{246, 245, 232};
+const std::vector<TitleRule> title_rules{
+    {"big window", {off_white},
+     [](const Box& t, const Box&) { return within(t.top, 41, 44) && std::abs(t.left - t.right) <= 1; }},
+    {"medium window", {off_white},
+     [](const Box& t, const Box& p) {
+       return within(t.top, 53, 61) && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
+     }},
+    {"main panel", {{132, 61, 15}, {144, 71, 25}},
+     [](const Box& t, const Box& p) {
+       return t.top - p.top <= 40 && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
+     }},
+    {"small panel", {{132, 61, 15}, {144, 71, 25}},
+     [](const Box& t, const Box& p) {
+       return t.top - p.top <= 40 && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
+     }},
+};
+
+TEST(Titles, WindowsHoldTheirTitleText) {
+  for (const TitleRule& rule : title_rules) {
+    const Template& t = template_named(rule.window);
+    for (const Shipped& s : shipped()) {
+      if (!contains(t.descriptors, s.path)) continue;
+      const Element* panel = nullptr;
+      for (const std::string& name : t.panels)
+        if (!panel) panel = find_raw(s.d, name);
+      ASSERT_TRUE(panel) << s.path;
+      const bool titled = std::any_of(s.d.begin(), s.d.end(), [&](const auto& entry) {
+        const auto& [name, e] = entry;
+        if (split_variant(name)) return false;
+        if (!e.text)  // the all-tasks screen's title is a lettering
+          return rule.window == "main panel" && name.starts_with("zi_") && e.pos.top - panel->pos.top <= 40;
+        return e.text->fontSize == 20 && e.text->align == Align::centre &&
+               std::find(rule.colours.begin(), rule.colours.end(), e.text->color) != rule.colours.end() &&
+               rule.placed(e.pos, panel->pos);
+      });
+      EXPECT_TRUE(titled) << s.path << " has no " << rule.window << " title";
+    }
+  }
+}
+
+// A title lettering of a page-tab or full window: 44 to 52 wide (102 for four characters) and 24 to 30 high,
+// at the top, centred on the frame within 4 px.
+TEST(Titles, LetteringsAtTheTopOfTheTallWindowsAreCentred) {
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("page-tab window").descriptors, s.path) &&
+        !contains(template_named("full window").descriptors, s.path))
+      continue;
+    for (const auto& [name, e] : s.d) {
+      if (e.text || !name.starts_with("zi_") || e.pos.top > 10 || split_variant(name)) continue;
+      EXPECT_TRUE(within(e.pos.top, 5, 10)) << s.path << " " << name;
+      EXPECT_TRUE(within(e.pos.width, 44, 52) || e.pos.width == 102) << s.path << " " << name;
+      EXPECT_TRUE(within(e.pos.height, 24, 30)) << s.path << " " << name;
+      EXPECT_LE(std::abs(e.pos.left - e.pos.right), 4) << s.path << " " << name;
+    }
+  }
+}
+
+// The selection pop-up's title bar and the title on it, 15 px below the bar's top, across its width.
+TEST(Titles, SelectionPopUpTitleBar) {
+  const Template& t = template_named("selection pop-up");
+  for (const Shipped& s : shipped()) {
+    if (!contains(t.descriptors, s.path) && !contains(t.may_hold, s.path)) continue;
+    const Element* bar = find_raw(s.d, "mb_tip_biaoti");
+    const Element* title = find_raw(s.d, "text_biaotou");
+    if (!title) title = find_raw(s.d, "zi_xuanze1");
+    ASSERT_TRUE(bar && title && title->is_text()) << s.path;
+    EXPECT_EQ(size_of(*bar), (Size{334, 48})) << s.path;
+    EXPECT_EQ((std::array{title->pos.left, title->pos.top, title->pos.width, title->pos.height}),
+              (std::array{bar->pos.left, bar->pos.top + 15, 334, 29}))
+        << s.path;
+    EXPECT_EQ(title->text->color, (Color{255, 255, 255})) << s.path;
+    EXPECT_EQ((std::pair{title->text->fontSize, title->text->align}), (std::pair{20, Align::centre})) << s.path;
+    if (const Element* panel = find_raw(s.d, "mb_xiangqianxinjiemian1")) {
+      EXPECT_EQ(bar->pos.left - panel->pos.left, 7) << s.path;
+    }
+  }
+}
+
 // --- naming idioms ----------------------------------------------------------------------------------------
 
 TEST(Naming, PrefixesAndRoleWordsThatFixTheKind) {
@@ -301,6 +454,28 @@ const std::vector<Palette> palettes{
     {"sgamelogin/serverlistpsinfo", {"off-white", "lighter brown", "orange"}, {}},
     {"sgamenewhome/newmainpsinfo", {"off-white"}, {}},
     {"sgamenewhome/buff21/psinfo", {}, {{51, 254, 67}, {255, 251, 229}}},
+    {"sgamebaozang/uipsinfo", {"dark brown", "off-white", "light green", "cream"}, {{137, 75, 12}, {122, 93, 64}, {255, 0, 0}}},
+    {"sgamebaozang/cardpsinfo", {"off-white", "dark brown", "cream"}, {}},
+    {"sgamebaozang/cangku", {"lighter brown", "off-white"}, {}},
+    {"sgamecangku/psinfo", {"dark brown", "lighter brown", "off-white"}, {}},
+    {"sgameimprovement/psinfo", {"tab on", "dark brown", "brown", "darkest brown", "off-white"}, {{203, 185, 162}}},
+    {"sgamelevelguide/psinfo", {"brown", "dark brown", "lighter brown", "white"}, {}},
+    {"sgamecsactivity/psinfo", {"white", "off-white", "orange-red"}, {{43, 73, 0}}},
+    {"sgamecsstatue/psinfo", {"off-white", "brown"}, {{203, 41, 233}}},
+    {"sgamedouhun/psinfo", {"lighter brown", "orange-red"}, {}},
+    {"sgamedouhun/strongpsinfo", {"off-white", "brown", "dark brown", "lighter brown"}, {{222, 32, 8}, {203, 65, 225}}},
+    {"sgamedouhun/careerpsinfo", {"cream", "off-white"}, {}},
+    {"sgameduihuan/psinfo", {"off-white", "lighter brown", "red", "dark brown"}, {}},
+    {"sgameexchange/exchangepsinfo", {"tab on", "dark brown", "red", "lighter brown", "off-white"},
+     {{203, 185, 162}, {117, 117, 117}}},
+    {"sgameexchange/exchangebuypsinfo", {"brown"}, {{254, 254, 254}}},
+    {"sgamelifeskill/mainpsinfo", {"tab on", "tab off", "dark brown", "white", "off-white"}, {}},
+    {"sgamelifeskill/makepsinfo", {"lighter brown", "white", "darkest brown", "brown"}, {{255, 0, 24}}},
+    {"sgamelingzhu/chaoscorepsinfo", {"dark brown", "lighter brown", "off-white", "mid green", "white"}, {}},
+    {"sgamelingzhu/forgepsinfo", {"white", "darkest brown", "brown"}, {}},
+    {"sgamemap/psinfo", {"tab on", "tab off", "green", "lighter brown", "darkest brown", "white", "brown"},
+     {{54, 120, 245}}},
+    {"sgamemirror/psinfo", {"off-white", "orange", "lighter brown", "orange-red", "dark brown", "white"}, {}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
