@@ -1,0 +1,40 @@
+// Captions on the look-8 shared buttons: centred across the button, the caption's box starting 15 to 17 px
+// below the button's top rather than on its vertical centre.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/layout/screens.h"
+
+namespace gc::layout {
+namespace {
+
+using namespace testing;
+
+TEST(ButtonCaptions, LookEightCaptionsStartBelowTheButtonsTop) {
+  struct Case {
+    const char *path, *button, *caption;
+    int below;  // px from the button's top to the caption's
+  };
+  const Case cases[] = {
+      {"sgamecsactivity/psinfo", "ty_bt_newbutton_8_1", "zi_dianjiqianwan", 16},
+      {"sgamecsstatue/psinfo", "ty_bt_newbutton_8_2_1", "text_fasong", 15},
+      {"sgamecsstatue/psinfo", "ty_bt_newbutton_8_2_2", "text_fasong_2", 16},
+      {"sgamedouhun/strongpsinfo", "ty_bt_newbutton_8_1", "text_qianghua", 17},
+      {"sgameduihuan/psinfo", "ty_bt_newbutton_8_2", "text_anniu_duihuan", 17},
+      {"sgamelingzhu/chaoscorepsinfo", "ty_bt_newbutton_8_1", "text_button_qianwangshengji", 15},
+      {"sgamemirror/psinfo", "ty_bt_newbutton_8_1", "text_anniu", 16},
+  };
+  for (const Case& c : cases) {
+    const Descriptor d = load(c.path);
+    const Element& button = at(d, c.button);
+    const Element& caption = at(d, c.caption);
+    EXPECT_EQ(caption.pos.top - button.pos.top, c.below) << c.path << " " << c.caption;
+    EXPECT_NEAR(centre_x2(caption), centre_x2(button), 3) << c.path << " " << c.caption;  // within 1.5 px
+    EXPECT_EQ((std::pair{caption.text->fontSize, caption.text->align}), (std::pair{20, Align::centre}))
+        << c.path << " " << c.caption;
+    EXPECT_EQ(caption.text->color, (Color{246, 245, 232})) << c.path << " " << c.caption;
+  }
+}
+
+}  // namespace
+}  // namespace gc::layout
