@@ -123,14 +123,15 @@ TEST(ExchangeShop, EqualTwinsStackedTagsAndTheGoodsRow) {
 }
 
 TEST(ExchangeShop, TextSumsAsStored) {
-  const Descriptor d = load(shop);
-  const std::pair<const char*, Sums> cases[] = {
-      {"text_name", {641, 1136}},          {"text_name_bz", {641, 1136}},
-      {"text_jifen_num", {640, 1137}},     {"text_jifen_num_bz", {640, 1137}},
-      {"text_duihuanxianzhi_bz", {640, 1137}}, {"text_duihuanxianzhi_bz__en", {640, 1137}},
-      {"text_shangdian", {640, 1135}},
-  };
-  for (const auto& [name, expected] : cases) EXPECT_EQ(sums(at(d, name)), expected) << name;
+  expect_sums({
+      {shop, "text_name", {641, 1136}},
+      {shop, "text_name_bz", {641, 1136}},
+      {shop, "text_jifen_num", {640, 1137}},
+      {shop, "text_jifen_num_bz", {640, 1137}},
+      {shop, "text_duihuanxianzhi_bz", {640, 1137}},
+      {shop, "text_duihuanxianzhi_bz__en", {640, 1137}},
+      {shop, "text_shangdian", {640, 1135}},
+  });
 }
 
 }  // namespace

@@ -77,10 +77,7 @@ TEST(Improvement, TemplatesOffTheirListCorners) {
 
 TEST(Improvement, FrameDividerAndAnIconSlotLargerThanItsFrame) {
   const Descriptor d = load(improvement);
-  Element top = at(d, "ty_bt_guanbi");
-  top.pos.bottom += top.pos.height - 50;
-  top.pos.height = 50;
-  EXPECT_EQ(at(d, "closebtnapply"), top);
+  EXPECT_EQ(at(d, "closebtnapply"), top_of(at(d, "ty_bt_guanbi"), 50));
   EXPECT_EQ(at(d, "ty_fenxian1").pos.bottom, 0);
   EXPECT_EQ(rect(at(d, "ty_fenxian1")).y0, 34);
   const Rect slot = rect(at(d, "wupin_apply")), frame = rect(at(d, "ty_mb_touxiang"));
@@ -130,19 +127,14 @@ TEST(LevelGuide, RowsAndStackedAlternatives) {
 }
 
 TEST(Growth, TextSumsAsStored) {
-  struct Case {
-    const char *path, *name;
-    Sums sums;
-  };
-  const Case cases[] = {
+  expect_sums({
       {improvement, "text_tisheng1", {640, 1137}},   {improvement, "text_tisheng1__en", {640, 1137}},
       {improvement, "text_bianqiang1", {640, 1137}}, {improvement, "text_bianqiang2", {640, 1137}},
       {improvement, "text_yq_1", {639, 1136}},       {improvement, "text_yq_1__en", {639, 1136}},
       {improvement, "text_yq_1__vn", {639, 1136}},   {improvement, "text_bt", {641, 1136}},
       {level_guide, "text_sjzy", {639, 1135}},       {level_guide, "text_sjzy__vn", {640, 1135}},
       {level_guide, "text_jiangli", {641, 1137}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(sums(at(load(c.path), c.name)), c.sums) << c.path << " " << c.name;
+  });
   // Every other caption, row cell and twin of the level guide gives 641 down.
   for (const auto& [name, e] : load(level_guide))
     if (e.text && !name.starts_with("text_sjzy")) {

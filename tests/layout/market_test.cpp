@@ -42,10 +42,7 @@ TEST(MarketSale, SideTabCaptionIsOffTheTabAndItsTwinsOnIt) {
   // One look of the side tab, its caption named zi_wenben1, no second look.
   for (const char* absent : {"ty_bt_cebianlan2", "zi_wenben2", "zi_bianlan1", "zi_bianlan2"})
     EXPECT_FALSE(d.contains(absent)) << absent;
-  Element top = at(d, "ty_bt_guanbi");
-  top.pos.bottom += top.pos.height - 50;
-  top.pos.height = 50;
-  EXPECT_EQ(at(d, "closebtnapply"), top);
+  EXPECT_EQ(at(d, "closebtnapply"), top_of(at(d, "ty_bt_guanbi"), 50));
 }
 
 TEST(MarketSale, TextSumsAsStored) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,15 @@ inline Sums sums(const Element& e) {
 }
 inline void PrintTo(const Sums& s, std::ostream* os) { *os << "{down " << s.down << ", across " << s.across << "}"; }
 
+// Text boxes whose sums the screen's description states, one off where it says so: each is used as stored.
+struct SumsCase {
+  const char *path, *name;
+  Sums sums;
+};
+inline void expect_sums(std::initializer_list<SumsCase> cases) {
+  for (const SumsCase& c : cases) EXPECT_EQ(sums(at(load(c.path), c.name)), c.sums) << c.path << " " << c.name;
+}
+
 // Box moves that keep both sums: up by n, right by n.
 inline void up(Element& e, int n) {
   e.pos.top -= n;
@@ -68,6 +78,12 @@ inline void up(Element& e, int n) {
 inline void right(Element& e, int n) {
   e.pos.left += n;
   e.pos.right -= n;
+}
+// The top `height` px of a box (the touch slot over a hanging close's art).
+inline Element top_of(Element e, int height) {
+  e.pos.bottom += e.pos.height - height;
+  e.pos.height = height;
+  return e;
 }
 // A new span across (or down) that keeps the stored sum.
 inline void span_x(Element& e, int left, int width) {

@@ -24,20 +24,24 @@ TEST(TreasureHunt, PrizeRingSlotsSitFourInAndTheRingIsSymmetric) {
     slot.pos = {slot.pos.top - 4, slot.pos.bottom - 4, slot.pos.left - 4, slot.pos.right - 4, 78, 78};
     EXPECT_EQ(slot.pos, frame.pos) << n;
   }
-  // Mirror places about x 569 (frame 3's centre) and y 278, each within a pixel (4 in these quarter units).
-  const std::pair<int, int> across[] = {{1, 5}, {2, 4}, {3, 3}, {6, 7}, {8, 12}, {9, 11}, {10, 10}};
-  for (const auto& [a, b] : across) {
-    const Element& l = at(d, "kuang_apply_" + std::to_string(a));
-    const Element& r = at(d, "kuang_apply_" + std::to_string(b));
-    EXPECT_NEAR(centre_x2(l) + centre_x2(r), 4 * 569, 4) << a << " and " << b;
-    EXPECT_EQ(l.pos.top, r.pos.top) << a << " and " << b;
-  }
-  const std::pair<int, int> down[] = {{1, 8}, {2, 9}, {3, 10}, {4, 11}, {5, 12}, {6, 6}, {7, 7}};
-  for (const auto& [a, b] : down) {
-    const Element& t = at(d, "kuang_apply_" + std::to_string(a));
-    const Element& u = at(d, "kuang_apply_" + std::to_string(b));
-    EXPECT_NEAR(centre_y2(t) + centre_y2(u), 4 * 278, 4) << a << " and " << b;
-    EXPECT_EQ(t.pos.left, u.pos.left) << a << " and " << b;
+  // Mirror places about x 569 (frame 3's centre) and y 278, each within a pixel (4 in these quarter units):
+  // across, a pair shares its top; down, its left.
+  auto frame = [&](int n) -> const Element& { return at(d, "kuang_apply_" + std::to_string(n)); };
+  struct Mirror {
+    int a, b;
+    bool across;
+  };
+  for (const Mirror& m : {Mirror{1, 5, true}, {2, 4, true}, {3, 3, true}, {6, 7, true}, {8, 12, true}, {9, 11, true},
+                          {10, 10, true}, {1, 8, false}, {2, 9, false}, {3, 10, false}, {4, 11, false},
+                          {5, 12, false}, {6, 6, false}, {7, 7, false}}) {
+    const Element &p = frame(m.a), &q = frame(m.b);
+    if (m.across) {
+      EXPECT_NEAR(centre_x2(p) + centre_x2(q), 4 * 569, 4) << m.a << " and " << m.b;
+      EXPECT_EQ(p.pos.top, q.pos.top) << m.a << " and " << m.b;
+    } else {
+      EXPECT_NEAR(centre_y2(p) + centre_y2(q), 4 * 278, 4) << m.a << " and " << m.b;
+      EXPECT_EQ(p.pos.left, q.pos.left) << m.a << " and " << m.b;
+    }
   }
   EXPECT_EQ(at(d, "kuang_apply_2").pos.top - at(d, "kuang_apply_3").pos.top, 20);
   EXPECT_EQ(at(d, "kuang_apply_10").pos.top - at(d, "kuang_apply_9").pos.top, 19);
@@ -192,18 +196,11 @@ TEST(Warehouse, NoTextCarriesLineSpaceAndTheCloseSlotIsTheArtsTop49) {
       EXPECT_FALSE(e.text->lineSpace) << name;
     }
   EXPECT_EQ(texts, 4);
-  Element top = at(d, "ty_bt_guanbi");
-  top.pos.bottom += top.pos.height - 49;
-  top.pos.height = 49;
-  EXPECT_EQ(at(d, "closebtnapply"), top);
+  EXPECT_EQ(at(d, "closebtnapply"), top_of(at(d, "ty_bt_guanbi"), 49));
 }
 
 TEST(Treasure, TextSumsAsStored) {
-  struct Case {
-    const char *path, *name;
-    Sums sums;
-  };
-  const Case cases[] = {
+  expect_sums({
       {hunt, "text_guanggao1", {639, 1137}},      {hunt, "text_guanggao2", {639, 1137}},
       {hunt, "text_jifen_num", {639, 1136}},      {hunt, "text_jifen_num__vn", {639, 1136}},
       {hunt, "zi_chakan", {640, 1135}},           {hunt, "zi_chakan__vn", {640, 1135}},
@@ -212,8 +209,7 @@ TEST(Treasure, TextSumsAsStored) {
       {card, "text_content1__vn", {640, 1137}},   {card, "text_content1__en", {640, 1137}},
       {treasure_store, "text_rongliang", {640, 1135}}, {treasure_store, "zi_quchu", {640, 1135}},
       {treasure_store, "zi_zhengli", {640, 1135}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(sums(at(load(c.path), c.name)), c.sums) << c.path << " " << c.name;
+  });
 }
 
 TEST(Treasure, SharedButtonArtsKeepTheirCaptionColours) {
