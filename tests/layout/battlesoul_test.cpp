@@ -31,7 +31,6 @@ TEST(BattleSoul, EquipmentGridRunsInTwoColumnsOfThree) {
         << n;
   }
   EXPECT_FALSE(d.contains("ty_qt_touxiangkuang_1_1"));
-  EXPECT_EQ(d.size(), 27u);
 }
 
 TEST(BattleSoul, SoulListPiecesShareOneCentreLine) {

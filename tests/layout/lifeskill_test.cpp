@@ -85,7 +85,6 @@ TEST(LifeSkill, MainPageFrameAndInformationBlock) {
   // Three cards of 314, 8 px in and 8 px apart, fit the body panel with 6 px to spare.
   EXPECT_EQ(at(d, "mb_xiao").pos.left - at(d, "mb_dibu").pos.left, 8);
   EXPECT_EQ(at(d, "mb_dibu").pos.width - (8 + 3 * at(d, "mb_xiao").pos.width + 2 * 8), 6);
-  EXPECT_EQ(d.size(), 40u);
 }
 
 TEST(LifeSkill, ProductionPopUpRowAndEnglishTwins) {

@@ -96,7 +96,6 @@ TEST(ChaosCore, StackedElementsAndBoxesPastTheirPlates) {
       const bool tab = name == "text_juese" || name == "text_beibao";
       EXPECT_EQ(e.text->lineSpace, tab ? 4 : 0) << name;
     }
-  EXPECT_EQ(d.size(), 61u);
 }
 
 TEST(SpiritOrbForge, PopUpIsTheProductionPagesOnePixelLeft) {

@@ -1,5 +1,5 @@
-// Captions on the look-8 shared buttons: centred across the button, the caption's box starting 15 to 17 px
-// below the button's top rather than on its vertical centre.
+// Checks across the treasure, growth, cross-server, battle soul, market, life-skill, spirit-orb, map and mirror
+// screens: their stated element counts and the captions of their look-8 buttons.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +10,19 @@ namespace {
 
 using namespace testing;
 
+// The descriptors whose elements are given whole (or counted) hold exactly that many.
+TEST(ScreenCounts, DescriptorsGivenWholeHoldExactlyTheirElements) {
+  const std::pair<const char*, std::size_t> counts[] = {
+      {"sgamebaozang/cardpsinfo", 17},   {"sgamebaozang/cangku", 14},        {"sgamedouhun/psinfo", 27},
+      {"sgamedouhun/strongpsinfo", 17},  {"sgamedouhun/careerpsinfo", 6},    {"sgameexchange/exchangebuypsinfo", 18},
+      {"sgamelifeskill/mainpsinfo", 40}, {"sgamelifeskill/makepsinfo", 15},  {"sgamelingzhu/chaoscorepsinfo", 61},
+      {"sgamelingzhu/forgepsinfo", 17},
+  };
+  for (const auto& [path, count] : counts) EXPECT_EQ(load(path).size(), count) << path;
+}
+
+// Captions on the look-8 shared buttons: centred across the button, the caption's box starting 15 to 17 px
+// below the button's top rather than on its vertical centre.
 TEST(ButtonCaptions, LookEightCaptionsStartBelowTheButtonsTop) {
   struct Case {
     const char *path, *button, *caption;
