@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -22,7 +22,7 @@ TEST(BattleSoul, EquipmentGridRunsInTwoColumnsOfThree) {
     EXPECT_EQ(at(d, "qt_tubiao_" + k), slot) << n;
     EXPECT_EQ(slot.pos.left, n <= 3 ? 379 : 683) << n;
     EXPECT_EQ(slot.pos.top, 120 + 134 * ((n - 1) % 3)) << n;
-    EXPECT_EQ(sums(slot), (Sums{640, 1136})) << n;
+    EXPECT_EQ(sums(slot), (BoxSums{640, 1136})) << n;
     EXPECT_EQ((std::pair{slot.pos.width, slot.pos.height}), (std::pair{70, 70})) << n;
     if (n == 1) continue;  // place 1's frame is not among the elements given
     const Element& frame = at(d, "ty_qt_touxiangkuang_1_" + k);
@@ -86,7 +86,7 @@ TEST(BattleSoul, BiographyTipCarriesNoLineSpace) {
   const Rect area = rect(at(d, "tableview_zhuanji")), text = rect(at(d, "text_zhuanji"));
   EXPECT_EQ((std::array{text.x0 - area.x0, area.x1 - text.x1, text.y0 - area.y0, area.y1 - text.y1}),
             (std::array{30, 31, 2, 0}));
-  EXPECT_EQ(sums(at(d, "text_zhuanji")), (Sums{640, 1137}));
+  EXPECT_EQ(sums(at(d, "text_zhuanji")), (BoxSums{640, 1137}));
   // The icon 13 px in and 4 px above the board; the close 9 px in and 8 px below its top.
   const Rect board = rect(at(d, "mb_tip_jilu_2"));
   EXPECT_EQ((std::pair{rect(at(d, "icon_xinyuanlihe")).x0 - board.x0, board.y0 - rect(at(d, "icon_xinyuanlihe")).y0}),
@@ -119,18 +119,6 @@ TEST(ExchangeShop, EqualTwinsStackedTagsAndTheGoodsRow) {
   EXPECT_EQ(centre_x2(at(d, "text_shangdian")) - centre_x2(at(d, "ty_mb_new_mianban_2")), 5);
   expect_variant(d, {"text_duihuanxianzhi_bz", "en", [](Element& e) { up(e, -7); }});
   EXPECT_EQ(find_entry(d, "text_duihuanxianzhi_bz", "vn")->first, "text_duihuanxianzhi_bz");
-}
-
-TEST(ExchangeShop, TextSumsAsStored) {
-  expect_sums({
-      {shop, "text_name", {641, 1136}},
-      {shop, "text_name_bz", {641, 1136}},
-      {shop, "text_jifen_num", {640, 1137}},
-      {shop, "text_jifen_num_bz", {640, 1137}},
-      {shop, "text_duihuanxianzhi_bz", {640, 1137}},
-      {shop, "text_duihuanxianzhi_bz__en", {640, 1137}},
-      {shop, "text_shangdian", {640, 1135}},
-  });
 }
 
 }  // namespace

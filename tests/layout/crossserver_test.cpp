@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -140,7 +140,7 @@ TEST(CrossServerStatue, LetteringTwinsKeepTheCentreLine) {
     EXPECT_EQ(centre_x2(twin), centre_x2(base)) << c.base << " " << c.lang;
     EXPECT_EQ((std::array{twin.pos.top, twin.pos.bottom, twin.pos.height}),
               (std::array{base.pos.top, base.pos.bottom, base.pos.height}));
-    EXPECT_EQ(sums(twin), (Sums{640, 1136}));
+    EXPECT_EQ(sums(twin), (BoxSums{640, 1136}));
   }
   EXPECT_EQ(find(d, "zi_fadanmu", "en"), find_raw(d, "zi_fadanmu"));
   // Every text of the statue screen carries lineSpace 0.

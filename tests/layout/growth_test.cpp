@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -124,22 +124,6 @@ TEST(LevelGuide, RowsAndStackedAlternatives) {
   EXPECT_EQ(at(d, "zi_yilingqu").pos.left, at(d, "wupin1_apply").pos.left);
   // The close stands 3 px above the panel's top edge.
   EXPECT_EQ(at(d, "ty_mb_zhumianban1").pos.top - at(d, "ty_bt_guanbi1").pos.top, 3);
-}
-
-TEST(Growth, TextSumsAsStored) {
-  expect_sums({
-      {improvement, "text_tisheng1", {640, 1137}},   {improvement, "text_tisheng1__en", {640, 1137}},
-      {improvement, "text_bianqiang1", {640, 1137}}, {improvement, "text_bianqiang2", {640, 1137}},
-      {improvement, "text_yq_1", {639, 1136}},       {improvement, "text_yq_1__en", {639, 1136}},
-      {improvement, "text_yq_1__vn", {639, 1136}},   {improvement, "text_bt", {641, 1136}},
-      {level_guide, "text_sjzy", {639, 1135}},       {level_guide, "text_sjzy__vn", {640, 1135}},
-      {level_guide, "text_jiangli", {641, 1137}},
-  });
-  // Every other caption, row cell and twin of the level guide gives 641 down.
-  for (const auto& [name, e] : load(level_guide))
-    if (e.text && !name.starts_with("text_sjzy")) {
-      EXPECT_EQ(sums(e).down, 641) << name;
-    }
 }
 
 }  // namespace

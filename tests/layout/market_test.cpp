@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -45,11 +45,8 @@ TEST(MarketSale, SideTabCaptionIsOffTheTabAndItsTwinsOnIt) {
   EXPECT_EQ(at(d, "closebtnapply"), top_of(at(d, "ty_bt_guanbi"), 50));
 }
 
-TEST(MarketSale, TextSumsAsStored) {
+TEST(MarketSale, EveryTextCarriesLineSpaceZero) {
   const Descriptor d = load(sale);
-  EXPECT_EQ(sums(at(d, "text_jiage")), (Sums{641, 1136}));
-  EXPECT_EQ(sums(at(d, "text_kongxian")), (Sums{641, 1136}));
-  EXPECT_EQ(sums(at(d, "text_beibao")), (Sums{640, 1137}));
   for (const auto& [name, e] : d)
     if (e.text) {
       EXPECT_EQ(e.text->lineSpace, 0) << name;

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -41,7 +41,7 @@ TEST(Mirror, AttributeBlocksRunThreeRowsFromTheirBases) {
         EXPECT_EQ((std::array{e.pos.top, e.pos.left, e.pos.width, e.pos.height}),
                   (std::array{top, l.left, l.width, l.height}))
             << name;
-        EXPECT_EQ(sums(e), (Sums{640, 1136})) << name;
+        EXPECT_EQ(sums(e), (BoxSums{640, 1136})) << name;
         EXPECT_EQ(e.text, style.text) << name;
       }
     }

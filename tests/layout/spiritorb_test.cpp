@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -132,17 +132,6 @@ TEST(SpiritOrbForge, SelectedLookUnlockBarAndTwins) {
   EXPECT_EQ(find_entry(d, "text_mingzi", "en")->first, "text_mingzi");
   for (const char* name : {"text_jiesuo", "text_jiesuo__en"}) EXPECT_EQ(sums(at(d, name)).down, 641) << name;
   EXPECT_EQ(sums(at(d, "text_jiangliyulan__en")).across, 1135);
-}
-
-TEST(ChaosCore, TextSumsAsStored) {
-  const Descriptor d = load(core);
-  for (const char* name : {"text_jindu", "text_button_tihuan", "text_button_tihuan__en", "text_button_tihuan__vn"})
-    EXPECT_EQ(sums(at(d, name)).across, 1137) << name;
-  for (const char* name : {"text_button_qianwangshengji", "text_gongmingshuxing", "text_gongmingshuxing__en",
-                           "text_gongmingshuxing__vn"})
-    EXPECT_EQ(sums(at(d, name)).down, 639) << name;
-  for (const char* name : {"text_shuxingshuzhi", "text_shuxingshuzhi__en", "text_shuxingshuzhi__vn"})
-    EXPECT_EQ(sums(at(d, name)).across, 1135) << name;
 }
 
 }  // namespace

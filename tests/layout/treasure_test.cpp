@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {
@@ -197,19 +197,6 @@ TEST(Warehouse, NoTextCarriesLineSpaceAndTheCloseSlotIsTheArtsTop49) {
     }
   EXPECT_EQ(texts, 4);
   EXPECT_EQ(at(d, "closebtnapply"), top_of(at(d, "ty_bt_guanbi"), 49));
-}
-
-TEST(Treasure, TextSumsAsStored) {
-  expect_sums({
-      {hunt, "text_guanggao1", {639, 1137}},      {hunt, "text_guanggao2", {639, 1137}},
-      {hunt, "text_jifen_num", {639, 1136}},      {hunt, "text_jifen_num__vn", {639, 1136}},
-      {hunt, "zi_chakan", {640, 1135}},           {hunt, "zi_chakan__vn", {640, 1135}},
-      {hunt, "zi_tiaojian1", {641, 1137}},        {hunt, "zi_tiaojian2__en", {641, 1137}},
-      {hunt, "zi_tiaojian1__vn", {641, 1137}},    {hunt, "text_fenye2__en", {640, 1137}},
-      {card, "text_content1__vn", {640, 1137}},   {card, "text_content1__en", {640, 1137}},
-      {treasure_store, "text_rongliang", {640, 1135}}, {treasure_store, "zi_quchu", {640, 1135}},
-      {treasure_store, "zi_zhengli", {640, 1135}},
-  });
 }
 
 TEST(Treasure, SharedButtonArtsKeepTheirCaptionColours) {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tests/layout/screens.h"
+#include "tests/layout/relations.h"
 
 namespace gc::layout {
 namespace {

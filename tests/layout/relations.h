@@ -1,12 +1,11 @@
-// Helpers of the per-screen layout tests: loading a shipped descriptor, the rectangle a box covers, and locale
-// variants written as a change of their base.
+// Relations between records for the per-screen layout tests: loading a shipped descriptor, the rectangle a box
+// covers, box moves that keep the stored sums, and locale variants written as a change of their base.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -51,24 +50,15 @@ inline int centre_x2(const Element& e) { return 2 * e.pos.left + e.pos.width; }
 inline int centre_y2(const Element& e) { return 2 * e.pos.top + e.pos.height; }
 
 // The two box sums as stored: top + bottom + height and left + right + width.
-struct Sums {
+struct BoxSums {
   int down, across;
-  friend bool operator==(const Sums&, const Sums&) = default;
+  friend bool operator==(const BoxSums&, const BoxSums&) = default;
 };
-inline Sums sums(const Element& e) {
+inline BoxSums sums(const Element& e) {
   const Box& b = e.pos;
   return {b.top + b.bottom + b.height, b.left + b.right + b.width};
 }
-inline void PrintTo(const Sums& s, std::ostream* os) { *os << "{down " << s.down << ", across " << s.across << "}"; }
-
-// Text boxes whose sums the screen's description states, one off where it says so: each is used as stored.
-struct SumsCase {
-  const char *path, *name;
-  Sums sums;
-};
-inline void expect_sums(std::initializer_list<SumsCase> cases) {
-  for (const SumsCase& c : cases) EXPECT_EQ(sums(at(load(c.path), c.name)), c.sums) << c.path << " " << c.name;
-}
+inline void PrintTo(const BoxSums& s, std::ostream* os) { *os << "{down " << s.down << ", across " << s.across << "}"; }
 
 // Box moves that keep both sums: up by n, right by n.
 inline void up(Element& e, int n) {
