@@ -1,6 +1,7 @@
 // Descriptor loading (cold: file read and parse every time) and element lookup by language (warm).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -43,25 +44,25 @@ void BM_CacheFind(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheFind);
 
-// Cold load of the whole descriptor root: every shipped descriptor listed, read and parsed, as `gamecfg check` and
-// a client start do.
+// Every descriptor under the root, read and parsed from its file each time (what `gamecfg check` loads).
 void BM_LoadRootCold(benchmark::State& state) {
   const auto names = gc::layout::list_descriptors(root, nullptr);
-  if (names.empty()) return state.SkipWithError("no descriptors under the root");
+  if (names.empty()) return state.SkipWithError("no descriptor under the root");
   std::size_t elements = 0;
   for (auto _ : state) {
     elements = 0;
     for (const std::string& name : names) {
       auto d = gc::layout::read(root, name, nullptr);
-      if (!d) return state.SkipWithError("a descriptor did not load");
+      if (!d) return state.SkipWithError("descriptor did not load");
       elements += d->size();
       benchmark::DoNotOptimize(d);
     }
   }
   state.counters["descriptors"] = static_cast<double>(names.size());
   state.counters["elements"] = static_cast<double>(elements);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
 }
-BENCHMARK(BM_LoadRootCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRootCold);
 
 // A lookup in the chaos-core page, which holds variants in both languages: Vietnamese and English take theirs,
 // the default language the base.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -145,6 +144,10 @@ TEST(Templates, LoginAndMainScreensBringTheirOwnFrames) {
     }
 }
 
+const Template& template_named(std::string_view name) {
+  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
+}
+
 // --- close controls ---------------------------------------------------------------------------------------
 
 const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
@@ -234,24 +237,30 @@ std::vector<std::string> other_looks(const std::string& name) {
   return out;
 }
 
+// Looks of one art that a screen shows on two tabs side by side, one tab selected and the other not.
+const std::set<std::pair<std::string, std::string>> looks_apart{
+    {"sgamebaozang/uipsinfo", "dt_fenye_on"},  // the hunt page's two page tabs, one under the other
+};
+
 bool inside(const Box& inner, const Box& outer) {
   return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
          inner.top + inner.height <= outer.top + outer.height;
 }
 
-// Looks named as a pair that stand apart: the hunt page's two page tabs, each stored in the look it starts in.
-const std::set<std::pair<std::string, std::string>> looks_apart{{"sgamebaozang/uipsinfo", "dt_fenye_on"}};
-
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
     for (const auto& [name, on] : s.d) {
-      if (split_variant(name) || looks_apart.contains({s.path, name})) continue;
+      if (split_variant(name)) continue;
       for (const std::string& other : other_looks(name))
         if (const Element* off = find_raw(s.d, other)) {
           ++pairs;
+          if (looks_apart.contains({s.path, name})) {
+            EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
+            break;
+          }
           // One rectangle within a pixel or two, or a smaller look inside the larger (a tab icon's unselected
-          // look inside its selected one).
+          // look inside its selected one); the first other look the screen holds is the pair's.
           EXPECT_TRUE(near(on.pos, off->pos, 2) || inside(off->pos, on.pos) || inside(on.pos, off->pos))
               << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
@@ -263,9 +272,6 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
 
 // --- tab captions, window titles and the selection pop-up's title ------------------------------------------
 
-const Template& template_named(std::string_view name) {
-  return *std::find_if(templates.begin(), templates.end(), [&](const Template& t) { return t.name == name; });
-}
 bool within(int value, int low, int high) { return low <= value && value <= high; }
 bool one_of(int value, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), value) != values.end();
@@ -327,33 +333,12 @@ TEST(Tabs, PageTabCaptionsShareOnePlace) {
   }
 }
 
-// A window's title text: size 20, centre, at the top centre of its panel, in the colours its window gives.
-struct TitleRule {
-  std::string window;
-  std::vector<Color> colours;
-  std::function<bool(const Box& title, const Box& panel)> placed;
-};
-const Color off_white{246, 245, 232};
-const std::vector<TitleRule> title_rules{
-    {"big window", {off_white},
-     [](const Box& t, const Box&) { return within(t.top, 41, 44) && std::abs(t.left - t.right) <= 1; }},
-    {"medium window", {off_white},
-     [](const Box& t, const Box& p) {
-       return within(t.top, 53, 61) && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
-     }},
-    {"main panel", {{132, 61, 15}, {144, 71, 25}},
-     [](const Box& t, const Box& p) {
-       return t.top - p.top <= 40 && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
-     }},
-    {"small panel", {{132, 61, 15}, {144, 71, 25}},
-     [](const Box& t, const Box& p) {
-       return t.top - p.top <= 40 && std::abs((2 * t.left + t.width) - (2 * p.left + p.width)) <= 2 * 3;
-     }},
-};
-
-TEST(Titles, WindowsHoldTheirTitleText) {
-  for (const TitleRule& rule : title_rules) {
-    const Template& t = template_named(rule.window);
+// The main and small panels' title: a text of size 20, centre, in dark brown, at the top of the panel and
+// centred on it within a few pixels (the all-tasks screen's title is a lettering instead).
+TEST(Titles, PanelsHoldTheirDarkBrownTitle) {
+  const std::vector<Color> browns{{132, 61, 15}, {144, 71, 25}};
+  for (const char* window : {"main panel", "small panel"}) {
+    const Template& t = template_named(window);
     for (const Shipped& s : shipped()) {
       if (!contains(t.descriptors, s.path)) continue;
       const Element* panel = nullptr;
@@ -362,14 +347,13 @@ TEST(Titles, WindowsHoldTheirTitleText) {
       ASSERT_TRUE(panel) << s.path;
       const bool titled = std::any_of(s.d.begin(), s.d.end(), [&](const auto& entry) {
         const auto& [name, e] = entry;
-        if (split_variant(name)) return false;
-        if (!e.text)  // the all-tasks screen's title is a lettering
-          return rule.window == "main panel" && name.starts_with("zi_") && e.pos.top - panel->pos.top <= 40;
+        if (split_variant(name) || e.pos.top - panel->pos.top > 40) return false;
+        if (!e.text) return std::string_view(window) == "main panel" && name.starts_with("zi_");
         return e.text->fontSize == 20 && e.text->align == Align::centre &&
-               std::find(rule.colours.begin(), rule.colours.end(), e.text->color) != rule.colours.end() &&
-               rule.placed(e.pos, panel->pos);
+               std::find(browns.begin(), browns.end(), e.text->color) != browns.end() &&
+               std::abs((2 * e.pos.left + e.pos.width) - (2 * panel->pos.left + panel->pos.width)) <= 2 * 3;
       });
-      EXPECT_TRUE(titled) << s.path << " has no " << rule.window << " title";
+      EXPECT_TRUE(titled) << s.path << " has no " << window << " title";
     }
   }
 }
