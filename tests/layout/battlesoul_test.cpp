@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* souls = "sgamedouhun/psinfo";
 constexpr const char* strengthen = "sgamedouhun/strongpsinfo";

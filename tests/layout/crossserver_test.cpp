@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* activity = "sgamecsactivity/psinfo";
 constexpr const char* statue = "sgamecsstatue/psinfo";

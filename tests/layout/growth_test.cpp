@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* improvement = "sgameimprovement/psinfo";
 constexpr const char* level_guide = "sgamelevelguide/psinfo";

@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* main_page = "sgamelifeskill/mainpsinfo";
 constexpr const char* make_page = "sgamelifeskill/makepsinfo";

@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* sale = "sgameexchange/exchangepsinfo";
 constexpr const char* buying = "sgameexchange/exchangebuypsinfo";

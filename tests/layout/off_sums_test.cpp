@@ -11,6 +11,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 struct OffSums {
   const char* path;

@@ -12,7 +12,9 @@
 #include "layout/reader.h"
 #include "tests/layout/support.h"
 
-namespace gc::layout::testing {
+// In a namespace of their own, so that same-named helpers of other screens' tests in this one test program (an
+// `at` that returns a copy) never share a symbol with these.
+namespace gc::layout::testing::relations {
 
 inline Descriptor load(std::string_view path) {
   std::string error;
@@ -104,4 +106,4 @@ inline void expect_variant(const Descriptor& d, const VariantCase& c) {
   EXPECT_EQ(entry->second, expected) << entry->first;
 }
 
-}  // namespace gc::layout::testing
+}  // namespace gc::layout::testing::relations

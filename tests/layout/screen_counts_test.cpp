@@ -9,6 +9,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 // The descriptors whose elements are given whole (or counted) hold exactly that many.
 TEST(ScreenCounts, DescriptorsGivenWholeHoldExactlyTheirElements) {

@@ -8,6 +8,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* hunt = "sgamebaozang/uipsinfo";
 constexpr const char* card = "sgamebaozang/cardpsinfo";

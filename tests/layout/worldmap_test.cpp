@@ -10,6 +10,7 @@ namespace gc::layout {
 namespace {
 
 using namespace testing;
+using namespace testing::relations;
 
 constexpr const char* map = "sgamemap/psinfo";
 
