@@ -107,6 +107,17 @@ void BM_FindSkillTreeHint(benchmark::State& state) {
 }
 BENCHMARK(BM_FindSkillTreeHint)->Arg(0)->Arg(1);
 
+// A lookup in the chaos-core page, which holds variants in both languages: Vietnamese and English take theirs,
+// the default language the base.
+void BM_FindChaosCore(benchmark::State& state) {
+  const auto d = gc::layout::read(root, "sgamelingzhu/chaoscorepsinfo", nullptr);
+  if (!d) return state.SkipWithError("descriptor did not load");
+  const char* langs[] = {"", "en", "vn"};
+  const char* lang = langs[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(gc::layout::find(*d, "text_shuxingshuzhi", lang));
+}
+BENCHMARK(BM_FindChaosCore)->Arg(0)->Arg(1)->Arg(2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -87,8 +88,9 @@ const std::vector<Template> templates{
      {{72, 72, 158, 158, 820, 496}, {159, 189, 342, 258, 536, 292}},
      {"sgamebaozang/cangku", "sgamemilitaryrank/composetip"}},
     {"selection pop-up", {"mb_xiangqianxinjiemian1"}, {{96, 96, 394, 394, 348, 448}, {96, 96, 393, 395, 348, 448}},
-     {"sgamehoroscope/psinfohecheng", "sgamelifeskill/makepsinfo", "sgamelingzhu/forgepsinfo",
-      "sgamenewforge/xiangqian/psinfo", "sgamenewforge/xilian/psinfo"}},
+     {"sgamehoroscope/psinfohecheng", "sgamelingzhu/forgepsinfo", "sgamenewforge/xiangqian/psinfo",
+      "sgamenewforge/xilian/psinfo"},
+     {"sgamelifeskill/makepsinfo"}},  // its title bar and row only
 };
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
@@ -253,12 +255,14 @@ const std::vector<std::string> touch_slots{"close_apply", "close_apply1", "close
 const std::multimap<std::string, std::string> touch_slots_named_otherwise{{"sgamenewdaily/psinfo", "tableview3"}};
 
 // A touch slot is centred across its art within a few pixels and, down the art, either centred on it (a slot
-// on or around the art) or inside its span (the top part of a hanging close).
+// on or around the art), or around it off centre (a small pop-up's 68 x 68 slot), or inside its span (the top
+// part of a hanging close).
 bool takes_touch_for(const Box& slot, const Box& art) {
   constexpr int few2 = 2 * 3;  // in half pixels
   auto centre2 = [](int start, int length) { return 2 * start + length; };
   if (std::abs(centre2(slot.left, slot.width) - centre2(art.left, art.width)) > few2) return false;
   if (std::abs(centre2(slot.top, slot.height) - centre2(art.top, art.height)) <= few2) return true;
+  if (slot.top <= art.top && art.top + art.height <= slot.top + slot.height) return true;
   return slot.top >= art.top - 3 && slot.top + slot.height <= art.top + art.height + 3;
 }
 
@@ -373,11 +377,14 @@ TEST(Windows, SelectionPopUpsPlaceTheirTitleBarAndActionPlate) {
   const Template& t = template_named("selection pop-up");
   for (const Shipped& s : shipped()) {
     if (!contains(t.descriptors, s.path)) continue;
+    // A pop-up stored 1 px left of the template (the spirit-orb forge) moves its parts with it.
     if (const Element* bar = find_raw(s.d, "mb_tip_biaoti")) {
-      EXPECT_EQ(bar->pos, (Box{103, 489, 401, 401, 334, 48})) << s.path;
+      EXPECT_THAT(bar->pos, ::testing::AnyOf(Box{103, 489, 401, 401, 334, 48}, Box{103, 489, 400, 402, 334, 48}))
+          << s.path;
     }
     if (const Element* plate = find_raw(s.d, "mb_xiangqiancaozuo")) {
-      EXPECT_EQ(plate->pos, (Box{478, 102, 740, 250, 146, 60})) << s.path;
+      EXPECT_THAT(plate->pos, ::testing::AnyOf(Box{478, 102, 740, 250, 146, 60}, Box{478, 102, 739, 251, 146, 60}))
+          << s.path;
     }
   }
 }
@@ -403,7 +410,7 @@ TEST(Tabs, SharedTabAndCheckBoxArtsKeepTheirSizes) {
 }
 
 // The other look of a name holding "_on": "_off" in its place, or the name without it ("bt_youjian_on" and
-// "bt_youjian", "zi_qianghuadengji__on" and "zi_qianghuadengji").
+// "bt_youjian", "zi_qianghuadengji__on" and "zi_qianghuadengji"), in that order of preference.
 std::vector<std::string> other_looks(const std::string& name) {
   std::vector<std::string> out;
   for (auto at = name.find("_on"); at != std::string::npos; at = name.find("_on", at + 1)) {
@@ -419,6 +426,7 @@ std::vector<std::string> other_looks(const std::string& name) {
 // Looks of one art that a screen shows on two tabs side by side, one tab selected and the other not.
 const std::set<std::pair<std::string, std::string>> looks_apart{
     {"sgamenewforge/shenzhuang/psinfo", "ty_bt_yeqian8_on"},
+    {"sgamebaozang/uipsinfo", "dt_fenye_on"},  // the hunt page's two page tabs, one under the other
 };
 
 // Names that read as the two looks of one control but are two elements: the faction warehouse's drop-down
@@ -433,6 +441,11 @@ const std::set<std::tuple<std::string, std::string, std::string>> not_state_pair
 const std::set<std::pair<std::string, std::string>> corner_only{{"sgamemilitaryrank/skillpsinfo", "bt_xm_on_2"},
                                                                 {"sgamemilitaryrank/skillpsinfo", "text_on_nr"}};
 
+bool inside(const Box& inner, const Box& outer) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
 TEST(Tabs, StatePairsStandOnOneRectangle) {
   int pairs = 0;
   for (const Shipped& s : shipped())
@@ -444,17 +457,147 @@ TEST(Tabs, StatePairsStandOnOneRectangle) {
           ++pairs;
           if (looks_apart.contains({s.path, name})) {
             EXPECT_EQ(size_of(on), size_of(*off)) << s.path << ": " << name << " and " << other;
-            continue;
+            break;
           }
+          // One rectangle within a pixel or two, or a smaller look inside the larger (a tab icon's unselected
+          // look inside its selected one); the first other look the screen holds is the pair's.
           if (corner_only.contains({s.path, name}))
             EXPECT_EQ((std::pair{on.pos.top, on.pos.left}), (std::pair{off->pos.top, off->pos.left}))
                 << s.path << ": " << name;
           else
-            EXPECT_TRUE(near(on.pos, off->pos, 2)) << s.path << ": " << name << " and " << other;
+            EXPECT_TRUE(near(on.pos, off->pos, 2) || inside(off->pos, on.pos) || inside(on.pos, off->pos))
+                << s.path << ": " << name << " and " << other;
           EXPECT_EQ(on.is_text(), off->is_text()) << s.path << ": " << name << " and " << other;
+          break;
         }
     }
   EXPECT_GT(pairs, 0);  // the login screen's agreement check box is one
+}
+
+// --- tab captions, window titles and the selection pop-up's title ------------------------------------------
+
+bool within(int value, int low, int high) { return low <= value && value <= high; }
+bool one_of(int value, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The full window's side-tab captions, one per look, written one character per line on the tab; English
+// variants 41 wide at 14, Vietnamese 39 to 41 wide at 16, 18 or 24.
+TEST(Tabs, SideTabCaptionsStandOnTheTab) {
+  int captions = 0;
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("full window").descriptors, s.path)) continue;
+    for (const char* name : {"zi_bianlan1", "zi_bianlan2", "zi_wenben1", "zi_wenben2", "zi_xianmenggaikuang1",
+                             "zi_xianmenggaikuang2"}) {
+      const Element* e = find_raw(s.d, name);
+      const Element* tab = find_raw(s.d, "ty_bt_cebianlan1");
+      if (!e) continue;
+      ++captions;
+      ASSERT_TRUE(e->is_text() && tab) << s.path << " " << name;
+      EXPECT_TRUE(within(e->pos.left, 10, 20) && within(e->pos.width, 24, 32)) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->pos.top, e->pos.height}), (std::pair{tab->pos.top, 106})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{20, Align::centre})) << s.path << " " << name;
+      EXPECT_EQ(e->text->line_space(), 0) << s.path << " " << name;
+      if (const Element* en = find_raw(s.d, std::string(name) + "__en")) {
+        EXPECT_TRUE(within(en->pos.left, 14, 15) && en->pos.width == 41 && en->text->fontSize == 14)
+            << s.path << " " << name << "__en";
+      }
+      if (const Element* vn = find_raw(s.d, std::string(name) + "__vn")) {
+        EXPECT_TRUE(within(vn->pos.width, 39, 41) && one_of(vn->text->fontSize, {16, 18, 24}))
+            << s.path << " " << name << "__vn";
+      }
+    }
+  }
+  EXPECT_GT(captions, 0);
+}
+
+// The page-tab window's two tab captions on one 21 x 40 place.
+TEST(Tabs, PageTabCaptionsShareOnePlace) {
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("page-tab window").descriptors, s.path)) continue;
+    for (const char* name : {"text_juese", "text_beibao"}) {
+      const Element* e = find_raw(s.d, name);
+      if (!e) continue;
+      ASSERT_TRUE(e->is_text()) << s.path << " " << name;
+      const Box& b = e->pos;
+      EXPECT_EQ((std::array{b.left, b.width, b.height}), (std::array{16, 21, 40})) << s.path << " " << name;
+      EXPECT_TRUE(one_of(b.top, {74, 77})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{16, Align::centre})) << s.path << " " << name;
+      EXPECT_TRUE(one_of(e->text->line_space(), {0, 4})) << s.path << " " << name;
+      if (const Element* vn = find_raw(s.d, std::string(name) + "__vn")) {
+        EXPECT_TRUE(within(vn->pos.left, 8, 10) && within(vn->pos.width, 36, 39) &&
+                    one_of(vn->text->fontSize, {16, 18, 20}))
+            << s.path << " " << name << "__vn";
+      }
+      if (const Element* en = find_raw(s.d, std::string(name) + "__en")) {
+        EXPECT_TRUE(en->pos.left == -1 && en->pos.width == 55 && en->text->fontSize == 14)
+            << s.path << " " << name << "__en";
+      }
+    }
+  }
+}
+
+// The main and small panels' title: a text of size 20, centre, in dark brown, at the top of the panel and
+// centred on it within a few pixels (the all-tasks screen's title is a lettering instead).
+TEST(Titles, PanelsHoldTheirDarkBrownTitle) {
+  const std::vector<Color> browns{{132, 61, 15}, {144, 71, 25}};
+  for (const char* window : {"main panel", "small panel"}) {
+    const Template& t = template_named(window);
+    for (const Shipped& s : shipped()) {
+      if (!contains(t.descriptors, s.path)) continue;
+      const Element* panel = nullptr;
+      for (const std::string& name : t.panels)
+        if (!panel) panel = find_raw(s.d, name);
+      ASSERT_TRUE(panel) << s.path;
+      const bool titled = std::any_of(s.d.begin(), s.d.end(), [&](const auto& entry) {
+        const auto& [name, e] = entry;
+        if (split_variant(name) || e.pos.top - panel->pos.top > 40) return false;
+        if (!e.text) return std::string_view(window) == "main panel" && name.starts_with("zi_");
+        return e.text->fontSize == 20 && e.text->align == Align::centre &&
+               std::find(browns.begin(), browns.end(), e.text->color) != browns.end() &&
+               std::abs((2 * e.pos.left + e.pos.width) - (2 * panel->pos.left + panel->pos.width)) <= 2 * 3;
+      });
+      EXPECT_TRUE(titled) << s.path << " has no " << window << " title";
+    }
+  }
+}
+
+// A title lettering of a page-tab or full window: 44 to 52 wide (102 for four characters) and 24 to 30 high,
+// at the top, centred on the frame within 4 px.
+TEST(Titles, LetteringsAtTheTopOfTheTallWindowsAreCentred) {
+  for (const Shipped& s : shipped()) {
+    if (!contains(template_named("page-tab window").descriptors, s.path) &&
+        !contains(template_named("full window").descriptors, s.path))
+      continue;
+    for (const auto& [name, e] : s.d) {
+      if (e.text || !name.starts_with("zi_") || e.pos.top > 10 || split_variant(name)) continue;
+      EXPECT_TRUE(within(e.pos.top, 5, 10)) << s.path << " " << name;
+      EXPECT_TRUE(within(e.pos.width, 44, 52) || e.pos.width == 102) << s.path << " " << name;
+      EXPECT_TRUE(within(e.pos.height, 24, 30)) << s.path << " " << name;
+      EXPECT_LE(std::abs(e.pos.left - e.pos.right), 4) << s.path << " " << name;
+    }
+  }
+}
+
+// The selection pop-up's title bar and the title on it, 15 px below the bar's top, across its width.
+TEST(Titles, SelectionPopUpTitleBar) {
+  const Template& t = template_named("selection pop-up");
+  for (const Shipped& s : shipped()) {
+    if (!contains(t.descriptors, s.path) && !contains(t.may_hold, s.path)) continue;
+    const Element* bar = find_raw(s.d, "mb_tip_biaoti");
+    const Element* title = find_raw(s.d, "text_biaotou");
+    if (!title) title = find_raw(s.d, "zi_xuanze1");
+    ASSERT_TRUE(bar && title && title->is_text()) << s.path;
+    EXPECT_EQ(size_of(*bar), (Size{334, 48})) << s.path;
+    EXPECT_EQ((std::array{title->pos.left, title->pos.top, title->pos.width, title->pos.height}),
+              (std::array{bar->pos.left, bar->pos.top + 15, 334, 29}))
+        << s.path;
+    EXPECT_EQ(title->text->color, (Color{255, 255, 255})) << s.path;
+    EXPECT_EQ((std::pair{title->text->fontSize, title->text->align}), (std::pair{20, Align::centre})) << s.path;
+    if (const Element* panel = find_raw(s.d, "mb_xiangqianxinjiemian1")) {
+      EXPECT_EQ(bar->pos.left - panel->pos.left, 7) << s.path;
+    }
+  }
 }
 
 // --- naming idioms ----------------------------------------------------------------------------------------
@@ -522,6 +665,28 @@ const std::vector<Palette> palettes{
     {"sgameactivityboss/kuafubossrank", {"off-white", "lighter brown", "dark brown", "brown"}, {}},
     {"sgamemilitaryrank/composetip", {"brown", "dark brown", "light green", "off-white", "lighter brown"}, {}},
     {"sgamenewfriend/mailpsinfo", {"tab on", "tab off", "darkest brown", "brown", "green", "white"}, {}},
+    {"sgamebaozang/uipsinfo", {"dark brown", "off-white", "light green", "cream"}, {{137, 75, 12}, {122, 93, 64}, {255, 0, 0}}},
+    {"sgamebaozang/cardpsinfo", {"off-white", "dark brown", "cream"}, {}},
+    {"sgamebaozang/cangku", {"lighter brown", "off-white"}, {}},
+    {"sgamecangku/psinfo", {"dark brown", "lighter brown", "off-white"}, {}},
+    {"sgameimprovement/psinfo", {"tab on", "dark brown", "brown", "darkest brown", "off-white"}, {{203, 185, 162}}},
+    {"sgamelevelguide/psinfo", {"brown", "dark brown", "lighter brown", "white"}, {}},
+    {"sgamecsactivity/psinfo", {"white", "off-white", "orange-red"}, {{43, 73, 0}}},
+    {"sgamecsstatue/psinfo", {"off-white", "brown"}, {{203, 41, 233}}},
+    {"sgamedouhun/psinfo", {"lighter brown", "orange-red"}, {}},
+    {"sgamedouhun/strongpsinfo", {"off-white", "brown", "dark brown", "lighter brown"}, {{222, 32, 8}, {203, 65, 225}}},
+    {"sgamedouhun/careerpsinfo", {"cream", "off-white"}, {}},
+    {"sgameduihuan/psinfo", {"off-white", "lighter brown", "red", "dark brown"}, {}},
+    {"sgameexchange/exchangepsinfo", {"tab on", "dark brown", "red", "lighter brown", "off-white"},
+     {{203, 185, 162}, {117, 117, 117}}},
+    {"sgameexchange/exchangebuypsinfo", {"brown"}, {{254, 254, 254}}},
+    {"sgamelifeskill/mainpsinfo", {"tab on", "tab off", "dark brown", "white", "off-white"}, {}},
+    {"sgamelifeskill/makepsinfo", {"lighter brown", "white", "darkest brown", "brown"}, {{255, 0, 24}}},
+    {"sgamelingzhu/chaoscorepsinfo", {"dark brown", "lighter brown", "off-white", "mid green", "white"}, {}},
+    {"sgamelingzhu/forgepsinfo", {"white", "darkest brown", "brown"}, {}},
+    {"sgamemap/psinfo", {"tab on", "tab off", "green", "lighter brown", "darkest brown", "white", "brown"},
+     {{54, 120, 245}}},
+    {"sgamemirror/psinfo", {"off-white", "orange", "lighter brown", "orange-red", "dark brown", "white"}, {}},
 };
 
 auto key(const Color& c) { return std::tuple{c.r, c.g, c.b}; }
