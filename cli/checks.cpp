@@ -1,7 +1,9 @@
 #include "cli/checks.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "cli/common.h"
 #include "cli/schedule_cmd.h"
 #include "config/world.h"
 #include "layout/reader.h"
@@ -17,33 +19,63 @@ std::vector<std::string> descriptor_paths(const std::string& res_root) {
 
 CheckReport run_checks(cfg::World& world, const std::string& res_root) {
   CheckReport report;
-  report.faults = bad_schedule_expressions(world, report.expressions);
+  for (auto& [where, what] : bad_schedule_expressions(world, report.expressions)) {
+    // `where` is "Loader.key.path": the file is the loader's module.
+    const rt::Module* m = world.tables().find(where.substr(0, where.find('.')));
+    report.faults.push_back({m ? std::string(m->path) : where, where, "schedule expression", what});
+  }
   std::string err;
   report.descriptors = layout::list_descriptors(res_root, &err).size();
-  if (!err.empty()) report.faults.emplace_back(res_root, err);
+  if (!err.empty()) report.faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
   for (const layout::Fault& f : layout::check_all(res_root))
-    report.faults.emplace_back(f.element.empty() ? f.descriptor : f.descriptor + " " + f.element, f.message);
+    report.faults.push_back({f.descriptor, f.element, std::string(layout::rule_name(f.rule)), f.message});
   return report;
 }
 
 namespace {
 
+// The client languages: the mainland and Taiwan clients take the base elements, the others their variants.
+constexpr const char* kLanguages[] = {"cn", "tw", "en", "vn", "kr"};
+
 struct LayoutArgs {
   std::string path, element, lang;
 };
+
+// The names closest to a mistyped descriptor path or element name ("" when both exist or none is close).
+std::string closest(const std::string& res_root, const LayoutArgs& a) {
+  std::string ignored;
+  if (auto d = layout::read(res_root, a.path, &ignored)) {
+    if (a.element.empty() || d->contains(a.element)) return {};
+    std::vector<std::string> names;
+    for (const auto& [name, element] : *d) names.push_back(name);
+    return did_you_mean(a.element, names);
+  }
+  std::vector<std::string> paths;
+  for (const std::string& p : layout::list_descriptors(res_root, &ignored)) paths.push_back(p.substr(layout::gui_prefix.size()));
+  return did_you_mean(a.path, paths);
+}
 
 void add_layout_command(CLI::App& app, const std::string& res_root, std::function<int()>& action) {
   static LayoutArgs a;
   auto* cmd = app.add_subcommand("layout", "Print a layout descriptor, or the element record a client language sees");
   cmd->add_option("PATH", a.path, "descriptor path under the descriptor root (sgamelogin/serverlistpsinfo)")->required();
   cmd->add_option("ELEMENT", a.element, "an element name: the record stored under it, or with --lang the one that language takes");
-  cmd->add_option("--lang", a.lang, "client language (en, vn and kr take their variants; any other the base)");
+  cmd->add_option("--lang", a.lang, "client language: cn, tw (the base elements), en, vn, kr (their variants)");
+  cmd->footer("Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
+              "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
   cmd->callback([&] {
     action = [&] {
+      // A mistyped language would silently show the base elements.
+      if (!a.lang.empty() && std::find(std::begin(kLanguages), std::end(kLanguages), a.lang) == std::end(kLanguages)) {
+        std::string known;
+        for (const char* l : kLanguages) known += std::string(known.empty() ? "" : ", ") + l;
+        std::cerr << "gamecfg: unknown --lang \"" << a.lang << "\"; known: " << known << "\n";
+        return 2;
+      }
       std::string err;
       auto out = layout::describe(res_root, a.path, a.element, a.lang, &err);
       if (!out) {
-        std::cerr << "gamecfg: " << err << "\n";
+        std::cerr << "gamecfg: " << err << closest(res_root, a) << "\n";
         return 1;
       }
       std::cout << *out << "\n";

@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace gc::cfg {
@@ -13,8 +12,14 @@ class World;
 
 namespace gc::cli {
 
+// One fault `gamecfg check` reports: the module path or descriptor, the element or key path inside
+// it (empty where the fault is the file's as a whole), the rule broken and what is wrong.
+struct CheckFault {
+  std::string file, element, rule, message;
+};
+
 struct CheckReport {
-  std::vector<std::pair<std::string, std::string>> faults;  // (where, what)
+  std::vector<CheckFault> faults;
   std::size_t descriptors = 0;
   std::size_t expressions = 0;
 };

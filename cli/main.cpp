@@ -1,3 +1,3 @@
 #include "cli/tool.h"
 
-int main(int argc, char** argv) { return gc::cli::run(argc, argv); }
+int main(int argc, char** argv) { return gc::cli::run(argc, argv, GAMECFG_VERSION); }

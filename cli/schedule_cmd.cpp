@@ -42,7 +42,7 @@ struct Request {
 
 Mode mode_of(const Request& r) {
   const bool given[] = {r.next_option->count() > 0, r.prev, r.segment, r.open};
-  if (std::count(std::begin(given), std::end(given), true) > 1) fail("choose one of --next N, --prev, --segment and --open");
+  if (std::count(std::begin(given), std::end(given), true) > 1) usage_error("choose one of --next N, --prev, --segment and --open");
   if (r.prev) return Mode::prev;
   if (r.segment) return Mode::segment;
   return r.open ? Mode::open : Mode::next;
@@ -56,7 +56,7 @@ std::size_t next_count(const Request& r) {
   for (char c : s) digits = digits && c >= '0' && c <= '9';
   if (digits) n = std::stol(s);
   if (!digits || n < 1 || n > kMaxNext)
-    fail("--next \"" + s + "\": expected a whole number from 1 to " + std::to_string(kMaxNext));
+    usage_error("--next \"" + s + "\": expected a whole number from 1 to " + std::to_string(kMaxNext));
   return static_cast<std::size_t>(n);
 }
 
@@ -74,22 +74,22 @@ Target resolve(const std::string& text, const std::string& world_file) {
   Target tg{nullptr, expression ? "expression \"" + text + "\"" : text, expression ? "" : text, Value(text)};
   if (!expression || !world_file.empty()) tg.world = load_world(world_file);  // a named world must load either way
   if (expression) return tg;
-  std::string why;
-  std::optional<std::vector<Value>> path = parse_keypath(text, &why);
-  if (!path) fail(why);
-  if (path->empty()) fail("expected an expression or a key path, got an empty argument");
-  const std::string name = keypath_text(*path, 1);
-  const std::vector<Value> rest(path->begin() + 1, path->end());
-  std::optional<Value> v =
-      walk(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""), rest, &why);
-  if (!v) fail(name + ": " + why);
-  tg.value = *v;
+  const std::vector<Value> path = keypath(text);
+  if (path.empty()) usage_error("expected an expression or a key path, got an empty argument");
+  const std::string name = keypath_text(path, 1);
+  const std::vector<Value> rest(path.begin() + 1, path.end());
+  tg.value = at_path(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""), rest, name);
   return tg;
 }
 
 // ---- the answers ----
 
-Value when(const Instant& t) { return Value(sched::format_time(t)); }
+// With the weekday's name beside the date, since the expressions' 1 = Sunday is easy to misread.
+Value when(const Instant& t) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const int wd = sched::weekday(t.year, t.month, t.day);
+  return Value(sched::format_time(t) + " " + kDays[(wd + 6) % 7]);
+}
 // Nothing leaves the key out of the answer.
 Value when(const std::optional<Instant>& t) { return t ? when(*t) : Value(); }
 
@@ -99,10 +99,54 @@ T must(std::optional<T> read, const Target& tg, const std::string& why, std::str
   return std::move(*read);
 }
 
+// One firing of a segmented schedule: when, the point (1-based, as listed) and its expression.
+struct Firing {
+  Instant at;
+  std::size_t point;
+  const Expr* expr;
+};
+
+Value firing_answer(const Firing& f) {
+  return rec({{"time", when(f.at)}, {"point", static_cast<double>(f.point)}, {"expression", f.expr->text()}});
+}
+
+// --next and --prev on a list of points: the firings of any point, each with the point it belongs to.
+Value points_answer(const Target& tg, Mode mode, const Instant& t, std::size_t count, Value out) {
+  std::string why;
+  const std::vector<std::vector<Expr>> points =
+      must(cfg::read_segments(tg.value, &why), tg, why, " (--next and --prev take an expression or a list of them)");
+  std::vector<Firing> firings;
+  bool fires = false;
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    for (const Expr& e : points[p]) {
+      fires = fires || e.can_fire();
+      if (mode == Mode::prev) {
+        if (auto at = sched::prev_occurrence(e, t)) firings.push_back({*at, p + 1, &e});
+      } else {
+        for (const Instant& at : sched::next_occurrences(e, t, count)) firings.push_back({at, p + 1, &e});
+      }
+    }
+  }
+  std::stable_sort(firings.begin(), firings.end(), [](const Firing& a, const Firing& b) { return a.at < b.at; });
+  out.set("points", static_cast<double>(points.size()));
+  out.set("fires", fires);
+  if (mode == Mode::prev) {
+    // The latest; of two at one minute the one listed later, as the segment in force counts it.
+    if (!firings.empty()) out.set("prev", firing_answer(firings.back()));
+    return out;
+  }
+  if (!fires) return out;
+  Value list = Table::make(count);
+  for (std::size_t i = 0; i < firings.size() && i < count; ++i) list.table()->push(firing_answer(firings[i]));
+  out.set("next", list);
+  return out;
+}
+
 Value point_answer(const Target& tg, Mode mode, const Instant& t, std::size_t count, Value out) {
+  if (cfg::is_list(tg.value)) return points_answer(tg, mode, t, count, out);
   std::string why;
   const Expr e = must(cfg::read_point(tg.value, &why), tg, why,
-                      tg.value.is_string() ? "" : " (--next and --prev take one expression; see --segment and --open)");
+                      tg.value.is_string() ? "" : " (--next and --prev take an expression or a list of them; see --open)");
   out.set("expression", e.text());
   out.set("fires", e.can_fire());
   if (mode == Mode::prev) {
@@ -133,9 +177,22 @@ Value segment_answer(const Target& tg, const Instant& t, Value out) {
   return out;
 }
 
+// When a closed window opens next: the first later start at which it is open (a start and an end
+// at one minute leave it closed); none within a bounded search, as for a start that never fires.
+std::optional<Instant> next_opening(const sched::Window& w, const Instant& t) {
+  std::optional<Instant> at = t;
+  for (int tries = 0; tries < 1000; ++tries) {
+    at = sched::next_occurrence(w.startTime, *at);
+    if (!at || sched::window_open(w, *at)) return at;
+  }
+  return std::nullopt;
+}
+
 Value window_answer(const sched::Window& w, const Instant& t) {
   const sched::WindowState s = sched::window_state(w, t);
-  return rec({{"open", s.open}, {"opened", when(s.opened)}, {"closes", when(s.closes)}});
+  Value out = rec({{"open", s.open}, {"opened", when(s.opened)}, {"closes", when(s.closes)}});
+  if (!s.open) out.set("opens", when(next_opening(w, t)));
+  return out;
 }
 
 Value open_answer(const Target& tg, const Instant& t, Value out) {
@@ -150,29 +207,35 @@ Value open_answer(const Target& tg, const Instant& t, Value out) {
   } else if (cfg::is_list(v)) {
     const std::vector<sched::Window> windows = must(cfg::read_windows(v, &why), tg, why);
     Value each = Table::make(windows.size());
-    for (const sched::Window& w : windows) each.table()->push(window_answer(w, t));
-    out.set("open", sched::any_window_open(windows, t));
+    std::optional<Instant> opens;  // while all are closed: the first of them to open
+    for (const sched::Window& w : windows) {
+      each.table()->push(window_answer(w, t));
+      if (auto at = next_opening(w, t); at && (!opens || *at < *opens)) opens = at;
+    }
+    const bool open = sched::any_window_open(windows, t);
+    out.set("open", open);
+    if (!open) out.set("opens", when(opens));
     out.set("windows", each);
   } else {
     const Value one = window_answer(must(cfg::read_window(v, &why), tg, why), t);
-    for (const char* key : {"open", "opened", "closes"}) out.set(key, one.get(key));
+    for (const char* key : {"open", "opened", "closes", "opens"}) out.set(key, one.get(key));
   }
   return out;
 }
 
 Value answer(const Request& r, const std::string& world_file) {
   if (r.target.size() != 1)
-    fail("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.target.size()) +
+    usage_error("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.target.size()) +
          " (quote an expression: \"0 0 * * 2\")");
   const Mode mode = mode_of(r);
-  if (r.at.empty()) fail("--at TIME is required (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
+  if (r.at.empty()) usage_error("--at TIME is required (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
   std::string why;
   const std::optional<Instant> t = sched::parse_time(r.at, &why);
-  if (!t) fail("--at: " + why);
+  if (!t) usage_error("--at: " + why);
   const std::size_t count = next_count(r);
   const Target tg = resolve(r.target.front(), world_file);
   if (tg.key.empty() && (mode == Mode::segment || mode == Mode::open))
-    fail(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
+    usage_error(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
          std::string(kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
          "), not an expression");
 
@@ -194,6 +257,7 @@ int run_schedule(const Request& r, const std::string& world_file) {
     return 0;
   } catch (const Failure& e) {
     std::cerr << "gamecfg: " << e.message << "\n";
+    return e.code;
   } catch (const std::exception& e) {
     std::cerr << "gamecfg: " << e.what() << "\n";
   }
@@ -224,6 +288,8 @@ struct ExpressionWalk {
     }
     const Table* t = v.table();
     if (!t || !seen.insert(t).second) return;
+    // A schedule window must be answerable by `schedule --open`, whatever its two field names.
+    if (std::string why; cfg::holds_schedule_window(v) && !cfg::read_window(v, &why)) bad.emplace_back(path, why);
     for (const auto& [k, x] : t->sorted_pairs()) visit(x, path + "." + key_text(k), every_string);
   }
 };
@@ -270,6 +336,8 @@ void add_schedule_command(CLI::App& app, const std::string& world_file, std::fun
   cmd->add_flag("--prev", r->prev, "the most recent occurrence at or before TIME");
   cmd->add_flag("--segment", r->segment, "the segment in force of a segmented schedule");
   cmd->add_flag("--open", r->open, "the state of a window, a list of windows or the treasure config");
+  cmd->footer("Examples (from the project root):\n  gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3\n"
+              "  gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00\n");
   cmd->callback([r, &world_file, &action] { action = [r, &world_file] { return run_schedule(*r, world_file); }; });
 }
 

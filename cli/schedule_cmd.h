@@ -17,16 +17,20 @@ namespace gc::cli {
 
 // Adds `schedule EXPR-OR-KEYPATH --at TIME [--next N | --prev | --segment | --open]`; `action` is
 // set to its body, which reads the world file when it runs, prints JSON on success and, on any
-// error, one line "gamecfg: <message>" on standard error and returns 1.
+// error, one line "gamecfg: <message>" on standard error and returns 1 (2 for a usage error).
 //
 // The argument is an expression when it holds a blank, else a key path whose first segment is a
 // loader or a global (TableServer_Time.luakStore). Every answer holds "at" (and "key" for a key
-// path); times are "YYYY-MM-DDTHH:MM:SS", and a time that does not exist is left out.
+// path); times are "YYYY-MM-DDTHH:MM:SS Www" (the weekday's name beside the date), and a time that
+// does not exist is left out.
 //   --next N (1-1000; the default is 1)  "expression", "fires", "next": the N occurrences after TIME
 //   --prev                               "expression", "fires", "prev": the latest at or before TIME
+//            on a list of points (a segmented schedule), "points", "fires" and in "next" / "prev"
+//            the firings of any point, each {"time", "point" (1-based, as listed), "expression"}
 //   --segment  "points", "fires", "segment" in force, "since" (its point), "until" (the next point)
-//   --open     a window: "open", and while open "opened" and "closes"; a list of windows: "open"
-//              (any) and "windows" (each as a window); the treasure config: "up", "instance"
+//   --open     a window: "open", while open "opened" and "closes", while closed "opens"; a list of
+//              windows: "open" (any), while all are closed "opens" (the first to open), and
+//              "windows" (each as a window); the treasure config: "up", "instance"
 void add_schedule_command(CLI::App& app, const std::string& world_file, std::function<int()>& action);
 
 // Whether a string of a table other than the schedule table is taken for a schedule expression:

@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "cli/checks.h"
 #include "cli/common.h"
 #include "config/registry.h"
+#include "core/bind.h"
 #include "core/build.h"
 #include "config/world.h"
 #include "core/json.h"
@@ -23,20 +25,6 @@ struct Options {
 
 std::unique_ptr<ToolWorld> make_world(const Options& o) { return load_world(o.world_file); }
 
-std::vector<Value> keypath(const std::string& text) {
-  std::string err;
-  auto p = parse_keypath(text, &err);
-  if (!p) fail(err);
-  return *p;
-}
-
-Value at(const Value& root, const std::vector<Value>& path, std::string_view name) {
-  std::string err;
-  auto v = walk(root, path, &err);
-  if (!v) fail(std::string(name) + ": " + err);
-  return *v;
-}
-
 void print(const Value& v) {
   std::string out;
   write_json(out, v);
@@ -46,12 +34,31 @@ void print(const Value& v) {
 
 int cmd_list(const Options& o) {
   if (!o.world_file.empty()) make_world(o);  // a named world must still be readable
-  Value out = Table::make();
+  struct Entry {
+    std::string name;
+    const rt::Module* module;
+  };
+  // A global-table or global-function module is listed once for each global it assigns.
+  std::vector<Entry> entries;
   for (const rt::Module& m : cfg::registry()) {
-    out.table()->push(rec({{"name", m.name},
-                           {"module", m.path},
-                           {"side", rt::side_name(m.side)},
-                           {"kind", rt::kind_name(m.kind)}}));
+    std::vector<std::string> names = globals_of(m);
+    if (std::find(names.begin(), names.end(), m.name) == names.end()) names.insert(names.begin(), std::string(m.name));
+    for (std::string& n : names) entries.push_back({std::move(n), &m});
+  }
+  std::map<std::string, int> defined;
+  for (const Entry& e : entries) ++defined[e.name];
+  Value out = Table::make();
+  for (const Entry& e : entries) {
+    const rt::Module& m = *e.module;
+    Value row = rec({{"name", e.name}, {"module", m.path}, {"side", rt::side_name(m.side)}, {"kind", rt::kind_name(m.kind)}});
+    // Where two modules define one name, the one loaded last is in force.
+    if (defined[e.name] > 1) {
+      const Entry* last = nullptr;
+      for (const Entry& x : entries)
+        if (x.name == e.name) last = &x;
+      row.set("in_force", last == &e);
+    }
+    out.table()->push(row);
   }
   for (const std::string& d : descriptor_paths(o.res_dir))
     out.table()->push(rec({{"name", d}, {"module", d}, {"side", "client"}, {"kind", "descriptor"}}));
@@ -61,53 +68,93 @@ int cmd_list(const Options& o) {
 
 int cmd_dump(const Options& o, const std::string& name, const std::string& path) {
   auto w = make_world(o);
-  print(at(named(*w, name), keypath(path), name));
+  print(at_path(named(*w, name), path, name));
   return 0;
 }
 
-Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, const Value& self) {
-  if (text == "@self") return self;
+Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, const std::optional<Value>& self) {
+  if (text == "@self") {
+    if (!self) usage_error("argument " + std::to_string(index) + ": @self names the table holding the function; a global function has none");
+    return *self;
+  }
   if (text.rfind("@world", 0) == 0) {
     std::string rest = text.substr(6);
-    if (!rest.empty() && rest[0] != '.') fail("argument " + std::to_string(index) + ": expected @world.PATH");
-    return at(w.standin().root(), keypath(rest.empty() ? "" : rest.substr(1)), "@world");
+    if (!rest.empty() && rest[0] != '.') usage_error("argument " + std::to_string(index) + ": expected @world.PATH");
+    return at_path(w.standin().root(), rest.empty() ? "" : rest.substr(1), "@world");
   }
   std::string err;
   auto v = parse_json(text, &err);
-  if (!v) fail("argument " + std::to_string(index) + " (" + text + "): " + err + " (a string argument is written \"\\\"text\\\"\")");
+  if (!v) usage_error("argument " + std::to_string(index) + " (" + text + "): " + err + " (a string argument is written \"\\\"text\\\"\")");
   return *v;
 }
 
-int cmd_call(const Options& o, const std::string& name, const std::string& path, const std::vector<std::string>& args) {
+// Why a typed function refused its arguments: the first that does not fit and what it takes.
+std::string misfit_message(const Value& f, const std::string& where, std::span<const Value> args) {
+  const bind_detail::Typed* t = typed(f);
+  if (!t) return {};
+  const std::optional<std::size_t> bad = t->misfit(args);
+  if (!bad) return {};
+  const std::vector<std::string> params = t->parameters();
+  std::string sig = where + "(";
+  for (std::size_t i = 0; i < params.size(); ++i) sig += (i ? ", " : "") + params[i];
+  sig += ")";
+  std::string got = "missing";
+  if (*bad < args.size() && args[*bad].is_nil()) {
+    got = "nil";
+  } else if (*bad < args.size()) {
+    const Value& a = args[*bad];
+    got = "a " + std::string(kind_name(a.kind()));
+    if (a.is_number() || a.is_string()) got += " (" + to_json(a) + ")";
+  }
+  return sig + ": argument " + std::to_string(*bad + 1) + " is " + got + ", expected " + params[*bad];
+}
+
+int cmd_call(const Options& o, const std::string& name, const std::vector<std::string>& rest) {
   auto w = make_world(o);
   Value root = named(*w, name);
-  std::vector<Value> kp = keypath(path);
-  if (kp.empty()) fail("call needs the key path of a function");
-  Value fnv = at(root, kp, name);
-  if (!fnv.is_function()) fail(name + ": \"" + path + "\" is a " + std::string(kind_name(fnv.kind())) + ", not a function");
-  std::vector<Value> parent_path(kp.begin(), kp.end() - 1);
-  Value self = at(root, parent_path, name);
+  // A global function is called by its name alone; anything else needs the key path of one.
+  Value fnv = root;
+  std::string where = name;
+  std::optional<Value> self;
+  std::size_t first_arg = 0;
+  if (!root.is_function()) {
+    if (rest.empty()) usage_error("call needs the key path of a function inside \"" + name + "\" (or the name of a global function)");
+    const std::vector<Value> kp = keypath(rest.front());
+    if (kp.empty()) usage_error("call needs the key path of a function");
+    fnv = at_path(root, kp, name);
+    if (!fnv.is_function())
+      fail(name + ": \"" + rest.front() + "\" is a " + std::string(kind_name(fnv.kind())) + ", not a function");
+    self = at_path(root, std::vector<Value>(kp.begin(), kp.end() - 1), name);
+    where = name + "." + rest.front();
+    first_arg = 1;
+  }
   std::vector<Value> argv;
-  for (std::size_t i = 0; i < args.size(); ++i) argv.push_back(argument(*w, args[i], i + 1, self));
+  for (std::size_t i = first_arg; i < rest.size(); ++i) argv.push_back(argument(*w, rest[i], i + 1 - first_arg, self));
   w->standin().clear_calls();
   w->env().log().clear();
+  const std::string misfit = misfit_message(fnv, where, argv);
   Values results = fnv.call(argv);
   Value res = Table::make(results.size());
   for (std::size_t i = 0; i < results.size(); ++i) res.set(Value(static_cast<double>(i + 1)), results[i]);
   Value out = rec({{"results", res}, {"calls", w->standin().calls_value()}});
-  if (!w->env().log().entries().empty()) {
-    Value log = Table::make();
-    for (const std::string& e : w->env().log().entries()) log.table()->push(Value(e));
-    out.set("errors", log);
-  }
+  Value log = Table::make();
+  for (const std::string& e : w->env().log().entries()) log.table()->push(Value(e));
+  if (!misfit.empty()) log.table()->push(Value(misfit));
+  if (!log.table()->empty()) out.set("errors", log);
   print(out);
+  if (!misfit.empty()) std::cerr << "gamecfg: " << misfit << "\n";
   return 0;
 }
 
 int cmd_run(const Options& o, const std::string& name) {
   auto w = make_world(o);
   const rt::Module* m = w->tables().find(name);
-  if (!m) fail("unknown chunk \"" + name + "\" (see `gamecfg list`)");
+  if (!m) {
+    std::vector<std::string> chunks;
+    for (const rt::Module& x : w->tables().modules())
+      if (x.kind == rt::ModuleKind::chunk) chunks.emplace_back(x.name);
+    fail("unknown chunk \"" + name + "\" (see `gamecfg list`)" + did_you_mean(name, chunks));
+  }
   if (m->kind != rt::ModuleKind::chunk) fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) + ", not a chunk");
   w->standin().clear_calls();
   m->install(w->env());
@@ -118,13 +165,20 @@ int cmd_run(const Options& o, const std::string& name) {
 int cmd_check(const Options& o) {
   auto w = make_world(o);
   Value faults = Table::make();
-  for (const rt::LoadFault& f : w->tables().faults())
-    faults.table()->push(rec({{"module", f.module}, {"fault", f.what}}));
+  auto add = [&](const CheckFault& f) {
+    Value row = rec({{"file", f.file}, {"rule", f.rule}, {"message", f.message}});
+    if (!f.element.empty()) row.set("element", f.element);
+    faults.table()->push(row);
+  };
+  for (const rt::LoadFault& f : w->tables().faults()) {
+    const rt::Module* m = w->tables().find(f.module);
+    add({m ? std::string(m->path) : f.module, "", "load", f.what});
+  }
   std::size_t loaded = 0;
   for (const rt::Module& m : w->tables().modules())
     if (m.kind == rt::ModuleKind::loader && w->tables().results(m.name)) ++loaded;
   CheckReport extra = run_checks(*w, o.res_dir);
-  for (const auto& [where, what] : extra.faults) faults.table()->push(rec({{"module", where}, {"fault", what}}));
+  for (const CheckFault& f : extra.faults) add(f);
   Value summary = rec({{"modules", static_cast<double>(w->tables().modules().size())},
                        {"loaders_loaded", static_cast<double>(loaded)},
                        {"descriptors", static_cast<double>(extra.descriptors)},
@@ -134,39 +188,99 @@ int cmd_check(const Options& o) {
   return faults.table()->empty() ? 0 : 1;
 }
 
+std::string examples(std::initializer_list<const char*> lines) {
+  std::string s = "Examples (from the project root):";
+  for (const char* l : lines) s += std::string("\n  ") + l;
+  return s + "\n";
+}
+
 }  // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, std::string_view version) {
   CLI::App app{"gamecfg: load, inspect and exercise the game's rule tables and layout descriptors.\n"
                "Output is JSON on standard output; errors go to standard error with a non-zero exit."};
+  app.name("gamecfg");
   app.require_subcommand(1);
+  // Global options may follow the command too: `gamecfg dump X --world w.json`.
+  app.fallthrough();
+  app.set_version_flag("--version", std::string(version), "Print the version and exit");
   Options o;
-  app.add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime");
+  app.add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (examples/world.json)");
   app.add_option("--res", o.res_dir, "descriptor root (default: the installed descriptors, or the source tree's config/local_res/gui from a build)");
+  app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"}));
 
-  std::string name, path;
+  std::string name, path, topic;
   std::vector<std::string> args;
+  CLI::Option* path_option = nullptr;
   std::function<int()> action;
 
+  auto* help = app.add_subcommand("help", "Describe the tool, or one command (gamecfg help COMMAND)");
+  help->add_option("COMMAND", topic, "the command to describe");
+  help->callback([&] {
+    action = [&] {
+      // The formatter itself: App::help() would describe the command chosen, which is `help`.
+      if (topic.empty()) {
+        std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+        return 0;
+      }
+      std::vector<std::string> commands;
+      for (const CLI::App* sub : app.get_subcommands({})) {
+        if (sub->get_name() == topic) {
+          std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(), CLI::AppFormatMode::Normal);
+          return 0;
+        }
+        commands.push_back(sub->get_name());
+      }
+      usage_error("no command \"" + topic + "\"" + did_you_mean(topic, commands));
+    };
+  });
+
   auto* list = app.add_subcommand("list", "Every registered loader, global table, function, chunk and descriptor");
+  list->footer(examples({"gamecfg list"}));
   list->callback([&] { action = [&] { return cmd_list(o); }; });
 
   auto* dump = app.add_subcommand("dump", "Print a loaded table (or the value at KEYPATH inside it) as JSON");
-  dump->add_option("NAME", name, "a loader or a global (g_macro, gstr_ui_text, ...)")->required();
-  dump->add_option("KEYPATH", path, "dot-separated keys; whole numbers name number keys");
+  dump->add_option("NAME", name, "a loader, a module path or a global (g_macro, gstr_ui_text, ...)")->required();
+  dump->add_option("KEYPATH", path, "dot-separated keys; whole numbers and #k name number keys, as the output writes them");
+  dump->footer(examples({"gamecfg dump TableAuto_LoadchannelToArea 4.channels",
+                         "gamecfg dump TableCommon_LoadFaction 'build.#2.name'"}));
   dump->callback([&] { action = [&] { return cmd_dump(o, name, path); }; });
 
-  auto* call = app.add_subcommand("call", "Call the embedded function at KEYPATH with JSON arguments");
-  call->add_option("NAME", name, "a loader or a global")->required();
-  call->add_option("KEYPATH", path, "key path of the function")->required();
-  call->add_option("ARG", args, "JSON values, @self (the table holding the function) or @world.PATH (g_global.PATH)");
-  call->callback([&] { action = [&] { return cmd_call(o, name, path, args); }; });
+  auto* call = app.add_subcommand("call", "Call the embedded function at KEYPATH (or a global function) with JSON arguments");
+  call->add_option("NAME", name, "a loader, a module path, a global, or a global function")->required();
+  path_option = call->add_option("KEYPATH", path, "key path of the function inside NAME; none for a global function");
+  // Each ARG is one JSON text, a JSON array one list argument: the parser's own list syntax
+  // ("[a,b]" split into two) is kept off by taking one ARG as an option and the rest as extras,
+  // which the command keeps only when it takes the global options itself.
+  call->add_option("ARG", args, "JSON values ('\"text\"', '[2,7]'), @self (the table holding the function) or @world.PATH (g_global.PATH)")
+      ->allow_extra_args(false);
+  call->allow_extras();
+  call->fallthrough(false);
+  call->add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (as before the command)");
+  call->add_option("--res", o.res_dir, "descriptor root (as before the command)");
+  call->footer(examples({"gamecfg call TableCommon_LoadGameConfig hurt_formulas.default 100 -5",
+                         "gamecfg --world examples/world.json call g_global m_role.getValue @world.m_role 1"}));
+  call->callback([&] {
+    action = [&] {
+      std::vector<std::string> rest;
+      if (path_option->count() > 0) rest.push_back(path);
+      rest.insert(rest.end(), args.begin(), args.end());
+      for (std::string& extra : call->remaining()) {
+        // No JSON text starts with "--"; "-5" is a number.
+        if (extra.rfind("--", 0) == 0) usage_error("call: unknown option \"" + extra + "\"");
+        rest.push_back(std::move(extra));
+      }
+      return cmd_call(o, name, rest);
+    };
+  });
 
   auto* runc = app.add_subcommand("run", "Run a hot-fix chunk against the stand-in runtime and print its calls");
   runc->add_option("CHUNK", name, "the chunk's name")->required();
+  runc->footer(examples({"gamecfg run kickAllRole", "gamecfg --world examples/world.json run kickAllRole"}));
   runc->callback([&] { action = [&] { return cmd_run(o, name); }; });
 
   auto* check = app.add_subcommand("check", "Load every module and descriptor, validate them, print a summary");
+  check->footer(examples({"gamecfg check"}));
   check->callback([&] { action = [&] { return cmd_check(o); }; });
 
   add_commands(app, o.world_file, o.res_dir, action);
@@ -177,6 +291,8 @@ int run(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
     // Usage errors are one line, like every other error; --help says the rest.
     std::cerr << "gamecfg: " << e.what() << " (see gamecfg --help)\n";
@@ -186,7 +302,7 @@ int run(int argc, char** argv) {
     return action ? action() : 0;
   } catch (const Failure& f) {
     std::cerr << "gamecfg: " << f.message << "\n";
-    return 1;
+    return f.code;
   } catch (const std::exception& e) {
     std::cerr << "gamecfg: " << e.what() << "\n";
     return 1;

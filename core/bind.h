@@ -5,6 +5,7 @@
 // Every argument is checked before any is converted; if one does not fit its parameter the call
 // returns nothing (an embedded function is total: it never throws out of a call). Parameters:
 //   double            a number
+//   Finite            a finite number: a level, count, floor or time (NaN and the infinities do not fit)
 //   int, int64_t      a number with an exact whole value in range
 //   bool              any value, by the game's truth
 //   std::string_view  a string
@@ -13,6 +14,9 @@
 //   std::optional<T>  nil or absent gives std::nullopt, else as T
 // Results: void gives nothing; std::optional<T> nothing or one; std::tuple<...> several;
 // Values as they are; anything a Value can be made from, one.
+//
+// A function made by fn() also says, through `typed(f)`, what it takes and which argument of a call
+// would not fit (`misfit`), so that a caller can tell why a call returned nothing.
 #pragma once
 
 #include <cmath>
@@ -25,10 +29,19 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/value.h"
 
 namespace gc {
+
+// The parameter type of a number that must be finite: where a function's argument is a level, a
+// count, a floor or a time, NaN or an infinity does not fit it, and the call returns nothing. The one
+// place of that rule; the function reads the parameter as a double.
+struct Finite {
+  double value;
+  constexpr operator double() const noexcept { return value; }
+};
 
 namespace bind_detail {
 
@@ -39,6 +52,14 @@ template <>
 struct Arg<double> {
   static bool ok(const Value& v) noexcept { return v.is_number(); }
   static double get(const Value& v) noexcept { return v.number(); }
+  static std::string kind() { return "a number"; }
+};
+
+template <>
+struct Arg<Finite> {
+  static bool ok(const Value& v) noexcept { return v.is_number() && std::isfinite(v.number()); }
+  static Finite get(const Value& v) noexcept { return Finite{v.number()}; }
+  static std::string kind() { return "a finite number"; }
 };
 
 template <class I>
@@ -46,35 +67,42 @@ template <class I>
 struct Arg<I> {
   static bool ok(const Value& v) noexcept {
     if (!v.is_number()) return false;
-    double d = v.number();
-    return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-           d <= static_cast<double>(std::numeric_limits<I>::max()) && d < 9.3e18;
+    // The bounds as exact doubles: max() itself rounds up to 2^digits, which is out of range.
+    constexpr double below = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    constexpr double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    const double d = v.number();
+    return std::floor(d) == d && d >= lowest && d < below;
   }
   static I get(const Value& v) noexcept { return static_cast<I>(v.number()); }
+  static std::string kind() { return "a whole number"; }
 };
 
 template <>
 struct Arg<bool> {
   static bool ok(const Value&) noexcept { return true; }
   static bool get(const Value& v) noexcept { return v.truthy(); }
+  static std::string kind() { return "any value (its truth)"; }
 };
 
 template <>
 struct Arg<std::string_view> {
   static bool ok(const Value& v) noexcept { return v.is_string(); }
   static std::string_view get(const Value& v) noexcept { return v.str(); }
+  static std::string kind() { return "a string"; }
 };
 
 template <>
 struct Arg<Value> {
   static bool ok(const Value&) noexcept { return true; }
   static const Value& get(const Value& v) noexcept { return v; }
+  static std::string kind() { return "any value"; }
 };
 
 template <>
 struct Arg<Table> {
   static bool ok(const Value& v) noexcept { return v.is_table(); }
   static Table& get(const Value& v) noexcept { return *v.table(); }
+  static std::string kind() { return "a table"; }
 };
 
 template <class T>
@@ -84,10 +112,31 @@ struct Arg<std::optional<T>> {
     if (v.is_nil()) return std::nullopt;
     return Arg<T>::get(v);
   }
+  static std::string kind() { return Arg<T>::kind() + " or nil"; }
 };
 
 template <class T>
 using arg_t = Arg<std::remove_cvref_t<T>>;
+
+// How a parameter takes numbers: not at all, only finite ones, or any.
+enum class Numbers { none, finite, any };
+template <class T>
+struct numbers_of : std::integral_constant<Numbers, Numbers::none> {};
+template <>
+struct numbers_of<double> : std::integral_constant<Numbers, Numbers::any> {};
+template <>
+struct numbers_of<Finite> : std::integral_constant<Numbers, Numbers::finite> {};
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+struct numbers_of<I> : std::integral_constant<Numbers, Numbers::finite> {};
+template <class T>
+struct numbers_of<std::optional<T>> : numbers_of<T> {};
+
+// A function takes finite numbers only when it takes a number and every number it takes is finite.
+template <class... A>
+inline constexpr bool finite_domain_v =
+    ((numbers_of<std::remove_cvref_t<A>>::value == Numbers::finite) || ...) &&
+    ((numbers_of<std::remove_cvref_t<A>>::value != Numbers::any) && ...);
 
 template <class R>
 [[gnu::always_inline]] inline void put(Values& out, R&& r) {
@@ -105,10 +154,26 @@ template <class R>
   }
 }
 
+// What a typed native takes, readable without knowing its C++ type.
+class Typed {
+ public:
+  virtual ~Typed() = default;
+  // What each parameter takes, in order ("a number", "a table", ...).
+  virtual std::vector<std::string> parameters() const = 0;
+  // The 0-based index of the first argument that does not fit its parameter; nullopt when all fit.
+  virtual std::optional<std::size_t> misfit(std::span<const Value> args) const noexcept = 0;
+};
+
 template <class F, class R, class... A>
-class Native final : public Function {
+class Native final : public Function, public Typed {
  public:
   Native(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+  bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
+
+  std::vector<std::string> parameters() const override { return {arg_t<A>::kind()...}; }
+  std::optional<std::size_t> misfit(std::span<const Value> args) const noexcept override {
+    return misfit_at(args, std::index_sequence_for<A...>{});
+  }
 
  protected:
   void invoke(std::span<const Value> args, Values& out) const override {
@@ -119,6 +184,12 @@ class Native final : public Function {
   static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
     static const Value none;
     return i < args.size() ? args[i] : none;
+  }
+  template <std::size_t... I>
+  static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) noexcept {
+    std::optional<std::size_t> first;
+    ((first || arg_t<A>::ok(at(args, I)) || (first = I, true)), ...);
+    return first;
   }
   template <std::size_t... I>
   void invoke_at(std::span<const Value> args, Values& out, std::index_sequence<I...>) const {
@@ -165,6 +236,15 @@ class Raw final : public Function {
 
 }  // namespace bind_detail
 
+// The whole number `v` holds as an I, or nothing when it is no number, not whole or out of I's range;
+// the one check to pass before a number from outside becomes an integer.
+template <class I>
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+std::optional<I> whole_number(const Value& v) noexcept {
+  if (!bind_detail::Arg<I>::ok(v)) return std::nullopt;
+  return bind_detail::Arg<I>::get(v);
+}
+
 // An embedded function from a lambda (or function pointer) with typed parameters.
 template <class F>
 Value fn(F f, std::string name = {}) {
@@ -176,6 +256,11 @@ Value fn(F f, std::string name = {}) {
     using N = typename bind_detail::Signature<decltype(&D::operator())>::template native<D>;
     return Value(static_cast<Function*>(new N(std::move(f), std::move(name))));
   }
+}
+
+// The parameters of a function made by fn(); nullptr for any other value.
+inline const bind_detail::Typed* typed(const Value& f) noexcept {
+  return f.is_function() ? dynamic_cast<const bind_detail::Typed*>(f.function()) : nullptr;
 }
 
 // An embedded function over the raw argument span: f(std::span<const Value>) returning a result.

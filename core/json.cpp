@@ -9,7 +9,19 @@ namespace gc {
 
 void write_number(std::string& out, double d) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, d);
+  // Whole numbers below 2^53 (every integer a double holds exactly) in plain digits, 500000 rather
+  // than 5e+05; -0 keeps its sign as "-0.0", since a reader takes "-0" for the integer 0.
+  constexpr double kExact = 9007199254740992.0;
+  std::to_chars_result r;
+  if (d == 0 && std::signbit(d)) {
+    out += "-0.0";
+    return;
+  }
+  if (std::trunc(d) == d && std::fabs(d) < kExact) {
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, d);
+  }
   out.append(buf, r.ptr);
 }
 
@@ -105,6 +117,30 @@ struct Writer {
     }
   }
 
+  static constexpr std::size_t kLineWidth = 100;
+
+  // The characters (UTF-8 code points) of the line that holds `from`, up to the end of the output.
+  std::size_t line_width(std::size_t from) const {
+    const std::size_t nl = out.rfind('\n', from);
+    std::size_t n = 0;
+    for (std::size_t i = nl == std::string::npos ? 0 : nl + 1; i < out.size(); ++i)
+      n += (static_cast<unsigned char>(out[i]) & 0xC0) != 0x80;
+    return n;
+  }
+
+  void array(const Table& t, int depth, bool flat) {
+    out.push_back('[');
+    bool first = true;
+    for (const Value& x : t.sequence()) {
+      if (!first) out += flat && pretty ? ", " : ",";
+      first = false;
+      if (!flat) newline(depth + 1);
+      value(x, depth + 1);
+    }
+    if (!flat) newline(depth);
+    out.push_back(']');
+  }
+
   void table(const Table& t, int depth) {
     if (!path.insert(&t).second) {
       out += pretty ? "{\"$cycle\": true}" : "{\"$cycle\":true}";
@@ -115,16 +151,14 @@ struct Writer {
     } else if (t.size() == t.length()) {
       bool flat = true;
       for (const Value& x : t.sequence()) flat = flat && is_scalar(x);
-      out.push_back('[');
-      bool first = true;
-      for (const Value& x : t.sequence()) {
-        if (!first) out += flat && pretty ? ", " : ",";
-        first = false;
-        if (!flat) newline(depth + 1);
-        value(x, depth + 1);
+      const std::size_t start = out.size();
+      array(t, depth, flat);
+      // A list of plain values that would make its line longer than a screen goes one value a
+      // line, so that a diff of two dumps shows the value that changed.
+      if (flat && pretty && line_width(start) > kLineWidth) {
+        out.resize(start);
+        array(t, depth, false);
       }
-      if (!flat) newline(depth);
-      out.push_back(']');
     } else {
       out.push_back('{');
       bool first = true;
@@ -174,7 +208,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
     Frame& f = stack_.back();
     if (f.special) return fail("\"" + f.special_name + "\" must be the only member of its object");
     if (!k.empty() && k[0] == '$') {
-      if (!f.t.table()->empty()) return fail("\"" + k + "\" must be the only member of its object");
+      if (!f.keys.empty()) return fail("\"" + k + "\" must be the only member of its object");
       if (k != "$num") return fail("\"" + k + "\" names no readable value");
       f.special = true;
       f.special_name = k;
@@ -247,7 +281,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
   static std::string k_of(const Value& k) {
     if (k.is_string()) return "s" + std::string(k.str());
     std::string s = "n";
-    write_number(s, k.number());
+    write_number(s, k.number() == 0 ? 0.0 : k.number());  // -0 is the key 0
     return s;
   }
   static std::string strip(std::string s) {

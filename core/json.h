@@ -7,6 +7,8 @@
 //   any other table        an object: a number key k is written "#k"; a string key that begins with
 //                          '#', '$' or '~' is written with one more '~' in front; other string keys as they are
 //   a table met again inside itself   {"$cycle": true}
+// Pretty output writes a list of plain values on one line, or one value a line when that line
+// would be longer than 100 characters.
 #pragma once
 
 #include <optional>
@@ -23,7 +25,8 @@ struct JsonStyle {
 
 void write_json(std::string& out, const Value& v, JsonStyle style = {});
 std::string to_json(const Value& v, JsonStyle style = {});
-// Appends a number in the shortest form that reads back to the same double (finite only).
+// Appends a finite number: a whole number below 2^53 in plain digits, any other in the shortest
+// form that reads back to the same double.
 void write_number(std::string& out, double d);
 void write_json_string(std::string& out, std::string_view s);
 

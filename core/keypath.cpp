@@ -1,6 +1,9 @@
 #include "core/keypath.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "core/json.h"
 
 namespace gc {
 
@@ -16,6 +19,20 @@ static bool whole_number(std::string_view s, double& out) {
   return true;
 }
 
+// A key as the JSON form writes it: "#k" the number key k, "~" before a string key that begins
+// with '#', '$' or '~'.
+static std::optional<Value> written_key(std::string_view seg) {
+  if (seg.size() > 1 && seg[0] == '~') return Value(seg.substr(1));
+  if (seg.size() < 2 || seg[0] != '#') return std::nullopt;
+  std::string_view num = seg.substr(1);
+  if (num == "inf") return Value(INFINITY);
+  if (num == "-inf") return Value(-INFINITY);
+  double d = 0;
+  auto r = std::from_chars(num.data(), num.data() + num.size(), d);
+  if (r.ec != std::errc() || r.ptr != num.data() + num.size() || std::isnan(d)) return std::nullopt;
+  return Value(d);
+}
+
 std::optional<std::vector<Value>> parse_keypath(std::string_view path, std::string* error) {
   std::vector<Value> out;
   if (path.empty()) return out;
@@ -28,7 +45,13 @@ std::optional<std::vector<Value>> parse_keypath(std::string_view path, std::stri
       return std::nullopt;
     }
     double n;
-    out.push_back(whole_number(seg, n) ? Value(n) : Value(seg));
+    if (whole_number(seg, n)) {
+      out.push_back(Value(n));
+    } else if (std::optional<Value> k = written_key(seg)) {
+      out.push_back(*k);
+    } else {
+      out.push_back(Value(seg));
+    }
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
@@ -40,7 +63,13 @@ std::string keypath_text(const std::vector<Value>& path, std::size_t upto) {
   for (std::size_t i = 0; i < upto && i < path.size(); ++i) {
     if (i) s.push_back('.');
     if (path[i].is_number()) {
-      s += std::to_string(static_cast<long long>(path[i].number()));
+      const double d = path[i].number();
+      if (std::trunc(d) == d && std::fabs(d) < 1e15) {
+        s += std::to_string(static_cast<long long>(d));
+      } else {
+        s.push_back('#');
+        write_number(s, d);
+      }
     } else {
       s += path[i].str();
     }

@@ -1,5 +1,6 @@
 // Key paths: dot-separated keys; a segment that is a whole number ("3", "-1", "0") names the
-// number key, any other segment the string key.
+// number key, any other segment the string key. Keys are also taken as the JSON form writes them:
+// "#2" is the number key 2 (as "2" is; "#inf" and "#-inf" too), and "~#2" the string key "#2".
 #pragma once
 
 #include <optional>

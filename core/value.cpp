@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <random>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,24 +25,50 @@ std::string_view kind_name(Kind k) noexcept {
   return "?";
 }
 
-std::size_t hash_bytes(std::string_view s) noexcept {
-  // FNV-1a: short keys dominate, and the hash is computed once per string.
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
+namespace {
+
+// Keys come from outside too (world files, tool arguments): a hash seeded per process keeps anyone from
+// choosing keys that all land in one slot. Iteration in storage order was never part of the contract.
+std::uint64_t seed_once() noexcept {
+  std::uint64_t seed = reinterpret_cast<std::uintptr_t>(&seed_once) ^
+                       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  try {
+    std::random_device rd;
+    seed ^= static_cast<std::uint64_t>(rd()) << 32 ^ rd();
+  } catch (...) {
+    // No entropy source: the clock and the address above still differ between runs.
   }
-  return static_cast<std::size_t>(h);
+  return seed;
 }
 
-static std::size_t hash_number(double d) noexcept {
-  std::uint64_t x = std::bit_cast<std::uint64_t>(d);
+std::uint64_t hash_seed() noexcept {
+  static const std::uint64_t seed = seed_once();
+  return seed;
+}
+
+std::uint64_t mix(std::uint64_t x) noexcept {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ull;
   x ^= x >> 27;
   x *= 0x94d049bb133111ebull;
   x ^= x >> 31;
-  return static_cast<std::size_t>(x);
+  return x;
+}
+
+}  // namespace
+
+std::size_t hash_bytes(std::string_view s) noexcept {
+  // FNV-1a from a seeded start, then mixed so that every bit of the state reaches the slot bits.
+  std::uint64_t h = 1469598103934665603ull ^ hash_seed();
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(mix(h));
+}
+
+static std::size_t hash_number(double d) noexcept {
+  return static_cast<std::size_t>(mix(std::bit_cast<std::uint64_t>(d) ^ hash_seed()));
 }
 
 // The interned strings of one context: open addressing over Str pointers, with tombstones for the

@@ -322,6 +322,9 @@ class Function : public Object {
   // The context it runs in; nullptr for a function made outside every context (it runs in the
   // caller's).
   Context* context() const noexcept { return ctx_; }
+  // True when every number the function takes must be finite (a level, count, floor or time) and it
+  // takes at least one: its results are then never NaN or infinite.
+  virtual bool finite_domain() const noexcept { return false; }
 
  protected:
   virtual void invoke(std::span<const Value> args, Values& out) const = 0;
@@ -359,12 +362,21 @@ class Table final : public Object {
 
   // Every (key, value) pair: number keys ascending, then string keys in byte order.
   std::vector<std::pair<Value, Value>> sorted_pairs() const;
-  // Every pair in storage order (array part first); cheaper when order does not matter.
+  // Every pair in storage order (array part first); cheaper when order does not matter. `f` gets its own
+  // copies, so it may call out to code that changes the table: the walk then goes on over the storage as
+  // it is at each step (a pair added or removed meanwhile may or may not be seen). A caller that does not
+  // own the table holds a reference to it for the walk, so that it outlives any change.
   template <class F>
   void each(F&& f) const {
-    for (std::size_t i = 0; i < arr_.size(); ++i) f(Value(static_cast<double>(i + 1)), arr_[i]);
+    for (std::size_t i = 0; i < arr_.size(); ++i) {
+      const Value v = arr_[i];
+      f(Value(static_cast<double>(i + 1)), v);
+    }
     for (std::size_t i = 0; i < cap_; ++i)
-      if (!slots_[i].val.is_nil()) f(slots_[i].key, slots_[i].val);
+      if (!slots_[i].val.is_nil()) {
+        const Value k = slots_[i].key, v = slots_[i].val;
+        f(k, v);
+      }
   }
 
  private:

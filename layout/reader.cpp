@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
-#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -121,37 +121,60 @@ Element record(const std::string& name, const json& rec) {
   return e;
 }
 
-// JSON readers keep the last of two equal keys; this callback sees every key first and refuses the second.
-class DuplicateGuard {
+// Builds the document from the reader's events, refusing a repeated key where it is met (a DOM keeps the
+// last of two equal keys silently). Each value is placed once, so reading is linear in the text.
+class GuardedBuilder {
  public:
-  bool operator()(int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start:
-        if (frames_.size() >= max_depth) throw Bad{"", "", "nested too deeply for a descriptor"};
-        frames_.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        frames_.pop_back();
-        break;
-      case json::parse_event_t::key: {
-        Frame& top = frames_.back();
-        top.key = parsed.get<std::string>();
-        if (!top.seen.insert(top.key).second) duplicate();
-        break;
-      }
-      case json::parse_event_t::value:
-        break;
-    }
+  explicit GuardedBuilder(json& root) : root_(root) {}
+
+  bool null() { return scalar(nullptr); }
+  bool boolean(bool b) { return scalar(b); }
+  bool number_integer(json::number_integer_t v) { return scalar(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return scalar(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return scalar(v); }
+  bool string(json::string_t& s) { return scalar(std::move(s)); }
+  bool binary(json::binary_t&) { return false; }  // text JSON has none
+  bool start_object(std::size_t) { return open(json::object()); }
+  bool start_array(std::size_t) { return open(json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(json::string_t& k) {
+    Frame& top = frames_.back();
+    top.key = std::move(k);
+    if (top.value->contains(top.key)) duplicate();
     return true;
   }
+  bool parse_error(std::size_t, const std::string&, const json::exception& e) { throw e; }
 
  private:
   struct Frame {
-    std::unordered_set<std::string> seen;
+    json* value;
     std::string key;
   };
+
+  bool scalar(json v) {
+    put(std::move(v));
+    return true;
+  }
+  json* put(json v) {
+    if (frames_.empty()) return &(root_ = std::move(v));
+    json& parent = *frames_.back().value;
+    if (parent.is_array()) {
+      parent.push_back(std::move(v));
+      return &parent.back();
+    }
+    return &(parent[frames_.back().key] = std::move(v));
+  }
+  bool open(json container) {
+    if (frames_.size() >= max_depth) throw Bad{"", "", "nested too deeply for a descriptor"};
+    json* placed = put(std::move(container));
+    frames_.push_back({placed, {}});
+    return true;
+  }
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
 
   [[noreturn]] void duplicate() const {
     const std::string& key = frames_.back().key;
@@ -161,6 +184,7 @@ class DuplicateGuard {
     throw Bad{frames_.size() > 1 ? frames_[1].key : "", frames_[0].key, "duplicate key " + named(key)};
   }
 
+  json& root_;
   std::vector<Frame> frames_;
 };
 
@@ -229,7 +253,9 @@ std::string descriptor_name(std::string_view relative) { return std::string(gui_
 std::optional<Descriptor> parse(std::string_view text, std::string_view file, std::string* error) noexcept {
   try {
     try {
-      const json doc = json::parse(text.data(), text.data() + text.size(), DuplicateGuard{});
+      json doc;
+      GuardedBuilder builder(doc);
+      json::sax_parse(text.data(), text.data() + text.size(), &builder);
       return descriptor(doc);
     } catch (const Bad& bad) {
       set_error(error, message(file, bad));

@@ -22,9 +22,10 @@ struct Instant {
   friend auto operator<=>(const Instant&, const Instant&) = default;
 };
 
-// Years the engine accepts; far beyond any table, small enough that no arithmetic overflows.
-inline constexpr int kMinYear = -1'000'000;
-inline constexpr int kMaxYear = 1'000'000;
+// Years the engine accepts and answers in: those a time "YYYY-MM-DD..." can be written in, so every time
+// it prints reads back.
+inline constexpr int kMinYear = 0;
+inline constexpr int kMaxYear = 9999;
 
 bool is_leap_year(int year) noexcept;
 // 0 for a month outside 1-12.

@@ -311,9 +311,18 @@ struct ExprSearch {
 
 bool matches(const Expr& e, const Instant& t) noexcept { return ExprSearch::matches(e, t); }
 
-std::optional<Instant> next_occurrence(const Expr& e, const Instant& t) noexcept { return ExprSearch::next(e, t); }
+namespace {
+// An occurrence outside the supported years is no answer.
+std::optional<Instant> in_range(std::optional<Instant> t) { return t && valid(*t) ? t : std::nullopt; }
+}  // namespace
 
-std::optional<Instant> prev_occurrence(const Expr& e, const Instant& t) noexcept { return ExprSearch::prev(e, t); }
+std::optional<Instant> next_occurrence(const Expr& e, const Instant& t) noexcept {
+  return in_range(ExprSearch::next(e, t));
+}
+
+std::optional<Instant> prev_occurrence(const Expr& e, const Instant& t) noexcept {
+  return in_range(ExprSearch::prev(e, t));
+}
 
 std::vector<Instant> next_occurrences(const Expr& e, const Instant& t, std::size_t count) {
   std::vector<Instant> out;

@@ -101,10 +101,22 @@ StandIn::StandIn(Env& env, Recording recording)
     if (!id.is_nil() && !id.is_number()) return err = "role.id must be a number", false;
     if (!values.is_nil() && !want_table(values, "role.values", err)) return false;
     Value role = s.make_role(level.number_or(1), id.number_or(1), "m_role");
-    if (values.is_table())
-      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", StandIn::world_key(k), x); });
-    s.calls_.clear();
     bool ok = true;
+    if (values.is_table()) {
+      // A value id by number or by its valueIDList member name.
+      const Value members = s.env_.global("valueIDList");
+      values.table()->each([&](const Value& k, const Value& x) {
+        Value id = StandIn::world_key(k, members);
+        if (!id.is_number()) {
+          if (ok) err = "role.values key \"" + std::string(k.str_or("?")) + "\" is neither a value id nor a valueIDList member";
+          ok = false;
+          return;
+        }
+        call_method(role, "setValue", id, x);
+      });
+    }
+    if (!ok) return false;
+    s.calls_.clear();
     v.table()->each([&](const Value& k, const Value& x) {
       if (k == Value("level") || k == Value("id") || k == Value("values")) return;
       if (role.get(k).is_function()) {

@@ -22,7 +22,7 @@ std::optional<double> exp_ratio_exp(double level, double base) {
 }
 
 Value exp_by_ratio(double base) {
-  return fn([base](double level) { return exp_ratio_exp(level, base); });
+  return fn([base](Finite level) { return exp_ratio_exp(level, base); });
 }
 
 }  // namespace gc::cfg

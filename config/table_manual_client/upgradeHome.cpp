@@ -120,13 +120,14 @@ bool romance_tree() {
 
 bool orb_to_wear() {
   Value bag = call_method(part("m_bag"), "getContainer", g_macro::CONTAINER_TYPE::SPIRITBALL_BAG).first();
-  const Table* items = bag.get("items").table();
   Value level = call_method(player(), "level").first();
-  if (!items || !level.is_number()) return false;
+  if (!bag.get("items").is_table() || !level.is_number()) return false;
   return any_element([&](int e) {
     if (!call_method(part("m_fiveElements"), "getElementBallPart", e).first().is_nil()) return false;
     bool found = false;
-    items->each([&](const Value&, const Value& item) {
+    const Value items = bag.get("items");  // held: an orb's methods may refill the bag during the walk
+    if (!items.is_table()) return false;
+    items.table()->each([&](const Value&, const Value& item) {
       if (found) return;
       Value l = call_method(item, "level").first();
       found = l.is_number() && l.number() <= level.number() && call_method(item, "element").first() == Value(e);

@@ -70,7 +70,7 @@ constexpr AttrFormula kAttrFormulas[] = {
 Value attrs_formulas() {
   Value t = Table::make();
   for (const AttrFormula& f : kAttrFormulas) {
-    t.set(Value(f.id), fn([f](double colour, double level, double count) -> std::optional<double> {
+    t.set(Value(f.id), fn([f](double colour, Finite level, Finite count) -> std::optional<double> {
             auto cr = colour_ratio(kAttrColour, colour, f.guard);
             auto nr = count_ratio(kAttrCount, count);
             if (!cr || !nr) return std::nullopt;
@@ -81,7 +81,7 @@ Value attrs_formulas() {
 }
 
 Value exp_formulas() {
-  return fn([](double colour, double level, double count) -> std::optional<double> {
+  return fn([](double colour, Finite level, Finite count) -> std::optional<double> {
     auto cr = colour_ratio(kExpColour, colour, "Horoscope Exp_Formulas Color Error!");
     auto nr = count_ratio(kExpCount, count);
     if (!cr || !nr) return std::nullopt;
@@ -90,15 +90,15 @@ Value exp_formulas() {
 }
 
 Value xingsui_formulas() {
-  return fn([](double colour, Value /*level*/, double count) -> std::optional<double> {
+  return fn([](double colour, Value /*level*/, Finite count) -> std::optional<double> {
     if (colour <= 1) rt::log_error("Horoscope Xingsui_Formulas Color Error!");
-    if (std::isnan(colour) || std::isnan(count)) return std::nullopt;
+    if (std::isnan(colour)) return std::nullopt;
     return colour >= 6 && count >= 2 ? 10 : 0;
   });
 }
 
 Value up_exp_formulas() {
-  return fn([](double colour, double level, double count) -> std::optional<double> {
+  return fn([](double colour, Finite level, Finite count) -> std::optional<double> {
     auto cr = colour_ratio(kUpExpColour, colour, "Horoscope UpExp_Formulas Color Error!");
     auto nr = count_ratio(kExpCount, count);
     if (!cr || !nr) return std::nullopt;
@@ -115,7 +115,7 @@ double star_bonus(double colour, double count, const Value& star) {
 }
 
 Value total_grade_formulas() {
-  return fn([](double colour, double level, double count, Value star) -> std::optional<double> {
+  return fn([](double colour, Finite level, Finite count, Value star) -> std::optional<double> {
     auto nr = count_ratio(kExpCount, count);
     if (!nr) return std::nullopt;
     return std::floor(184 * (1 + (colour - 2) * 0.2) * level * *nr + star_bonus(colour, count, star));

@@ -78,7 +78,9 @@ const Activity kActivities[] = {
      [] {
        double limit =
            number_or_zero(call_method(rt::global("g_macro"), "getDefaultMaxValue", vid::coupleRaidTimes).first());
-       return Counts{limit - role_value(vid::coupleRaidTimes), limit};
+       // What is left of the limit; a role value above it leaves nothing, never a negative count.
+       const double left = limit - role_value(vid::coupleRaidTimes);
+       return Counts{left > 0 ? left : 0, limit};
      }},
     {acts::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png", UIENTRANCE_MARRIAGE_LIANAI_NAME,
      UIENTRANCE_MARRIAGE_LIANAI_DESC,
@@ -146,10 +148,14 @@ Value run_loop() {
       {"taskCfg", task_graph()},
       {"mailCfg", loop_mail()},
       {"awardRatio",
-       rec({{"exp_formula", fn([](double level, double taskCount) { return level * (taskCount * 0.05 + 0.95); })},
-            {"yinbi_formula", fn([](Value /*level*/, double taskCount) { return taskCount * 0.4 + 0.6; })}})},
+       rec({{"exp_formula", fn([](Finite level, Finite taskCount) -> std::optional<double> {
+               const double ratio = level * (taskCount * 0.05 + 0.95);
+               if (!std::isfinite(ratio)) return std::nullopt;  // beyond any number: no ratio
+               return ratio;
+             })},
+            {"yinbi_formula", fn([](Value /*level*/, Finite taskCount) { return taskCount * 0.4 + 0.6; })}})},
       // Two diamonds for each task from the current one to the last.
-      {"quick_cost", fn([](double taskCount, double curIndex) { return 2 * (taskCount - curIndex + 1); })},
+      {"quick_cost", fn([](Finite taskCount, Finite curIndex) { return 2 * (taskCount - curIndex + 1); })},
   });
 }
 

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
 #include "config/shared/experience.h"
 #include "config/strings.h"
 #include "core/bind.h"
+#include "core/json.h"
 #include "runtime/enums.h"
 
 namespace gc::cfg {
@@ -36,6 +40,14 @@ Ids join(std::initializer_list<Ids> parts) {
 
 Value list_of_ids(const Ids& v) {
   return list_n(static_cast<int>(v.size()), [&](int i) { return v[static_cast<std::size_t>(i - 1)]; });
+}
+
+// The keys of a map, as a list in the deterministic walk.
+Value keys_of(const Value& map) {
+  Value out = Table::make();
+  if (const Table* t = map.table())
+    for (const auto& [k, v] : t->sorted_pairs()) out.table()->push(k);
+  return out;
 }
 
 // A set: each member maps to true.
@@ -66,22 +78,56 @@ Value finish_by_event() {
 // ---- Task sets ----
 
 // The seeker loop: start set, process set (successor list by task), end set; one task per series.
-Value zentia_random_tasks() {
-  // Every low-level process task may hand over to these six later tasks of its series.
-  const Ids later = {1201081000, 1201085000, 1201089000, 1201093000, 1201097000, 1201101000};
-  Value process = rec({
-      {1201001000, list_of_ids(ids(1201002000, 1201032000))},
-      {1201002000, list_of_ids(join({ids(1201003000, 1201033000), later}))},
-      {1201003000, list_of_ids(join({{1201002000}, ids(1201005000, 1201033000), later}))},
-      {1201004000, list_of_ids(join({{1201002000, 1201003000}, ids(1201005000, 1201033000), later}))},
-  });
-  return list(list(1201001000, 1202001000, 1203001000, 1204001000), process,
-              list(1201125000, 1202125000, 1203125000, 1204125000));
+// A seeker task id reads 120S NNN 000: series S 1 to 4, start task 001, process tasks 002 to 124,
+// end task 125 (placed as the loop's last task, never drawn).
+constexpr int kSeekerSeries = 4;
+constexpr int kSeekerLastProcess = 124;
+constexpr int kSeekerProcessTasks = kSeekerLastProcess - 1;
+// A later process task hands over to the tasks that follow it in its series, wrapping past the last.
+constexpr int kSeekerStride = 31;
+
+double seeker_task(int series, int n) { return 1200000000.0 + series * 1000000.0 + n * 1000.0; }
+
+Ids seeker_successors(int series, int n) {
+  const double base = seeker_task(series, 0);
+  auto task = [base](int k) { return base + k * 1000.0; };
+  auto run = [&](int from, int to) { return ids(task(from), task(to)); };
+  // The opening rows: the low tasks of the series, and six later tasks to hand over to.
+  const Ids later = {task(81), task(85), task(89), task(93), task(97), task(101)};
+  switch (n) {
+    case 1: return run(2, 32);
+    case 2: return join({run(3, 33), later});
+    case 3: return join({{task(2)}, run(5, 33), later});
+    case 4: return join({{task(2), task(3)}, run(5, 33), later});
+    default: break;
+  }
+  Ids out;
+  for (int k = 1; k <= kSeekerStride; ++k) out.push_back(task(2 + (n - 2 + k) % kSeekerProcessTasks));
+  return out;
 }
 
-// The guild task loop: its first element's start set.
+Value zentia_random_tasks() {
+  Value starts = Table::make(), process = Table::make(), ends = Table::make();
+  for (int s = 1; s <= kSeekerSeries; ++s) {
+    starts.table()->push(seeker_task(s, 1));
+    ends.table()->push(seeker_task(s, kSeekerLastProcess + 1));
+    for (int n = 1; n <= kSeekerLastProcess; ++n) process.set(Value(seeker_task(s, n)), list_of_ids(seeker_successors(s, n)));
+  }
+  return list(starts, process, ends);
+}
+
+// The guild task loop: one element of two phases, the start set (its start task to the loop's 74
+// tasks) and the process set, where each of those tasks may hand over to any of the other 73.
 Value faction_random_tasks() {
-  return list(list(rec({{401001000, list_of_ids(ids(401007000, 401080000))}})));
+  const Ids loop = ids(401007000, 401080000);
+  Value process = Table::make(0, loop.size());
+  for (double task : loop) {
+    Ids others;
+    for (double o : loop)
+      if (o != task) others.push_back(o);
+    process.set(Value(task), list_of_ids(others));
+  }
+  return list(list(rec({{401001000, list_of_ids(loop)}}), process));
 }
 
 // A side-task chain: the start task leads to any of its six process tasks, each process task to any
@@ -248,7 +294,7 @@ Value monster_maps() {
 Values TableCommon_LoadOtherTask() {
   namespace T = g_macro::TASK_TYPE;
   namespace G = g_macro::TARGET_TYPE;
-  return rec({
+  Value tasks = rec({
       {"guideTaskFinishByEventID", finish_by_event()},
       {"taskLimit", 20},
       {"limitTaskType", set_of({T::DEMONS, T::GHOSTCHASE})},
@@ -262,7 +308,7 @@ Values TableCommon_LoadOtherTask() {
       {"centerServerCanTaskTaskType", Table::make()},  // no task is taken on the centre server
       {"huntingConfig", rec({{"limitLevel", 31},
                              {"maxDailyTimes", 2},
-                             {"awardRatio", rec({{"exp_formula", fn([](double level) { return level; })},
+                             {"awardRatio", rec({{"exp_formula", fn([](Finite level) { return double(level); })},
                                                  {"yinbi_formula", fn([] { return 1; })}})}})},
       {"factionRunLoopConfig", faction_run_loop()},
       {"shilianConfig", shilian()},
@@ -274,6 +320,51 @@ Values TableCommon_LoadOtherTask() {
                             {"canTake", demons_can_take()}})},
       {"zentiaConfig", zentia()},
   });
+  // The sets are built to their rule; a task left without a successor list fails the load.
+  Value seeker = tasks.get("zentiaConfig").get("randomTasks");
+  check_task_sets("seeker loop", seeker.get(1), {seeker.get(2)});
+  Value guild = tasks.get("factionRunLoopConfig").get("randomTasks").get(1);
+  check_task_sets("guild task loop", keys_of(guild.get(1)), {guild.get(1), guild.get(2)});
+  Value side = tasks.get("subTaskConfig");
+  check_task_sets("side-task chains", keys_of(side.get("oneTaskConfig")), {side.get("processTasks")});
+  return tasks;
+}
+
+void check_task_sets(std::string_view loop, const Value& starts, std::initializer_list<Value> sets) {
+  auto fail = [loop](const std::string& what) { throw std::invalid_argument(std::string(loop) + ": " + what); };
+  auto name = [](const Value& id) {
+    std::string s;
+    write_number(s, id.number_or(0));
+    return id.is_number() ? s : "a " + std::string(kind_name(id.kind()));
+  };
+  auto list_of = [&](const Value& task) {
+    for (const Value& set : sets)
+      if (Value l = set.get(task); !l.is_nil()) return l;
+    return Value();
+  };
+  auto series = [](double id) { return std::floor(id / 1000000); };
+  const Table* first = starts.table();
+  if (!first || first->length() == 0) fail("no start task");
+  for (const Value& start : first->sequence())
+    if (!list_of(start).is_table()) fail("start task " + name(start) + " has no successor list");
+  for (const Value& set : sets) {
+    const Table* rows = set.table();
+    if (!rows) fail("a task set that is no table");
+    for (const auto& [task, list] : rows->sorted_pairs()) {
+      const Table* named = list.table();
+      if (!task.is_number() || !named || named->length() == 0 || named->length() != named->size())
+        fail("the successor list of task " + name(task) + " is no list of tasks");
+      std::set<double> seen;
+      for (const Value& next : named->sequence()) {
+        if (!next.is_number()) fail("task " + name(task) + " names " + name(next));
+        if (next == task) fail("task " + name(task) + " names itself");
+        if (!seen.insert(next.number()).second) fail("task " + name(task) + " names " + name(next) + " twice");
+        if (series(next.number()) != series(task.number()))
+          fail("task " + name(task) + " names " + name(next) + " of another series");
+        if (!list_of(next).is_table()) fail("task " + name(next) + ", named by " + name(task) + ", has no successor list");
+      }
+    }
+  }
 }
 
 // ---- Lookups ----

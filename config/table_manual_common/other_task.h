@@ -4,6 +4,7 @@
 // over it.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,14 @@
 namespace gc::cfg {
 
 Values TableCommon_LoadOtherTask();
+
+// Checks one loop's task sets against the rule they are built to: every start task (a list of task
+// ids) has a successor list, and every successor list (a map from task id to a list of task ids, the
+// maps of `sets` searched in turn) names tasks of its own task's series (the id's leading digits, id
+// / 1000000), never that task itself, each once, each with a successor list of its own. Throws
+// std::invalid_argument naming the loop and the first task at fault; the loader calls it for the
+// seeker loop, the guild task loop and the side-task chains.
+void check_task_sets(std::string_view loop, const Value& starts, std::initializer_list<Value> sets);
 
 // The lookups the runtime makes in a loaded table `tasks`; each gives nothing where the table has no
 // answer (also when `tasks` is not the table at all).

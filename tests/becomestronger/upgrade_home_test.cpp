@@ -6,6 +6,7 @@
 
 #include "config/strings.h"
 #include "config/table_manual_client/upgradeHome.h"
+#include "core/bind.h"
 #include "tests/playerguide/support.h"
 
 namespace gc::test {
@@ -170,6 +171,24 @@ TEST_F(UpgradeHome, AnOrbToWearNeedsAFreeElementAndALevelWithinThePlayers) {
     guide::set_spirit_orbs(s, list(rec({{"level", c.orb_level}, {"element", c.orb_element}})));
     EXPECT_EQ(shows(23), c.shown);
   }
+}
+
+// A runtime method may refill the bag while the orbs are walked: the walk goes on over the list it began
+// with, which stays alive until the walk ends.
+TEST_F(UpgradeHome, AnOrbWalkGoesOnOverItsListWhenTheBagIsRefilledDuringIt) {
+  set_player_level(80);
+  for (int e = ELEMENT::gold; e <= ELEMENT::soil; ++e) guide::set_worn_orb(s, e, Value());
+  guide::set_spirit_orbs(s, list(rec({{"level", 90}, {"element", ELEMENT::gold}}),
+                                 rec({{"level", 10}, {"element", ELEMENT::gold}})));
+  Value bag = call_method(s.root().get("m_role").get("m_bag"), "getContainer",
+                          g_macro::CONTAINER_TYPE::SPIRITBALL_BAG).first();
+  rt::StandIn* sp = &s;
+  bag.get("items").get(1).set("level", fn([sp](Value) {
+    guide::set_spirit_orbs(*sp, list());  // frees the list being walked, unless the walk holds it
+    return 90.0;
+  }));
+  EXPECT_TRUE(shows(23));  // the second orb of the first list
+  EXPECT_FALSE(shows(23));  // the bag is empty now
 }
 
 TEST_F(UpgradeHome, AnOrbToUpgradeNeedsTheExperienceOfItsNextLevel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/bind.h"
@@ -18,6 +19,11 @@ TEST(Json, WritesTheLosslessForm) {
       {Value(), "null"},
       {Value(0.1), "0.1"},
       {Value(5), "5"},
+      {Value(500000), "500000"},                                 // digits, not 5e+05
+      {Value(9007199254740991.0), "9007199254740991"},           // 2^53 - 1
+      {Value(9007199254740992.0), "9007199254740992"},           // shortest form from 2^53 on
+      {Value(1e20), "1e+20"},
+      {Value(-0.0), "-0.0"},                                     // "-0" would read back as 0
       {Value(-INFINITY), R"({"$num":"-inf"})"},
       {list(1, "a"), R"([1,"a"])"},
       {rec({{0, "z"}, {"0", "s"}}), R"({"#0":"z","0":"s"})"},
@@ -42,9 +48,34 @@ TEST(Json, RoundTripsNumbersKeysAndInfinity) {
     ASSERT_TRUE(back) << err;
     EXPECT_TRUE(deep_equal(v, *back)) << to_json(*back);
   }
+  auto negative_zero = parse_json(to_json(Value(-0.0)));
+  ASSERT_TRUE(negative_zero);
+  EXPECT_TRUE(std::signbit(negative_zero->number())) << to_json(Value(-0.0));
   auto nan = parse_json(R"({"$num": "nan"})");
   ASSERT_TRUE(nan);
   EXPECT_TRUE(std::isnan(nan->number()));
+}
+
+// A list of plain values stays on one line up to 100 characters, then goes one value a line.
+TEST(Json, LongListsGoOneValueALine) {
+  Value shortlist = Table::make();
+  Value longlist = Table::make();
+  for (int i = 0; i < 10; ++i) shortlist.table()->push(Value(100000 + i));
+  for (int i = 0; i < 30; ++i) longlist.table()->push(Value(100000 + i));
+  Value v = rec({{"short", shortlist}, {"long", longlist}});
+  const std::string text = to_json(v);
+  EXPECT_NE(text.find("\"short\": [100000, 100001,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"long\": [\n    100000,\n    100001,"), std::string::npos) << text;
+  std::size_t line = 0;
+  for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+    next = text.find('\n', at);
+    if (next == std::string::npos) next = text.size();
+    line = std::max(line, next - at);
+  }
+  EXPECT_LE(line, 100u);
+  auto back = parse_json(text);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(deep_equal(v, *back));
 }
 
 TEST(Json, FunctionsAndCyclesAreWrittenNotFollowed) {
@@ -61,6 +92,9 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
       R"({"$fn":"x"})",          // functions cannot be read
       R"({"$num":"big"})",
       R"({"$num":"inf","b":1})",
+      R"({"a":null,"$num":"inf"})",  // a member that holds nil is still a member
+      R"({"#0":1,"#-0":2})",        // -0 is the key 0
+      R"({"#-0":1,"#0.0":2})",
       R"({"#abc":1})",
       "[1,2",
       "",
@@ -80,13 +114,16 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
 }
 
 TEST(KeyPath, WholeNumbersNameNumberKeys) {
-  Value t = rec({{"a", rec({{3, "three"}, {"3x", "str"}, {-1, "neg"}, {"b", list(10, 20)}})}});
+  Value t = rec({{"a", rec({{3, "three"}, {"3x", "str"}, {-1, "neg"}, {"b", list(10, 20)}, {"#k", "hash"}, {"~t", "tilde"}})}});
   struct Case {
     const char* path;
     std::optional<Value> want;
   } cases[] = {
       {"a.3", Value("three")}, {"a.3x", Value("str")}, {"a.-1", Value("neg")},
       {"a.b.2", Value(20)},    {"a.b.3", std::nullopt}, {"a.b.2.x", std::nullopt},
+      // Keys as the JSON form writes them.
+      {"a.#3", Value("three")}, {"a.#-1", Value("neg")}, {"a.~#k", Value("hash")}, {"a.~~t", Value("tilde")},
+      {"a.#x", std::nullopt},
   };
   for (const auto& c : cases) {
     auto p = parse_keypath(c.path);

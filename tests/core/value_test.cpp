@@ -189,6 +189,46 @@ TEST(Function, ArgumentsMissingExtraAndWrongKinds) {
   EXPECT_TRUE(Value(5)(1, 2).empty());      // calling a non-function gives nothing
 }
 
+// A typed function tells which argument kept a call from running, and what each parameter takes.
+TEST(Function, TypedFunctionsNameTheArgumentThatDoesNotFit) {
+  Value f = fn([](double, const Table&, std::optional<int>, bool) {});
+  const bind_detail::Typed* t = typed(f);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->parameters(),
+            (std::vector<std::string>{"a number", "a table", "a whole number or nil", "any value (its truth)"}));
+  const Value table = Table::make();
+  struct Case {
+    std::vector<Value> args;
+    std::optional<std::size_t> misfit;
+  } cases[] = {
+      {{}, 0},                                 // missing
+      {{Value("1"), table}, 0},                // a wrong kind
+      {{Value(1)}, 1},
+      {{Value(1), table}, std::nullopt},       // an absent optional and any truth fit
+      {{Value(1), table, Value(2.5)}, 2},
+      {{Value(1), table, Value(2), Value()}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t->misfit(c.args), c.misfit) << c.args.size();
+  EXPECT_EQ(typed(raw_fn([](std::span<const Value>) { return Values{}; })), nullptr);
+  EXPECT_EQ(typed(Value(5)), nullptr);
+}
+
+TEST(Function, WholeNumbersConvertOnlyInsideTheirType) {
+  Value wide = fn([](std::int64_t n) { return static_cast<double>(n / 2); });
+  Value narrow = fn([](int n) { return n; });
+  Value count = fn([](unsigned n) { return n; });
+  struct Case {
+    Value fn;
+    double arg;
+    bool converts;
+  } cases[] = {
+      {wide, 0x1p63, false},  {wide, -0x1p63, true},  {wide, 0x1p62, true},  {wide, -0x1p64, false},
+      {narrow, 0x1p31, false}, {narrow, 0x1p31 - 1, true}, {narrow, -0x1p31, true}, {narrow, -0x1p31 - 1, false},
+      {count, -1, false},     {count, 0x1p32, false}, {count, 0x1p32 - 1, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!c.fn(c.arg).empty(), c.converts) << c.arg;
+}
+
 TEST(Function, ResultsNoneOneSeveral) {
   Value none = fn([] {});
   Value maybe = fn([](double x) -> std::optional<double> {

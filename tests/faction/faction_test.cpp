@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,32 @@ TEST_F(Faction, SkillFunctions) {
   // A fresh map each call.
   Value f = t.get("factionSkill").get(1).get("attrValuesFunc");
   EXPECT_NE(f(1).first().identity(), f(1).first().identity());
+}
+
+TEST_F(Faction, EverySkillIsNamedAndDrawnForWhatItGrants) {
+  // The attribute ids as the screen calls them, and their icons.
+  struct Attr {
+    int id;
+    const char* word;
+    const char* icon;
+  } attrs[] = {{151, "生命", "shengming"}, {154, "攻击", "gongji"},    {157, "防御", "fangyu"},
+               {160, "命中", "mingzhong"}, {161, "闪避", "shanbi"},    {162, "暴击", "baoji"},
+               {163, "暴伤", "baoshang"},  {164, "护攻", "hugong"},    {165, "护防", "hufang"},
+               {168, "抗暴", "kangbao"},   {169, "减暴", "jianbao"}};
+  std::set<int> granted;
+  const Table& skills = *t.get("factionSkill").table();
+  for (const Value& s : skills.sequence()) {
+    const auto pairs = s.get("attrValuesFunc")(100).first().table()->sorted_pairs();
+    ASSERT_EQ(pairs.size(), 1u) << json(s.get("skillType"));
+    const int id = static_cast<int>(pairs.front().first.number());
+    const Attr* a = std::find_if(std::begin(attrs), std::end(attrs), [id](const Attr& x) { return x.id == id; });
+    ASSERT_NE(a, std::end(attrs)) << id;
+    SCOPED_TRACE(json(s.get("skillType")));
+    EXPECT_EQ(s.get("name"), Value(std::string("仙盟") + a->word));
+    EXPECT_EQ(s.get("iconPath"), Value(std::string("gui/sgamerole/faction_") + a->icon + ".png"));
+    granted.insert(id);
+  }
+  EXPECT_EQ(granted.size(), std::size(attrs));  // each attribute by one skill
 }
 
 TEST_F(Faction, StoreScore) {

@@ -32,6 +32,10 @@ TEST_F(Growth, SkillCombatPower) {
     ASSERT_TRUE(r) << c.table << " " << c.skill;
     EXPECT_NEAR(*r, *c.power, c.tolerance) << c.table << " " << c.skill << " " << c.level;
   }
+  // A level below 0, beyond any number's power, NaN or infinite has no power: nothing, never NaN.
+  for (const char* table : {"roleSkillGrade", "petSkillGrade"})
+    for (double level : {-1.0, -0.5, 1e300, double(NAN), kInf, -kInf}) EXPECT_TRUE(at(table).get(2)(level).empty()) << table << " " << level;
+  EXPECT_EQ(number(at("roleSkillGrade").get(2)(0)), 0.0);
 }
 
 TEST_F(Growth, StrengtheningMultipliersCoverLevelsOneToFifteen) {

@@ -114,12 +114,15 @@ TEST_F(Marriage, DailyCountsReadTheRoleAndTheLimits) {
   EXPECT_EQ(daily(acts::MARRY_TASK_FOR_LOVER), std::make_pair(2.0, 2.0));
   EXPECT_EQ(daily(acts::MARRY_FIELD_FOR_LOVE), std::make_pair(0.0, 1.0));
 
-  // The couple dungeon counts what is left of the default maximum.
+  // The couple dungeon counts what is left of the default maximum, never less than nothing.
   marriage::set_default_max(s, vid::coupleRaidTimes, 3);
-  set_value(vid::coupleRaidTimes, 3);
-  EXPECT_EQ(daily(acts::MARRY_LOVER_INSTANCE), std::make_pair(0.0, 3.0));
-  set_value(vid::coupleRaidTimes, 0);
-  EXPECT_EQ(daily(acts::MARRY_LOVER_INSTANCE), std::make_pair(3.0, 3.0));
+  struct Left {
+    double done, left;
+  } cases[] = {{3, 0}, {0, 3}, {1, 2}, {4, 0}, {5, 0}};
+  for (const Left& c : cases) {
+    set_value(vid::coupleRaidTimes, c.done);
+    EXPECT_EQ(daily(acts::MARRY_LOVER_INSTANCE), std::make_pair(c.left, 3.0)) << c.done;
+  }
 
   // The counts test no marriage and show nothing.
   s.clear_calls();

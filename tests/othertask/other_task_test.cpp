@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,85 @@ TEST_F(OtherTask, NoSuccessorListNamesItsOwnTaskOrATaskTwice) {
       EXPECT_EQ(std::count(s.begin(), s.end(), task.number()), 0) << name << " " << task.number();
       EXPECT_EQ(std::set<double>(s.begin(), s.end()).size(), s.size()) << name << " " << task.number();
     }
+}
+
+// Draws loops as the runtime does: each next task uniformly from the successor list of the one before.
+TEST_F(OtherTask, EveryLoopDrawsToItsEnd) {
+  Value seeker = at("zentiaConfig").get("randomTasks");
+  Value guild = at("factionRunLoopConfig").get("randomTasks").get(1);
+  auto draw = [&](const std::vector<Value>& sets, double task) -> std::optional<double> {
+    for (const Value& set : sets) {
+      std::vector<double> next = ids(set.get(task));
+      if (next.empty()) continue;
+      return next[static_cast<std::size_t>(w.env().random().between(1, static_cast<std::int64_t>(next.size())) - 1)];
+    }
+    return std::nullopt;
+  };
+  auto series = [](double id) { return std::floor(id / 1000000); };
+  // A seeker loop: the start task, 18 drawn tasks, the end task of the start's series.
+  const std::vector<double> starts = ids(seeker.get(1)), ends = ids(seeker.get(3));
+  ASSERT_EQ(starts.size(), ends.size());
+  std::set<double> visited;
+  for (std::size_t s = 0; s < starts.size(); ++s)
+    for (int walk = 0; walk < 200; ++walk) {
+      double task = starts[s];
+      for (int drawn = 1; drawn <= 18; ++drawn) {
+        std::optional<double> next = draw({seeker.get(2)}, task);
+        ASSERT_TRUE(next) << "no successor list for " << task;
+        EXPECT_NE(*next, task);
+        EXPECT_EQ(series(*next), series(starts[s])) << *next;
+        EXPECT_NE(*next, ends[s]);  // the end task is placed last, never drawn
+        visited.insert(task = *next);
+      }
+      EXPECT_EQ(series(ends[s]), series(task));  // the loop ends with its series' end task
+    }
+  EXPECT_EQ(ends[2], 1203125000);
+  EXPECT_GT(visited.size(), 400u);  // the walks reach the process tasks of every series
+  // A guild loop: the start task and 19 drawn tasks, each with a list of its own.
+  for (int walk = 0; walk < 200; ++walk) {
+    double task = 401001000;
+    for (int drawn = 1; drawn <= 19; ++drawn) {
+      std::optional<double> next = draw({guild.get(1), guild.get(2)}, task);
+      ASSERT_TRUE(next) << "no successor list for " << task;
+      EXPECT_NE(*next, task);
+      EXPECT_GE(*next, 401007000);
+      EXPECT_LE(*next, 401080000);
+      task = *next;
+    }
+  }
+  EXPECT_EQ(ids(guild.get(2).get(401007000)), run(401008000, 401080000));
+}
+
+TEST_F(OtherTask, TaskSetsThatBreakTheirRuleFailTheLoadNamingTheTask) {
+  struct Case {
+    const char* what;
+    Value starts, process;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"a named task without a list", list(101001000), rec({{101001000, list(101002000, 101003000)}, {101002000, list(101003000)}}),
+       "task 101003000, named by 101001000, has no successor list"},
+      {"a start task without a list", list(101001000, 102001000), rec({{101001000, list(101002000)}, {101002000, list(101001000)}}),
+       "start task 102001000 has no successor list"},
+      {"a task naming itself", list(101001000), rec({{101001000, list(101001000)}}), "task 101001000 names itself"},
+      {"a task named twice", list(101001000), rec({{101001000, list(101002000, 101002000)}, {101002000, list(101001000)}}),
+       "names 101002000 twice"},
+      {"a task of another series", list(101001000), rec({{101001000, list(102002000)}, {102002000, list(101001000)}}),
+       "names 102002000 of another series"},
+      {"an empty list", list(101001000), rec({{101001000, Table::make()}}), "task 101001000 is no list"},
+  };
+  for (const Case& c : cases) {
+    try {
+      cfg::check_task_sets("test loop", c.starts, {c.process});
+      ADD_FAILURE() << c.what << " passed";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("test loop: ")), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+  // The loaded sets keep the rule.
+  Value seeker = at("zentiaConfig").get("randomTasks");
+  EXPECT_NO_THROW(cfg::check_task_sets("seeker", seeker.get(1), {seeker.get(2)}));
 }
 
 TEST_F(OtherTask, SideTaskChains) {

@@ -129,10 +129,10 @@ TEST_F(GreatBosses, FormulasAskTheEntryHandedInForTheLevel) {
   EXPECT_EQ(call("yearMonster", "formulas", {Value(), 30}).first().get("level"), Value(40));
   const double inf = std::numeric_limits<double>::infinity();
   for (const char* key : {"bigBossGrag", "factionBoss", "yearMonster"}) {
-    for (Value level : {Value(NAN), Value(inf), Value("60")})
+    for (Value level : {Value(NAN), Value(inf), Value(-inf), Value("60")})
       EXPECT_TRUE(call(key, "formulas", {entry(key), level}).empty()) << key;
     // Any level below the floor is raised to it.
-    EXPECT_EQ(call(key, "formulas", {entry(key), -inf}).first().get("level"), Value(key[0] == 'y' ? 40 : 49));
+    EXPECT_EQ(call(key, "formulas", {entry(key), -1e12}).first().get("level"), Value(key[0] == 'y' ? 40 : 49));
   }
 }
 

@@ -98,12 +98,11 @@ TEST_F(SnatchDefenceNestIdle, TreasureSnatchingNeedsBothNumbers) {
 // ---- Goddess defence ----
 
 TEST_F(SnatchDefenceNestIdle, DefenceScalesByTheHeavySetWithoutAttack) {
-  const double inf = std::numeric_limits<double>::infinity();
   const test::BandValues cases[] = {
       {0, 0.02, 0, 0.03, 0.01},      {19.9, 0.02, 0, 0.03, 0.01},  {20, 0.1, 0, 0.1, 0.01},
       {199, 1, 0, 1, 0.4},           {200, 1.43, 0, 1.27, 0.76},   {250, 2.32, 0, 1.81, 1.89},
       {320, 8.09, 0, 4.73, 4.19},    {479, 23, 0, 11.08, 10.52},   {480, 26.3, 0, 12.14, 11.68},
-      {9999, 26.3, 0, 12.14, 11.68}, {inf, 26.3, 0, 12.14, 11.68}, {-3, 0.02, 0, 0.03, 0.01},
+      {9999, 26.3, 0, 12.14, 11.68}, {1e12, 26.3, 0, 12.14, 11.68}, {-3, 0.02, 0, 0.03, 0.01},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);

@@ -20,13 +20,12 @@ constexpr const char* kScaled[] = {"fuqi", "yuansuruqin"};
 
 // The twenty-level band over the long set, clamped to 45: the 46th value is never read.
 TEST_F(CoupleAndElementInvasion, ScaleByTheFortyFiveBandsOfTheLongSet) {
-  const double inf = std::numeric_limits<double>::infinity();
   const test::BandValues cases[] = {
       {0, 0.01, 0.01, 0.02, 0.01},
       {19, 0.01, 0.01, 0.02, 0.01},
       {20, 0.02, 0.01, 0.03, 0.01},
       {-5, 0.01, 0.01, 0.02, 0.01},
-      {-inf, 0.01, 0.01, 0.02, 0.01},
+      {-1e12, 0.01, 0.01, 0.02, 0.01},
       {100, 0.32, 0.31, 0.34, 0.1},
       {219, 1, 1, 1, 0.76},
       {219.5, 1, 1, 1, 0.76},
@@ -40,7 +39,7 @@ TEST_F(CoupleAndElementInvasion, ScaleByTheFortyFiveBandsOfTheLongSet) {
       {900, 70.07, 52.86, 48.55, 51.89},
       {919, 70.07, 52.86, 48.55, 51.89},
       {5000, 70.07, 52.86, 48.55, 51.89},
-      {inf, 70.07, 52.86, 48.55, 51.89},
+      {1e12, 70.07, 52.86, 48.55, 51.89},
   };
   for (const char* key : kScaled) {
     for (const auto& c : cases) {

@@ -32,7 +32,6 @@ class DemonInvasion : public test::RaidTest {
 
 // The long set's telling rows; life is the list value / 6 × the role count.
 TEST_F(DemonInvasion, ScalesByTheLongSetWithLifePerPlayer) {
-  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double level, roles;
     double life, attack, defence, hit;  // life: the list value before the role-count factor
@@ -50,7 +49,7 @@ TEST_F(DemonInvasion, ScalesByTheLongSetWithLifePerPlayer) {
       {879, 6, 66.1, 49.87, 45.8, 48.95},
       {880, 6, 70.07, 52.86, 48.55, 51.89},
       {2000, 1, 70.07, 52.86, 48.55, 51.89},
-      {inf, 6, 70.07, 52.86, 48.55, 51.89},
+      {1e12, 6, 70.07, 52.86, 48.55, 51.89},
       {-7, 6, 0.01, 0.01, 0.02, 0.01},
       {200, 0, 1, 1, 1, 0.76},
   };

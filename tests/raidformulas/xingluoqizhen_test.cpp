@@ -42,7 +42,6 @@ void expect_five(const Value& t, const FiveCase& c) {
 }
 
 TEST_F(StoneArrayAndDesireRealm, DesireRealmScalesByFiveLevelBandAndCutsTheLevel) {
-  const double inf = std::numeric_limits<double>::infinity();
   const FiveCase cases[] = {
       {24, 20, 0, 0, 0, 0, 0, 0, 0},
       {-3, -5, 0, 0, 0, 0, 0, 0, 0},
@@ -52,7 +51,7 @@ TEST_F(StoneArrayAndDesireRealm, DesireRealmScalesByFiveLevelBandAndCutsTheLevel
       {94, 90, 25, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
       {97, 95, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
       {150, 150, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
-      {inf, inf, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
+      {1e12, 1e12, 29, 9.4, 26.15, 5.81, 10.19, 11.78, 2.65},
   };
   for (const char* key : {"yujiefuben_easy", "yujiefuben_normal", "yujiefuben_hard"}) {
     for (const auto& c : cases) {

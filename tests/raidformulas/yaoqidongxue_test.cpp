@@ -78,7 +78,7 @@ TEST_F(DemonCaves, ManorBossByTierAndRoleCount) {
       {500, -3, {71.48, 14.06, 14.06, 13.24, 520}},
       {700, 1, {441.64, 80.95, 108.88, 987.88, 720}},
       {650, 3, {265.41 * 1.5, 44.48, 55.55, 32.93, 670}},
-      {0, inf, {1.5, 1, 1, 1, 20}},
+      {0, 1e9, {1.5, 1, 1, 1, 20}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.roles));

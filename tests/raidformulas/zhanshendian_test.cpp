@@ -200,7 +200,6 @@ TEST_F(RaidFormulas, EveryLoadBuildsANewTable) {
 
 // The twenty-level band over the light set, through both difficulties.
 TEST_F(RaidFormulas, FormulasByTwentyLevelBand) {
-  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double level;
     double life, attack, defence, hit;  // the band's values
@@ -210,7 +209,7 @@ TEST_F(RaidFormulas, FormulasByTwentyLevelBand) {
       {200, 0.38, 0.84, 0.76, 0.76}, {220, 0.61, 1.44, 1.22, 1.22},  {280, 1.53, 4.72, 2.2, 3.06},
       {380, 3.26, 10.29, 4.8, 6.51}, {479, 5.26, 16.28, 7.6, 10.52}, {480, 5.84, 18, 8.4, 11.68},
       {10000, 5.84, 18, 8.4, 11.68}, {100000, 5.84, 18, 8.4, 11.68}, {-5, 0, 0.01, 0.01, 0.01},
-      {inf, 5.84, 18, 8.4, 11.68},   {-inf, 0, 0.01, 0.01, 0.01},
+      {1e12, 5.84, 18, 8.4, 11.68},  {-1e12, 0, 0.01, 0.01, 0.01},
   };
   for (const char* key : {"zhanshendian", "zhanshendian_normal"}) {
     for (const auto& c : cases) {

@@ -54,7 +54,7 @@ TEST(StandIn, WorldFileConfiguresTheState) {
   test::World w(R"({
     "channel": "pavi-kr",
     "g_global": {"m_worldMaxLevel": 320, "m_lastLoginCount": 4},
-    "role": {"level": 150, "id": 7, "values": {"1": 1000, "#12": 30}},
+    "role": {"level": 150, "id": 7, "values": {"1": 1000, "#12": 30, "yinbi": 77}},
     "expRatios": {"default": 2, "100": 1.5},
     "activities": {"7": {"state": 1}}
   })");
@@ -67,6 +67,7 @@ TEST(StandIn, WorldFileConfiguresTheState) {
   EXPECT_EQ(call_method(role, "id").first(), Value(7));
   EXPECT_EQ(call_method(role, "getValue", 1).first(), Value(1000));
   EXPECT_EQ(call_method(role, "getValue", 12).first(), Value(30));
+  EXPECT_EQ(call_method(role, "getValue", valueIDList::yinbi).first(), Value(77));  // by member name
   Value mgr = g.get("m_tableMgr");
   EXPECT_EQ(call_method(mgr, "queryExpRatioByIndex", 100.7, 1).first(), Value(1.5));
   EXPECT_EQ(call_method(mgr, "queryExpRatioByIndex", 101, 1).first(), Value(2));
@@ -91,6 +92,8 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {R"({"activities": {"limitBoss": {}}})", "activities"},
       {R"({"channel": 5})", "channel"},
       {R"({"role": {"level": 1}, "role": {"level": 2}})", "duplicate"},
+      {R"({"role": {"values": {"yuanbaoo": 5}}})", "\"yuanbaoo\""},
+      {R"({"role": {"values": {"1": 5, "level": 5}}})", "\"level\" is neither"},
   };
   for (const auto& c : cases) {
     test::World w(c.json);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cli/schedule_cmd.h"
+#include "core/build.h"
 #include "tests/support/world.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
@@ -24,21 +25,21 @@ Value schedule(std::vector<std::string> args) {
 TEST(ScheduleCommand, NextOccurrences) {
   Value out = schedule({"0 0 * * 2", "--at", "2026-12-26T13:37", "--next", "3"});
   EXPECT_EQ(out.get("expression"), Value("0 0 * * 2"));
-  EXPECT_EQ(out.get("at"), Value("2026-12-26T13:37:00"));
+  EXPECT_EQ(out.get("at"), Value("2026-12-26T13:37:00 Sat"));
   EXPECT_EQ(out.get("fires"), Value(true));
   ASSERT_EQ(out.get("next").table() ? out.get("next").table()->length() : 0u, 3u);
-  EXPECT_EQ(out.get("next").get(1), Value("2026-12-28T00:00:00"));
-  EXPECT_EQ(out.get("next").get(3), Value("2027-01-11T00:00:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-28T00:00:00 Mon"));
+  EXPECT_EQ(out.get("next").get(3), Value("2027-01-11T00:00:00 Mon"));
 
   // One occurrence by default; a key path names the table's entry, kept exactly as written.
   out = schedule({"TableServer_Time.treasureConfig.totalCreate", "--at", "2026-12-26T09:50"});
   EXPECT_EQ(out.get("key"), Value("TableServer_Time.treasureConfig.totalCreate"));
   EXPECT_EQ(out.get("expression"), Value("50  9 * * *"));
   ASSERT_EQ(out.get("next").table()->length(), 1u);
-  EXPECT_EQ(out.get("next").get(1), Value("2026-12-27T09:50:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2026-12-27T09:50:00 Sun"));
 
   out = schedule({"0 0 29 2 *", "--at", "2026-03-01T00:00"});
-  EXPECT_EQ(out.get("next").get(1), Value("2028-02-29T00:00:00"));
+  EXPECT_EQ(out.get("next").get(1), Value("2028-02-29T00:00:00 Tue"));
 
   // An expression that can never fire says so at once.
   out = schedule({"0 0 30 2 *", "--at", "2026-03-01T00:00", "--next", "5"});
@@ -48,62 +49,79 @@ TEST(ScheduleCommand, NextOccurrences) {
 
 TEST(ScheduleCommand, PreviousOccurrence) {
   Value out = schedule({"TableServer_Time.honourFightPoints.1", "--at", "2026-12-30T12:00", "--prev"});
-  EXPECT_EQ(out.get("prev"), Value("2026-12-27T21:30:00"));
+  EXPECT_EQ(out.get("prev"), Value("2026-12-27T21:30:00 Sun"));
   // At or before: the instant itself counts.
   out = schedule({"0  24 * * *", "--at", "2027-01-01T00:00:00", "--prev"});
-  EXPECT_EQ(out.get("prev"), Value("2027-01-01T00:00:00"));
+  EXPECT_EQ(out.get("prev"), Value("2027-01-01T00:00:00 Fri"));
 }
 
 TEST(ScheduleCommand, SegmentInForce) {
   Value out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T20:59", "--segment"});
   EXPECT_EQ(out.get("points"), Value(4));
   EXPECT_EQ(out.get("segment"), Value(3));
-  EXPECT_EQ(out.get("since"), Value("2026-12-26T18:00:00"));
-  EXPECT_EQ(out.get("until"), Value("2026-12-26T21:00:00"));
+  EXPECT_EQ(out.get("since"), Value("2026-12-26T18:00:00 Sat"));
+  EXPECT_EQ(out.get("until"), Value("2026-12-26T21:00:00 Sat"));
   out = schedule({"TableServer_Time.luakStore", "--at", "2026-12-26T21:00", "--segment"});
   EXPECT_EQ(out.get("segment"), Value(0));
-  EXPECT_EQ(out.get("until"), Value("2026-12-27T09:00:00"));
+  EXPECT_EQ(out.get("until"), Value("2026-12-27T09:00:00 Sun"));
 }
 
 TEST(ScheduleCommand, OpenState) {
   Value out = schedule({"TableServer_Time.netherWorldOpenPoints", "--at", "2026-12-27T01:59", "--open"});
   EXPECT_EQ(out.get("open"), Value(true));
-  EXPECT_EQ(out.get("opened"), Value("2026-12-26T14:00:00"));
-  EXPECT_EQ(out.get("closes"), Value("2026-12-27T02:00:00"));
+  EXPECT_EQ(out.get("opened"), Value("2026-12-26T14:00:00 Sat"));
+  EXPECT_EQ(out.get("closes"), Value("2026-12-27T02:00:00 Sun"));
 
   out = schedule({"TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"});  // Wednesday
   EXPECT_EQ(out.get("open"), Value(false));
   EXPECT_EQ(out.get("windows").get(1).get("open"), Value(false));
+
+  // The guild's defence event writes its window as startCron and endCron: Wednesday and Friday,
+  // 19:40 to 20:10 (2026-12-30 is a Wednesday).
+  struct Case {
+    const char* at;
+    bool open;
+  } defence[] = {{"2026-12-30T19:39", false}, {"2026-12-30T19:40", true}, {"2026-12-30T20:09:59", true},
+                 {"2026-12-30T20:10", false}, {"2026-12-31T19:50", false}, {"2027-01-01T19:50", true}};
+  for (const Case& c : defence) {
+    out = schedule({"TableCommon_LoadFaction.defendGoddessConfig", "--at", c.at, "--open"});
+    EXPECT_EQ(out.get("open"), Value(c.open)) << c.at;
+  }
+  EXPECT_EQ(out.get("opened"), Value("2027-01-01T19:40:00 Fri"));
+  EXPECT_EQ(out.get("closes"), Value("2027-01-01T20:10:00 Fri"));
 
   out = schedule({"TableServer_Time.treasureConfig", "--at", "2026-12-26T10:00", "--open"});
   EXPECT_EQ(out.get("up"), Value(true));
   EXPECT_EQ(out.get("instance"), Value(true));
 }
 
-TEST(ScheduleCommand, ErrorsAreOneLineAndExitOne) {
-  struct Case { std::vector<std::string> args; const char* says; };
+// A usage error (an option missing, out of range or in conflict, an argument of the wrong form)
+// exits 2, a fault of what is asked about 1.
+TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
+  struct Case { std::vector<std::string> args; int code; const char* says; };
   const Case cases[] = {
-      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, "no key \"luakStor\""},
-      {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, "unknown name \"NoSuchTable\""},
-      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, "expression \"0 25 * * *\": hour field \"25\""},
-      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, "expected 5 fields"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, "--at: time \"2026-02-30T10:00\": day 30"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, "expected YYYY-MM-DDTHH:MM"},
-      {{"schedule", "0 0 * * 2"}, "--at TIME is required"},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, "choose one of"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, "--segment needs the key path"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, "--next \"0\": expected a whole number"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, "--next \"many\""},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, "--next \"\": expected a whole number"},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00"}, "a list, not an expression text"},
-      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, "a string, not a window"},
-      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, "a record, not a segmented"},
-      {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, "expected one EXPR-OR-KEYPATH, got 5"},
-      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, "cannot read world file"},
+      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, 1, "no key \"luakStor\"; did you mean \"luakStore\"?"},
+      {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, 1, "unknown name \"NoSuchTable\""},
+      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 1, "expression \"0 25 * * *\": hour field \"25\""},
+      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 1, "expected 5 fields"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, 2, "--at: time \"2026-02-30T10:00\": day 30"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, 2, "expected YYYY-MM-DDTHH:MM"},
+      {{"schedule", "0 0 * * 2"}, 2, "--at TIME is required"},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, 2, "choose one of"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "2", "--prev"}, 2, "choose one of"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, 2, "--segment needs the key path"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, 2, "--next \"0\": expected a whole number"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, 2, "--next \"many\""},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, 2, "--next \"\": expected a whole number"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00"}, 1, "a record, not an expression text"},
+      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, 1, "a string, not a window"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, 1, "a record, not a segmented"},
+      {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, 2, "expected one EXPR-OR-KEYPATH, got 5"},
+      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, 1, "cannot read world file"},
   };
   for (const Case& c : cases) {
     const test::ToolRun r = test::run_tool(c.args);
-    EXPECT_EQ(r.code, 1) << c.says;
+    EXPECT_EQ(r.code, c.code) << c.says;
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(r.err.rfind("gamecfg: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -143,6 +161,23 @@ TEST(ScheduleCheck, FindsEveryBadExpression) {
   EXPECT_NE(by_where["TableServer_Time.luakStore.2"].find("expected 5 fields"), std::string::npos);
   EXPECT_NE(by_where["TableServer_Time.extraNote"].find("expected 5 fields"), std::string::npos);
   EXPECT_NE(by_where["TableCommon_LoadLocalGameConfig.reset"].find("month field"), std::string::npos);
+}
+
+// Every schedule window of the loaded tables reads, whatever its two field names; one that does not
+// is listed where it stands. A dated window of date-time records is not a schedule window.
+TEST(ScheduleCheck, FindsEveryWindowItCannotRead) {
+  cfg::World w;
+  std::size_t checked = 0;
+  ASSERT_TRUE(cli::bad_schedule_expressions(w, checked).empty());
+  Value faction = w.lookup("TableCommon_LoadFaction");
+  faction.set("halfWindow", rec({{"startCron", "40 19 * * 4"}}));
+  faction.set("mixedWindow", rec({{"startCron", "40 19 * * 4"}, {"endTime", "10 20 * * 4"}}));
+  faction.set("datedWindow", rec({{"startTime", rec({{"year", 2026}})}, {"endTime", rec({{"year", 2027}})}}));
+  const auto bad = cli::bad_schedule_expressions(w, checked);
+  std::map<std::string, std::string> by_where(bad.begin(), bad.end());
+  ASSERT_EQ(bad.size(), 2u);
+  EXPECT_NE(by_where["TableCommon_LoadFaction.halfWindow"].find("endCron: missing"), std::string::npos);
+  EXPECT_NE(by_where["TableCommon_LoadFaction.mixedWindow"].find(": missing"), std::string::npos);
 }
 
 }  // namespace

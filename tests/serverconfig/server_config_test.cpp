@@ -132,6 +132,24 @@ TEST(ServerConfig, MalformedSettingsAreRefusedWithoutEchoingThem) {
       {"GAMECFG_SUGGEST_PORT", "-1", "not a port"},
       {"GAMECFG_MONITOR_PORT", "8030#", "not a port"},
       {"GAMECFG_ACCOUNT_SCHEME", "javascript", "http or https"},
+      // An address is judged as the address it names, IPv4-mapped IPv6 forms included.
+      {"GAMECFG_PUBLIC_HOST", "::ffff:0.0.0.0", "unspecified"},
+      {"GAMECFG_ACCOUNT_HOST", "::FFFF:0:0", "unspecified"},
+      {"GAMECFG_LISTEN_HOST", "::ffff:203.0.113.9", "private"},
+      // The public address is one host that others reach.
+      {"GAMECFG_PUBLIC_HOST", "::1", "loopback"},
+      {"GAMECFG_PUBLIC_HOST", "127.0.0.1", "loopback"},
+      {"GAMECFG_PUBLIC_HOST", "::ffff:127.0.0.2", "loopback"},
+      {"GAMECFG_PUBLIC_HOST", "224.0.0.1", "multicast"},
+      {"GAMECFG_PUBLIC_HOST", "239.255.255.250", "multicast"},
+      {"GAMECFG_PUBLIC_HOST", "ff02::1", "multicast"},
+      {"GAMECFG_PUBLIC_HOST", "255.255.255.255", "broadcast"},
+      // Names that resolvers read as IPv4 addresses are no domain names.
+      {"GAMECFG_MONITOR_HOST", "0x7f.1", "not a domain name"},
+      {"GAMECFG_MONITOR_HOST", "127.1", "not a domain name"},
+      {"GAMECFG_MONITOR_HOST", "2130706433", "not a domain name"},
+      {"GAMECFG_MONITOR_HOST", "monitor.0X7F", "not a domain name"},
+      {"GAMECFG_MONITOR_HOST", "203.0.113.8", "not a domain name"},
   };
   for (const Case& c : cases) {
     try {
@@ -147,8 +165,15 @@ TEST(ServerConfig, MalformedSettingsAreRefusedWithoutEchoingThem) {
     }
   }
   // The private ranges that are admitted for the internal address.
-  for (const char* ok : {"10.1.2.3", "172.16.0.1", "172.31.255.254", "192.168.0.1", "fd00::5"})
+  for (const char* ok : {"10.1.2.3", "172.16.0.1", "172.31.255.254", "192.168.0.1", "fd00::5", "::ffff:10.0.0.7"})
     EXPECT_NO_THROW(sc::make_server_config(settings({{"GAMECFG_LISTEN_HOST", ok}}))) << ok;
+  // Names with digits or hex letters that are still domain names.
+  for (const char* ok : {"m1.example.com", "monitor.example.c0m", "0x7f.example", "beef.cafe", "localhost"})
+    EXPECT_NO_THROW(sc::make_server_config(settings({{"GAMECFG_MONITOR_HOST", ok}}))) << ok;
+  // A mapped address is stored, and compared, as the IPv4 address it names.
+  Value c = sc::make_server_config(settings({{"GAMECFG_PUBLIC_HOST", "::ffff:198.51.100.7"}}));
+  EXPECT_EQ(c.get("default").get("public_listen_ip"), Value("198.51.100.7"));
+  EXPECT_TRUE(sc::admits_web_peer(sc::make_server_config(settings({})), "::ffff:203.0.113.20"));
 }
 
 TEST(ServerConfig, ABadEnvironmentSettingFailsTheLoadAndAssignsNothing) {

@@ -25,7 +25,7 @@ std::vector<markup::Run> runs(std::string_view text) {
 TEST(Markup, TextBeforeTheFirstElementTakesTheDefaultStyle) {
   auto r = runs("我已阅读并同意<div fontcolor=#cb29e9 createMainNode=true underline=2,#000000 touchtag=openPrivacy>《政策》</div>");
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_TRUE(r[0].attrs.empty());
+  EXPECT_FALSE(r[0].styled());
   EXPECT_EQ(r[1].text, "《政策》");
   EXPECT_EQ(r[1].attr("fontcolor"), "#cb29e9");
   EXPECT_EQ(r[1].attr("underline"), "2,#000000");

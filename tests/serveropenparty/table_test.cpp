@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,43 @@ TEST_F(ServerOpenParty, DailyRechargeActivity) {
   }
 }
 
+TEST_F(ServerOpenParty, EveryDayOfTheDailyRechargeWindowHasItsRecord) {
+  for (const char* set : {"oldCfg", "newCfg"}) {
+    Value dr = open().get(set).get("dayRecharge");
+    Value day0 = dr.get("dayCfg").get(0);
+    for (double d = 0; d <= 14; ++d) {
+      SCOPED_TRACE(std::string(set) + " day " + std::to_string(int(d)));
+      Value day = dr.get("dayCfg").get(d);
+      ASSERT_TRUE(day.is_table());
+      // The day-0 form: the same fields, the same tiers; the first week runs to day 7, the second to 14.
+      for (const auto& [k, v] : day0.table()->sorted_pairs()) EXPECT_FALSE(day.get(k).is_nil()) << k.str_or("?");
+      EXPECT_EQ(day.table()->size(), day0.table()->size());
+      EXPECT_TRUE(deep_equal(day.get("award"), day0.get("award")));
+      EXPECT_EQ(day.get("endOffset"), Value(d <= 7 ? 7 : 14));
+    }
+    EXPECT_TRUE(dr.get("dayCfg").get(15).is_nil());
+  }
+  // A window day without a record fails the load, naming the day; a window switched off needs none.
+  struct Case {
+    Value activity;
+    const char* names;
+  } cases[] = {
+      {rec({{"duration", rec({{"startOffset", 0}, {"endOffset", 2}})}, {"dayCfg", rec({{0, Table::make()}, {2, Table::make()}})}}),
+       "day 1 of its window has no day record"},
+      {rec({{"duration", rec({{"startOffset", 3}, {"endOffset", 3}})}, {"dayCfg", rec({{0, Table::make()}})}}), "day 3"},
+      {rec({{"dayCfg", rec({{0, Table::make()}})}}), "no day-offset window"},
+  };
+  for (const Case& c : cases) {
+    try {
+      op::check_day_records(c.activity);
+      ADD_FAILURE() << c.names;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_NO_THROW(op::check_day_records(rec({{"duration", rec({{"startOffset", -1}, {"endOffset", -1}})}})));
+}
+
 TEST_F(ServerOpenParty, WindowsByDayOffset) {
   struct Case {
     const char* what;
@@ -178,6 +216,10 @@ TEST_F(ServerOpenParty, TieredFirstRecharge) {
       {NAN, none, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(op::recharge_award_tier(tiers, c.diamonds, c.received), c.tier) << c.diamonds;
+
+  // A tier keyed by a number no tier number can be is passed over, never cast.
+  Value odd = rec({{1e10, rec({{"diamondCount", rec({{"min", 1}, {"max", 10}})}, {"maxCount", 1}})}});
+  EXPECT_EQ(op::recharge_award_tier(odd, 5, none), std::nullopt);
 }
 
 TEST_F(ServerOpenParty, InvestmentPlan) {

@@ -28,13 +28,12 @@ inline std::string shell_quote(const std::string& s) {
   return q + "'";
 }
 
-inline ToolRun run_tool(const std::vector<std::string>& args) {
+// Runs a shell command line (the caller quotes it) and captures what it prints.
+inline ToolRun run_shell(const std::string& command_line) {
   namespace fs = std::filesystem;
   static int n = 0;
   fs::path err_file = fs::temp_directory_path() / ("gamecfg_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-  std::string cmd = shell_quote(GAMECFG_BINARY);
-  for (const std::string& a : args) cmd += " " + shell_quote(a);
-  cmd += " 2>" + shell_quote(err_file.string()) + " </dev/null";
+  std::string cmd = "(" + command_line + ") 2>" + shell_quote(err_file.string()) + " </dev/null";
   ToolRun r;
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -49,6 +48,12 @@ inline ToolRun run_tool(const std::vector<std::string>& args) {
   r.err = ss.str();
   fs::remove(err_file);
   return r;
+}
+
+inline ToolRun run_tool(const std::vector<std::string>& args) {
+  std::string cmd = shell_quote(GAMECFG_BINARY);
+  for (const std::string& a : args) cmd += " " + shell_quote(a);
+  return run_shell(cmd);
 }
 
 // The tool's standard output read back as a value (nil, with a test failure, if it is not JSON).

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,46 +16,63 @@ namespace server_config {
 
 namespace {
 
-enum class Kind { address, private_address, host_name, port, scheme };
+enum class Kind { address, public_address, private_address, domain_name, port, scheme };
 
 struct Setting {
   const char* name;
   const char* fallback;
   Kind kind;
 };
-constexpr Setting kPublicHost{"GAMECFG_PUBLIC_HOST", "203.0.113.10", Kind::address};
+constexpr Setting kPublicHost{"GAMECFG_PUBLIC_HOST", "203.0.113.10", Kind::public_address};
 constexpr Setting kListenHost{"GAMECFG_LISTEN_HOST", "10.0.0.10", Kind::private_address};
 constexpr Setting kZonePort{"GAMECFG_ZONE_PORT", "30000", Kind::port};
 constexpr Setting kScheme{"GAMECFG_ACCOUNT_SCHEME", "http", Kind::scheme};
 constexpr Setting kAccountHost{"GAMECFG_ACCOUNT_HOST", "203.0.113.20", Kind::address};
 constexpr Setting kAccountPort{"GAMECFG_ACCOUNT_PORT", "8081", Kind::port};
 constexpr Setting kSuggestPort{"GAMECFG_SUGGEST_PORT", "8010", Kind::port};
-constexpr Setting kMonitorHost{"GAMECFG_MONITOR_HOST", "monitor.example.com", Kind::host_name};
+constexpr Setting kMonitorHost{"GAMECFG_MONITOR_HOST", "monitor.example.com", Kind::domain_name};
 constexpr Setting kMonitorPort{"GAMECFG_MONITOR_PORT", "8030", Kind::port};
 
-// An address literal in its normal text form (IPv6 compressed, lower case); nothing when malformed.
+// An address literal in its normal text form (IPv6 compressed, lower case; an IPv4-mapped IPv6
+// address as the IPv4 address it maps, so that it is judged and compared as that address); nothing
+// when malformed.
 struct Address {
   std::string text;
   bool v6;
   bool unspecified;
   bool private_net;
+  bool loopback;
+  bool multicast;
+  bool broadcast;
 };
+
+Address v4_address(const unsigned char* raw) {
+  char out[INET_ADDRSTRLEN];
+  inet_ntop(AF_INET, raw, out, sizeof out);
+  const bool ones = raw[0] == 255 && raw[1] == 255 && raw[2] == 255 && raw[3] == 255;
+  return Address{out,
+                 false,
+                 raw[0] == 0 && raw[1] == 0 && raw[2] == 0 && raw[3] == 0,
+                 raw[0] == 10 || (raw[0] == 172 && (raw[1] & 0xf0) == 16) || (raw[0] == 192 && raw[1] == 168),
+                 raw[0] == 127,
+                 (raw[0] & 0xf0) == 224,  // 224.0.0.0/4
+                 ones};
+}
+
 std::optional<Address> parse_address(std::string_view s) {
   if (s.empty() || s.size() >= INET6_ADDRSTRLEN) return std::nullopt;
   std::string z(s);
   unsigned char raw[16];
-  char out[INET6_ADDRSTRLEN];
-  if (inet_pton(AF_INET, z.c_str(), raw) == 1) {
-    inet_ntop(AF_INET, raw, out, sizeof out);
-    bool zero = raw[0] == 0 && raw[1] == 0 && raw[2] == 0 && raw[3] == 0;
-    bool priv = raw[0] == 10 || (raw[0] == 172 && (raw[1] & 0xf0) == 16) || (raw[0] == 192 && raw[1] == 168);
-    return Address{out, false, zero, priv};
-  }
+  if (inet_pton(AF_INET, z.c_str(), raw) == 1) return v4_address(raw);
   if (inet_pton(AF_INET6, z.c_str(), raw) == 1) {
+    static constexpr unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};  // ::ffff:0:0/96
+    if (std::equal(raw, raw + 12, kMapped)) return v4_address(raw + 12);
+    char out[INET6_ADDRSTRLEN];
     inet_ntop(AF_INET6, raw, out, sizeof out);
-    bool zero = true;
-    for (unsigned char b : raw) zero = zero && b == 0;
-    return Address{out, true, zero, (raw[0] & 0xfe) == 0xfc};  // fc00::/7, unique local
+    bool zero = true, one = raw[15] == 1;
+    for (int i = 0; i < 15; ++i) zero = zero && raw[i] == 0;
+    return Address{out, true, zero && raw[15] == 0, (raw[0] & 0xfe) == 0xfc,  // fc00::/7, unique local
+                   zero && one, raw[0] == 0xff, false};
   }
   return std::nullopt;
 }
@@ -78,6 +96,20 @@ bool host_name(std::string_view s) {
   return label > 0 && prev != '-';
 }
 
+// A host name whose last label is all digits or a 0x number ("127.1", "0x7f.1", "2130706433") is read
+// by resolvers as an IPv4 address, so it names no domain.
+bool domain_name(std::string_view s) {
+  if (!host_name(s)) return false;
+  std::string_view last = s.substr(s.rfind('.') + 1);  // the whole name when it has no dot
+  auto all = [](std::string_view t, bool hex) {
+    for (char c : t)
+      if (!((c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))))) return false;
+    return true;
+  };
+  const bool hex = last.size() >= 2 && last[0] == '0' && (last[1] == 'x' || last[1] == 'X') && all(last.substr(2), true);
+  return !all(last, false) && !hex;
+}
+
 std::optional<int> port(std::string_view s) {
   if (s.empty() || s.size() > 5) return std::nullopt;
   int n = 0;
@@ -98,15 +130,22 @@ std::string read(const Settings& settings, const Setting& s) {
   std::string v = settings ? settings(s.name).value_or(s.fallback) : s.fallback;
   switch (s.kind) {
     case Kind::address:
+    case Kind::public_address:
     case Kind::private_address: {
       auto a = parse_address(v);
       if (!a) refuse(s, "not an IPv4 or IPv6 address");
       if (a->unspecified) refuse(s, "the unspecified address names no host");
       if (s.kind == Kind::private_address && !a->private_net) refuse(s, "not a private-network address");
+      if (s.kind == Kind::public_address) {
+        if (a->loopback) refuse(s, "a loopback address cannot be reached from other hosts");
+        if (a->multicast) refuse(s, "a multicast address names a group, not one host");
+        if (a->broadcast) refuse(s, "the broadcast address names every host of a network, not one");
+      }
       return a->text;
     }
-    case Kind::host_name:
+    case Kind::domain_name:
       if (!host_name(v)) refuse(s, "not a host name (letters, digits, hyphens and dots)");
+      if (!domain_name(v)) refuse(s, "not a domain name: its last label is a number, which resolvers read as an IPv4 address");
       return v;
     case Kind::port:
       if (!port(v)) refuse(s, "not a port (1-65535)");

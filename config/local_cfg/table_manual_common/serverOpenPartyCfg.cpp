@@ -1,11 +1,15 @@
 #include "config/local_cfg/table_manual_common/serverOpenPartyCfg.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
+#include "core/bind.h"
 #include "core/build.h"
+#include "core/json.h"
 #include "runtime/enums.h"
 
 namespace gc::cfg {
@@ -41,13 +45,22 @@ Value day_tier(int totalRecharge, Value items, UiText tip) {
   return rec({{"totalRecharge", totalRecharge}, {"items", items}, {"tip", text(tip)}, {"mailID", kDayRechargeMail}});
 }
 
-Value day_record_0() {
-  Value award = list(
+// The tiers of every day of the window, one list shared by the day records.
+Value day_tiers() {
+  return list(
       day_tier(0, per_profession({{203002041, 4}}), UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP1),
       day_tier(300, per_profession({{203002041, 20}, {203001001, 10}, {202006002, 2}}),
                UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP4),
       day_tier(980, per_profession({{203002041, 80}, {203001001, 30}, {202006002, 5}, {203002304, 1}}, kShowEffect),
                UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP4));
+}
+
+constexpr int kDayRechargeFirst = 0, kDayRechargeLast = 14;  // the window {0, 14}
+constexpr int kFirstWeekEnd = 7;
+
+// The record of day offset `day`: the first week's days run to day 7, as day 0 does, the second
+// week's to the window's end.
+Value day_record(int day, const Value& award) {
   return rec({{"namePath", "gui/sgamenewhuikui/zi_ljcz_name.png"},
               {"guangGaoPath", "gui/sgamenewhuikui/zi_ljcz_guanggao.png"},
               {"iconPath", "gui/sgamenewhome/icon_meirileichong.png"},
@@ -56,16 +69,21 @@ Value day_record_0() {
               {"surfaceID", 3104},
               {"modelType", g_macro::DEVELOP_TYPE::pet},
               {"actionType", g_macro::model_action::xiaodongzuo},
-              {"endOffset", 7},
+              {"endOffset", day <= kFirstWeekEnd ? kFirstWeekEnd : kDayRechargeLast},
               {"award", award}});
 }
 
 Value day_recharge() {
-  return rec({{"duration", window(0, 14)},
-              {"freeUIText", text(UI_TEXT_FREE_STR)},
-              {"actName", text(UI_TEXT_KFHD_11)},
-              {"actDesc", text(UI_TEXT_KFHD_12)},
-              {"dayCfg", rec({{0, day_record_0()}})}});
+  const Value tiers = day_tiers();
+  Value days = Table::make();
+  for (int d = kDayRechargeFirst; d <= kDayRechargeLast; ++d) days.set(Value(d), day_record(d, tiers));
+  Value activity = rec({{"duration", window(kDayRechargeFirst, kDayRechargeLast)},
+                        {"freeUIText", text(UI_TEXT_FREE_STR)},
+                        {"actName", text(UI_TEXT_KFHD_11)},
+                        {"actDesc", text(UI_TEXT_KFHD_12)},
+                        {"dayCfg", days}});
+  open_party::check_day_records(activity);
+  return activity;
 }
 
 // Both sets hold the same daily recharge for now; servers opened from fixTimeTab on take the second.
@@ -116,6 +134,19 @@ Value activity_set(const Value& cfg_default, const Value& opened) {
   return cfg_default.get(*order < 0 ? "oldCfg" : "newCfg");
 }
 
+void check_day_records(const Value& dayRecharge) {
+  Value window = dayRecharge.get("duration");
+  Value start = window.get("startOffset"), end = window.get("endOffset");
+  if (!start.is_number() || !end.is_number()) throw std::invalid_argument("dayRecharge: its duration is no day-offset window");
+  if (start.number() < 0) return;  // switched off: no day to cover
+  for (double d = start.number(); d <= end.number(); ++d)
+    if (!dayRecharge.get("dayCfg").get(d).is_table()) {
+      std::string day;
+      write_number(day, d);
+      throw std::invalid_argument("dayRecharge: day " + day + " of its window has no day record");
+    }
+}
+
 bool holds_day(const Value& window, double day) {
   Value start = window.get("startOffset"), end = window.get("endOffset");
   if (!start.is_number() || !end.is_number() || start.number() < 0) return false;
@@ -140,11 +171,12 @@ std::optional<int> recharge_award_tier(const Value& tiers, double diamonds, cons
   for (const auto& [number, tier] : t->sorted_pairs()) {
     Value range = tier.get("diamondCount");
     Value lo = range.get("min"), hi = range.get("max");
-    if (!number.is_number() || !lo.is_number() || !hi.is_number()) continue;
+    const std::optional<int> tier_number = whole_number<int>(number);
+    if (!tier_number || !lo.is_number() || !hi.is_number()) continue;
     if (!(lo.number() <= diamonds && diamonds <= hi.number())) continue;
     double times = received.get(number).number_or(0);
     if (!(times < tier.get("maxCount").number_or(0))) return std::nullopt;
-    return static_cast<int>(number.number());
+    return tier_number;
   }
   return std::nullopt;
 }

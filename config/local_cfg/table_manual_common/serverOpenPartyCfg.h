@@ -20,6 +20,11 @@ namespace open_party {
 // `fixTimeTab`, newCfg at or after it; nil when either moment is not a whole date-time record.
 Value activity_set(const Value& cfg_default, const Value& opened);
 
+// Checks that every day offset of a daily recharge activity's window (`duration`) has its record in
+// `dayCfg`; throws std::invalid_argument naming the first day without one. The loader calls it, so a
+// gap fails the load. A window switched off ({-1, -1}) needs no record.
+void check_day_records(const Value& dayRecharge);
+
 // Whether a day-offset window {startOffset, endOffset} holds day offset `day` (both ends included);
 // a window starting at -1 holds no day, and so does anything that is not a window of numbers.
 bool holds_day(const Value& window, double day);

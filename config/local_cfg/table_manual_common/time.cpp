@@ -85,6 +85,20 @@ bool read_fields(const Value& record, std::initializer_list<std::pair<const char
   return true;
 }
 
+// The field names of a schedule window's opening and closing, as the tables write them.
+struct WindowFields {
+  const char* start;
+  const char* end;
+};
+constexpr WindowFields kWindowFields[] = {{"startTime", "endTime"}, {"startCron", "endCron"}};
+
+// The pair a record uses: the first of which it holds either field.
+const WindowFields* window_fields(const Value& record) {
+  for (const WindowFields& f : kWindowFields)
+    if (!record.get(f.start).is_nil() || !record.get(f.end).is_nil()) return &f;
+  return nullptr;
+}
+
 }  // namespace
 
 bool is_list(const Value& v) noexcept {
@@ -125,11 +139,17 @@ std::optional<std::vector<std::vector<Expr>>> read_segments(const Value& v, std:
 }
 
 std::optional<sched::Window> read_window(const Value& v, std::string* error) {
-  if (!v.is_table() || is_list(v))
-    return fail(error, shape_name(v) + ", not a window (a record of startTime and endTime)");
+  const WindowFields* f = v.is_table() && !is_list(v) ? window_fields(v) : nullptr;
+  if (!f)
+    return fail(error, shape_name(v) + ", not a window (a record of startTime and endTime, or startCron and endCron)");
   sched::Window w;
-  if (!read_fields(v, {{"startTime", &w.startTime}, {"endTime", &w.endTime}}, error)) return std::nullopt;
+  if (!read_fields(v, {{f->start, &w.startTime}, {f->end, &w.endTime}}, error)) return std::nullopt;
   return w;
+}
+
+bool holds_schedule_window(const Value& v) {
+  const WindowFields* f = v.is_table() ? window_fields(v) : nullptr;
+  return f && (v.get(f->start).is_string() || v.get(f->end).is_string());
 }
 
 std::optional<std::vector<sched::Window>> read_windows(const Value& v, std::string* error) {

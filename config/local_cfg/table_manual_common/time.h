@@ -18,7 +18,8 @@ Values TableServer_Time();
 //   point               an expression text
 //   segmented schedule  a list of points, each an expression text or a list of texts (any of which
 //                       marks the point, as the phases of a countdown tip do)
-//   window              a record {startTime, endTime}
+//   window              a record {startTime, endTime}, or {startCron, endCron} as the guild's
+//                       defence event writes it
 //   list of windows     a list of such records
 //   treasure config     a record {totalCreate, totalRelease, clockRelease, clockCreate}
 // Each reader gives nullopt, with a message naming the item or field at fault, for a value of
@@ -28,6 +29,10 @@ std::optional<std::vector<std::vector<sched::Expr>>> read_segments(const Value& 
 std::optional<sched::Window> read_window(const Value& v, std::string* error = nullptr);
 std::optional<std::vector<sched::Window>> read_windows(const Value& v, std::string* error = nullptr);
 std::optional<sched::TreasureConfig> read_treasure(const Value& v, std::string* error = nullptr);
+
+// Whether a record is a schedule window by its fields: it holds the opening or closing field of a
+// window pair, and one of them is a text (a dated window of date-time records is no schedule window).
+bool holds_schedule_window(const Value& v);
 
 // A table whose keys are exactly 1..n, n >= 1.
 bool is_list(const Value& v) noexcept;

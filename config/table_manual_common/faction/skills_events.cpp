@@ -33,13 +33,13 @@ static_assert(UI_TEXT_FACTIONSKILL_11 == UI_TEXT_FACTIONSKILL_1 + 10, "skill nam
 
 Value skills() {
   // The same cost and combat-power curves for every skill: one function each.
-  Value cost = fn([](double level) { return std::floor(2 * level + 8); }, "upperLevelCostHuoYueDu");
-  Value grade = fn([](double level) { return std::floor(72.7 * level); }, "totalGradeFunc");
+  Value cost = fn([](Finite level) { return std::floor(2 * level + 8); }, "upperLevelCostHuoYueDu");
+  Value grade = fn([](Finite level) { return std::floor(72.7 * level); }, "totalGradeFunc");
   return list_n(static_cast<int>(std::size(kSkills)), [&](int i) {
     const Skill& s = kSkills[i - 1];
     // level / 100 first, then × K: client and server agree on this order, one below the exact value
     // at a few levels.
-    Value attrs = fn([attr = s.attr, k = s.k](double level) { return rec({{attr, std::floor(level / 100 * k)}}); },
+    Value attrs = fn([attr = s.attr, k = s.k](Finite level) { return rec({{attr, std::floor(level / 100 * k)}}); },
                      "attrValuesFunc");
     return rec({{"showLevel", s.show},
                 {"unlockLevel", s.unlock},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "config/table_manual_common/gameconfig.h"
@@ -15,7 +16,17 @@ constexpr StrongThresholds kMaxHp = {747, 1868, 3735, 5976, 9338, 13073, 16808, 
 constexpr StrongThresholds kAttack = {60, 150, 300, 480, 750, 1050, 1350, 1800, 3000, 4500, 7500};
 constexpr StrongThresholds kDefence = {27, 67, 133, 213, 333, 466, 599, 799, 1331, 1997, 3328};
 
-Value skill(double k) { return fn([k](double level) { return skill_power(k, level); }, "skillGrade"); }
+// A level below 0 has no power (its fractional power is no real number), and one far past any real
+// level none that a number holds: nothing, never NaN or infinity.
+Value skill(double k) {
+  return fn(
+      [k](Finite level) -> std::optional<double> {
+        const double power = skill_power(k, level);
+        if (!std::isfinite(power)) return std::nullopt;
+        return power;
+      },
+      "skillGrade");
+}
 
 Value gain(const StrongThresholds& thresholds, const char* name) {
   return fn([t = &thresholds](double v) { return next_strong_gain(*t, v); }, name);

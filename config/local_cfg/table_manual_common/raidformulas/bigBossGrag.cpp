@@ -39,17 +39,16 @@ std::optional<Value> boss_table(double raised, const BossRule& rule) {
 
 // The demon-king boss and the guild boss raise the level to 49; both results are the raised level.
 Value formulas_level() {
-  return fn([](double level) -> Values {
-    if (std::isnan(level)) return {};
-    double raised = std::max(49.0, level);
+  return fn([](Finite level) -> Values {
+    double raised = std::max(49.0, double(level));
     return {raised, raised};
   });
 }
 
 // `formulas(formulasCfg, level)`: the raised level comes from the entry handed in.
 Value formulas_through_level(BossRule rule) {
-  return fn([rule](Value formulasCfg, double level) -> std::optional<Value> {
-    Value raised = formulasCfg.get(kind::formulasLevel)(level).first();
+  return fn([rule](Value formulasCfg, Finite level) -> std::optional<Value> {
+    Value raised = formulasCfg.get(kind::formulasLevel)(double(level)).first();
     if (!raised.is_number()) return std::nullopt;
     return boss_table(raised.number(), rule);
   });
@@ -57,9 +56,8 @@ Value formulas_through_level(BossRule rule) {
 
 // The New-Year beast raises the level to 40 itself; the entry handed in is not read.
 Value year_monster_formulas() {
-  return fn([](Value, double level) -> std::optional<Value> {
-    if (std::isnan(level)) return std::nullopt;
-    return boss_table(std::max(40.0, level), {9, 200, 1});
+  return fn([](Value, Finite level) -> std::optional<Value> {
+    return boss_table(std::max(40.0, double(level)), {9, 200, 1});
   });
 }
 
@@ -67,7 +65,7 @@ Value year_monster_formulas() {
 
 // Two bands of 60 levels, each an empty drop row list: nothing drops through this function.
 Value drop_by_level() {
-  return fn([](double level) -> std::optional<Value> {
+  return fn([](Finite level) -> std::optional<Value> {
     double key = std::floor(level / 60);
     if (key == 0 || key == 1) return Table::make();
     return std::nullopt;

@@ -45,7 +45,7 @@ static_assert(std::size(kBossRows) == std::size(kBossMonsters), "a boss number s
 constexpr double kBossMonsterIndex = 2;
 
 Value boss_monster() {
-  return fn([](double boss) -> std::optional<int> {
+  return fn([](Finite boss) -> std::optional<int> {
     const int* id = nth(std::span<const int>(kBossMonsters), boss);
     if (!id) return std::nullopt;
     return *id;
@@ -53,7 +53,7 @@ Value boss_monster() {
 }
 
 Value boss_drops() {
-  return fn([](double boss, Value monsterIndex) -> std::optional<Value> {
+  return fn([](Finite boss, Value monsterIndex) -> std::optional<Value> {
     const std::vector<int>* row = nth(std::span<const std::vector<int>>(kBossRows), boss);
     if (!row || monsterIndex != Value(kBossMonsterIndex)) return std::nullopt;
     return row_list(*row);
@@ -72,7 +72,7 @@ constexpr auto kStageExp = [] {
 }();
 
 Value proving_ground_exp() {
-  return fn([](double stage, Value monsterIndex) -> std::optional<double> {
+  return fn([](Finite stage, Value monsterIndex) -> std::optional<double> {
     const StageExp* e = nth(std::span<const StageExp>(kStageExp), stage);
     if (!e) return std::nullopt;
     // Any index but the boss's pays as the ordinary monster.

@@ -18,7 +18,7 @@ constexpr int kGuardCap = 40;
 
 // Max attack alone: the guards keep every other attribute of their own.
 Value guard_attack() {
-  return fn([](double level) -> std::optional<Value> {
+  return fn([](Finite level) -> std::optional<Value> {
     auto band = twenty_band(level, kGuardCap);
     if (!band) return std::nullopt;
     return max_attack_table(long_twenty_cut.at(*band).max_attack, level);

@@ -40,17 +40,17 @@ const DuobaoMonster* duobao_monster(double difficulty, double index) {
 
 Value duobao_entry() {
   return rec({
-      {kind::dropByDifficult, fn([](double difficult, double monsterIndex) -> std::optional<Value> {
+      {kind::dropByDifficult, fn([](Finite difficult, Finite monsterIndex) -> std::optional<Value> {
          const DuobaoMonster* m = duobao_monster(difficult, monsterIndex);
          if (!m || m->drops.empty()) return std::nullopt;
          return list(drop_row_runs(m->drops));
        })},
-      {kind::expByDifficult, fn([](double difficult, double monsterIndex) -> std::optional<double> {
+      {kind::expByDifficult, fn([](Finite difficult, Finite monsterIndex) -> std::optional<double> {
          const DuobaoMonster* m = duobao_monster(difficult, monsterIndex);
          if (!m) return std::nullopt;
          return m->exp;
        })},
-      {kind::monsterIDs, fn([](double difficult, double monsterIndex) -> std::optional<int> {
+      {kind::monsterIDs, fn([](Finite difficult, Finite monsterIndex) -> std::optional<int> {
          const DuobaoMonster* m = duobao_monster(difficult, monsterIndex);
          if (!m) return std::nullopt;
          return m->monster_type_id;
@@ -118,7 +118,7 @@ constexpr std::array<double, 16> kIdleLife{0,    0.21, 0.41, 0.86, 2.52, 2.45, 2
                                            3.74, 4.7,  3.99, 4.4,  4.9,  5.4,  6.1,  6.8};
 
 Value idle_formulas() {
-  return fn([set = five_level.with_life(kIdleLife)](double level) -> std::optional<Value> {
+  return fn([set = five_level.with_life(kIdleLife)](Finite level) -> std::optional<Value> {
     auto band = five_band(level, 16);
     if (!band) return std::nullopt;
     return coefficient_table(set.at(band->index), level);  // the level as passed, not cut to 5
@@ -154,7 +154,7 @@ void add_duobao(Table& t) {
 
   add_entry(t, "vipguaji",
             rec({{kind::formulas, idle_formulas()},
-                 {kind::expformulas, fn([](double level) { return std::floor(2.22 * level); })},
+                 {kind::expformulas, fn([](Finite level) { return std::floor(2.22 * level); })},
                  {kind::dropnormal, idle_drop_normal()}}));
 }
 

@@ -29,8 +29,8 @@ constexpr BuffRow kDamageCutRows[] = {kDamageCut1, kDamageCut2, kDamageCut3, kDa
 // `raidBuffs(grade, level)`: the grade is not read; a level past the last keeps the last row, a
 // level below 1 (or between two whole levels) has no buffs.
 Value flag_buffs(std::span<const BuffRow> rows) {
-  return fn([rows](Value, double level) -> std::optional<Value> {
-    const BuffRow* row = nth(rows, std::min(level, static_cast<double>(rows.size())));
+  return fn([rows](Value, Finite level) -> std::optional<Value> {
+    const BuffRow* row = nth(rows, std::min(double(level), static_cast<double>(rows.size())));
     if (!row) return std::nullopt;
     return list_n(static_cast<int>(row->size()), [row](int i) { return (*row)[static_cast<std::size_t>(i) - 1]; });
   });
@@ -95,7 +95,7 @@ constexpr Figure kRealmFigures[] = {
 
 // `monsterIDs(militaryFloor, index)`: the groups placed at that spawn point of that floor.
 Value realm_spawns() {
-  return fn([](double militaryFloor, double index) -> std::optional<Value> {
+  return fn([](Finite militaryFloor, Finite index) -> std::optional<Value> {
     for (const Figure& f : kRealmFigures) {
       if (f.floor != militaryFloor) continue;
       for (const At& a : f.at)

@@ -10,7 +10,7 @@ namespace {
 
 // Hit and dodge are 1 on every floor, crit and crit resistance 0; the level comes back as given.
 Value tower_formulas(double top_floor) {
-  return fn([top_floor](double floor, double param1) -> std::optional<Value> {
+  return fn([top_floor](Finite floor, Finite param1) -> std::optional<Value> {
     auto terms = floor_curve(floor, top_floor);
     if (!terms) return std::nullopt;
     Attrs a;

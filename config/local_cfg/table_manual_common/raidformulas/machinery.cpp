@@ -150,7 +150,8 @@ std::optional<double> role_list_factor(double count) {
 // ---- Award roles and award bands ----
 
 std::optional<double> average_award_level(const Value& awardRoles) {
-  const Table* roles = awardRoles.table();
+  const Value held = awardRoles;  // a role's level() may change the list under the walk
+  const Table* roles = held.table();
   if (!roles) return std::nullopt;
   double total = 0;
   double count = 0;
@@ -222,15 +223,15 @@ Value spawn_groups(int monster_type_id, int count) {
 // ---- Experience ----
 
 Value exp_linear(double a, double b) {
-  return fn([a, b](double level) { return a * level + b; });
+  return fn([a, b](Finite level) { return a * level + b; });
 }
 
 Value exp_by_ratio() {
-  return fn([](double level, Value, double expConfig) { return exp_ratio_exp(level, expConfig); });
+  return fn([](Finite level, Value, Finite expConfig) { return exp_ratio_exp(level, expConfig); });
 }
 
 Value exp_by_difficulty(std::initializer_list<double> amounts) {
-  return fn([v = std::vector<double>(amounts)](double difficult) -> std::optional<double> {
+  return fn([v = std::vector<double>(amounts)](Finite difficult) -> std::optional<double> {
     const double* amount = nth(std::span<const double>(v), difficult);
     if (!amount) return std::nullopt;
     return *amount;
@@ -238,7 +239,7 @@ Value exp_by_difficulty(std::initializer_list<double> amounts) {
 }
 
 Value twenty_formulas(const CoefficientSet& set, int cap) {
-  return fn([set, cap](double level) -> std::optional<Value> {
+  return fn([set, cap](Finite level) -> std::optional<Value> {
     auto band = twenty_band(level, cap);
     if (!band) return std::nullopt;
     return coefficient_table(set.at(*band), level);

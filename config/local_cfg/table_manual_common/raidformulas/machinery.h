@@ -4,6 +4,8 @@
 //
 // Every function here is total: a level that is NaN, a missing `doInfo`, a role without a level or
 // an experience ratio the runtime does not give ends in nothing (std::nullopt), never in a failure.
+// The entries' levels, counts, floors and times are `Finite` parameters, so a NaN or infinite one
+// gives nothing before any rule runs.
 #pragma once
 
 #include <array>

@@ -23,9 +23,9 @@ constexpr double kFairylandBase = 26500;
 // The VIP bonus and the blanket bonus add to each other; one floor, at the end. A blanket level
 // the map does not hold pays nothing rather than a guess.
 Value banquet_exp() {
-  return fn([](double roleLevel, double vipRate, double blanketLevel) -> std::optional<double> {
+  return fn([](Finite roleLevel, Finite vipRate, Finite blanketLevel) -> std::optional<double> {
     const double* bonus = nth(std::span<const double>(kBlanketBonus), blanketLevel + 1);
-    auto ratio = exp_ratio(std::min(roleLevel, kBanquetLevelCap));
+    auto ratio = exp_ratio(std::min(double(roleLevel), kBanquetLevelCap));
     if (!bonus || !ratio) return std::nullopt;
     return std::floor(*ratio * kBanquetBase * (1 + vipRate + *bonus));
   });

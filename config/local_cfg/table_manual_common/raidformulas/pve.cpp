@@ -29,9 +29,9 @@ Value model_overrides() {
 }
 
 Value formulas() {
-  return fn([](double level, double roleCounts) -> std::optional<Value> {
+  return fn([](Finite level, Finite roleCounts) -> std::optional<Value> {
     auto band = twenty_band(level, 45);
-    if (!band || std::isnan(roleCounts)) return std::nullopt;
+    if (!band) return std::nullopt;
     Attrs a = long_twenty.at(*band);
     a.life = a.life / 6 * roleCounts;  // six players meet the list value
     Value t = coefficient_table(a, level);
@@ -53,7 +53,7 @@ Value drop_order() {
 }
 
 Value exp_formulas() {
-  return fn([](double level, Value, double expConfig) -> std::optional<double> {
+  return fn([](Finite level, Value, Finite expConfig) -> std::optional<double> {
     auto exp = exp_ratio_exp(level, expConfig);
     if (!exp) return std::nullopt;
     // The rate counts whether or not the activity runs; the product is paid as it stands.

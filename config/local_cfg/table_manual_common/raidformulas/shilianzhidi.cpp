@@ -53,7 +53,7 @@ constexpr Stage kStages[] = {
 constexpr int kFirstBossRow[] = {10001};
 
 Value stage_drops() {
-  return fn([](double stage, double bossIndex) -> std::optional<Value> {
+  return fn([](Finite stage, Finite bossIndex) -> std::optional<Value> {
     for (const Stage& s : kStages) {
       if (s.id != stage) continue;
       if (bossIndex == 1) return row_list(kFirstBossRow);

@@ -66,7 +66,7 @@ constexpr BuffBand kBuffBands[] = {
 };
 
 Value territory_formulas() {
-  return fn([](double slot, double level) -> std::optional<Value> {
+  return fn([](Finite slot, Finite level) -> std::optional<Value> {
     auto band = five_band(level, 16);
     if (!band) return std::nullopt;
     auto hp = slot_hp(kTerritorySlots, slot);
@@ -76,7 +76,7 @@ Value territory_formulas() {
 }
 
 Value battle_formulas() {
-  return fn([](double slot, double level, double averageGrade) -> std::optional<Value> {
+  return fn([](Finite slot, Finite level, double averageGrade) -> std::optional<Value> {
     auto band = five_band(level, 16);
     auto factor = grade_factor(averageGrade);
     if (!band || !factor) return std::nullopt;
@@ -101,7 +101,7 @@ Value battle_buffs() {
 constexpr double kGodSlayingHp = 90;
 
 Value god_slaying_formulas() {
-  return fn([](double level) -> std::optional<Value> {
+  return fn([](Finite level) -> std::optional<Value> {
     auto band = five_band(level, 37);
     if (!band) return std::nullopt;
     return fight_table(strong_five_long, *band, kGodSlayingHp);
@@ -110,7 +110,7 @@ Value god_slaying_formulas() {
 
 // Monsters to spawn: roleCount + floor(sqrt(roleCount - 1)). No count below one role.
 Value god_slaying_count() {
-  return fn([](double roleCount) -> std::optional<double> {
+  return fn([](Finite roleCount) -> std::optional<double> {
     if (!(roleCount >= 1)) return std::nullopt;
     return roleCount + std::floor(std::sqrt(roleCount - 1));
   });

@@ -28,12 +28,13 @@ constexpr KillTimeLife kKillTimeLives[] = {
 };
 
 // `time` is the previous kill's duration in seconds, 0 before any kill. A position without its
-// own constants keeps the first-entry life whatever the time. The life is a figure, not a factor.
+// own constants keeps the first-entry life whatever the time. The life is a figure, not a factor;
+// one too large for a number (a position or a negative time far outside the game's) gives nothing.
 Value boss_life() {
-  return fn([](double time, double index) -> std::optional<Value> {
-    if (std::isnan(time) || std::isnan(index)) return std::nullopt;
+  return fn([](Finite time, Finite index) -> std::optional<Value> {
     const KillTimeLife* k = time == 0 ? nullptr : nth<KillTimeLife>(kKillTimeLives, index);
     double life = k ? k->a * std::pow(19.02796, -0.001 * time) + k->b : first_entry_life(index);
+    if (!std::isfinite(life)) return std::nullopt;
     return life_table(life);
   });
 }
@@ -46,7 +47,7 @@ constexpr int kFeastCap = 45;
 
 // The long set by the twenty-level band, life / 6 × roleCounts (the count not clamped).
 Value feast_formulas() {
-  return fn([](double level, double roleCounts) -> std::optional<Value> {
+  return fn([](Finite level, Finite roleCounts) -> std::optional<Value> {
     auto band = twenty_band(level, kFeastCap);
     if (!band) return std::nullopt;
     Attrs a = long_twenty.at(*band);

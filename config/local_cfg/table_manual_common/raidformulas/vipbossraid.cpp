@@ -55,14 +55,14 @@ std::vector<int> ids_of(const VipRow& r) {
 }
 
 Value vip_monster() {
-  return fn([](double index) -> std::optional<double> {
+  return fn([](Finite index) -> std::optional<double> {
     if (!nth<VipRow>(kVipRows, index)) return std::nullopt;
     return kVipMonsterBase + index;
   });
 }
 
 Value vip_drops() {
-  return fn([](double difficult, double monsterIndex) -> std::optional<Value> {
+  return fn([](Finite difficult, Finite monsterIndex) -> std::optional<Value> {
     const VipRow* r = nth<VipRow>(kVipRows, difficult);
     if (!r || monsterIndex != kBossMonsterIndex) return std::nullopt;
     return row_list(ids_of(*r));
@@ -81,7 +81,7 @@ constexpr int kRankOneSet = 320039;
 constexpr int kRankTwoSet = 320040;
 
 Value noob_monster() {
-  return fn([](double index) -> std::optional<Value> {
+  return fn([](Finite index) -> std::optional<Value> {
     if (!nth<OwnSets>(kNoobOwn, index)) return std::nullopt;
     return spawn_groups(kNoobMonsterBase + static_cast<int>(index), 1);
   });
@@ -89,7 +89,7 @@ Value noob_monster() {
 
 // Rank 1, 2 and 3 to one drop row each; the runtime takes the row of the player's rank.
 Value noob_drops() {
-  return fn([](double difficult) -> std::optional<Value> {
+  return fn([](Finite difficult) -> std::optional<Value> {
     const OwnSets* own = nth<OwnSets>(kNoobOwn, difficult);
     if (!own) return std::nullopt;
     auto [a, b] = *own;

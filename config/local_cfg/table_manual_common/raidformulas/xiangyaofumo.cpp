@@ -45,7 +45,7 @@ void add_vip_row(Value& drops, const Value& role, std::string_view key) {
 
 // `dropByDifficult(level, bossIndex, teamLevel, awardRoles)`; the boss index and team level are not read.
 Value sealing_drops(bool rare) {
-  return fn([rare](double level, Value, Value, Value awardRoles) -> std::optional<Value> {
+  return fn([rare](Finite level, Value, Value, Value awardRoles) -> std::optional<Value> {
     const int* copies = nth(std::span<const int>(kSealingCopies), level);
     if (!copies) return std::nullopt;
     Value drops = list(sealing_row(*copies, rare));
@@ -63,7 +63,7 @@ Value sealing_drops(bool rare) {
 
 // `floorFormulas(level, count)`: life / 20 × count over the long set; a count of 0 or less counts as 1.
 Value beast_formulas() {
-  return fn([](double level, double count) -> std::optional<Value> {
+  return fn([](Finite level, Finite count) -> std::optional<Value> {
     auto band = twenty_band(level, 45);
     if (!band) return std::nullopt;
     const double c = count > 0 ? count : 1;  // NaN counts as 1 too
@@ -105,7 +105,7 @@ Value tier_row(int k, int tier) {
 
 // `dropByDifficult(level, index)`: the tier map (tier 1-5 to row) of the band holding the level.
 Value beast_drops() {
-  return fn([](double level) -> std::optional<Value> {
+  return fn([](Finite level) -> std::optional<Value> {
     for (std::size_t i = 0; i < std::size(kDifficultyBands); ++i) {
       const LevelBand& b = kDifficultyBands[i];
       if (b.min <= level && level <= b.max) {
@@ -141,7 +141,7 @@ void add_xiangyaofumo(Table& t) {
             rec({{kind::floorFormulas, beast_formulas()},
                  {kind::dropByDifficult, beast_drops()},
                  {kind::dropOrderFunction, beast_tier()},
-                 {kind::expByDifficult, fn([](double level) { return 30 * level + 168; })},
+                 {kind::expByDifficult, fn([](Finite level) { return 30 * level + 168; })},
                  {kind::huoyueByDifficult, fn([] { return 500; })}}));
 }
 

@@ -19,7 +19,7 @@ constexpr std::array<double, 16> kDesireLife{0,    0.21,  0.41,  0.86, 1.68, 2.4
                                              8.54, 10.74, 12.77, 16,   19,   22,   25,   29};
 
 Value five_formulas(std::span<const double> life) {
-  return fn([set = five_level.with_life(life)](double level) -> std::optional<Value> {
+  return fn([set = five_level.with_life(life)](Finite level) -> std::optional<Value> {
     auto band = five_band(level, 16);
     if (!band) return std::nullopt;
     return coefficient_table(set.at(band->index), band->r);
@@ -81,10 +81,7 @@ constexpr int kDesireMonsterRow[] = {10008};
 
 // The bounded line max(level − 8, 0).
 Value desire_exp() {
-  return fn([](double level) -> std::optional<double> {
-    if (std::isnan(level)) return std::nullopt;
-    return std::max(level - 8, 0.0);
-  });
+  return fn([](Finite level) { return std::max(level - 8, 0.0); });
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const DreamDrops kDream[] = {
 
 // The list holding the one row of a difficulty and floor key; nothing outside the table.
 Value dream_drop() {
-  return fn([](double difficult, double bossIndex) -> std::optional<Value> {
+  return fn([](Finite difficult, Finite bossIndex) -> std::optional<Value> {
     const DreamDrops* d = nth(std::span<const DreamDrops>(kDream), difficult);
     if (!d) return std::nullopt;
     for (std::size_t floor = 0; floor < kFloorKeys.size(); ++floor) {

@@ -34,11 +34,11 @@ std::optional<Value> tier_table(double level, double life_factor, double raise) 
 }
 
 Value cave_formulas() {
-  return fn([](double level) { return tier_table(level, 1, kCaveRaise); });
+  return fn([](Finite level) { return tier_table(level, 1, kCaveRaise); });
 }
 
 Value boss_formulas() {
-  return fn([](double level, double roleCounts) -> std::optional<Value> {
+  return fn([](Finite level, Finite roleCounts) -> std::optional<Value> {
     auto factor = role_step_factor(roleCounts, kBossFactors);
     if (!factor) return std::nullopt;
     return tier_table(level, *factor, kBossRaise);
@@ -46,7 +46,7 @@ Value boss_formulas() {
 }
 
 Value minion_formulas() {
-  return fn([](double level, double roleCounts) -> std::optional<Value> {
+  return fn([](Finite level, Finite roleCounts) -> std::optional<Value> {
     auto band = twenty_band(level, kMinionCap);
     auto factor = role_step_factor(roleCounts, kMinionFactors);
     if (!band || !factor) return std::nullopt;

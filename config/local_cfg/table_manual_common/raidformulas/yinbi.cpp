@@ -26,7 +26,7 @@ constexpr Runs kSilverRows[] = {
 constexpr int kSilverMonsterBase = 243010000;  // difficulty d places 24301000d
 
 Value silver_drops() {
-  return fn([](double difficult) -> std::optional<Value> {
+  return fn([](Finite difficult) -> std::optional<Value> {
     const Runs* runs = nth<Runs>(kSilverRows, difficult);
     if (!runs) return std::nullopt;
     return runs_list(*runs);
@@ -34,7 +34,7 @@ Value silver_drops() {
 }
 
 Value silver_monster() {
-  return fn([](double index) -> std::optional<double> {
+  return fn([](Finite index) -> std::optional<double> {
     if (!nth<Runs>(kSilverRows, index)) return std::nullopt;
     return kSilverMonsterBase + index;
   });
@@ -56,7 +56,7 @@ bool is_horde_boss(double bossIndex) {
 }
 
 Value horde_drops() {
-  return fn([](double difficult, double bossIndex) -> std::optional<Value> {
+  return fn([](Finite difficult, Finite bossIndex) -> std::optional<Value> {
     const Runs* runs = nth<Runs>(kHordeRows, difficult);
     if (!runs || !is_horde_boss(bossIndex)) return std::nullopt;
     return runs_list(*runs);
@@ -64,7 +64,7 @@ Value horde_drops() {
 }
 
 Value horde_monster() {
-  return fn([](double index, double bossIndex) -> std::optional<double> {
+  return fn([](Finite index, Finite bossIndex) -> std::optional<double> {
     if (!nth<Runs>(kHordeRows, index) || !is_horde_boss(bossIndex)) return std::nullopt;
     return kHordeMonsterBase + index * 1000 + bossIndex;
   });

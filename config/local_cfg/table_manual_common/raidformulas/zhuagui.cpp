@@ -42,7 +42,7 @@ Value realm_formulas(double realm_level) {
 
 // floor(ratio × expConfig × factor), multiplied in that order and floored once.
 Value realm_exp() {
-  return fn([](double level, Value, double expConfig, double roleCount) -> std::optional<double> {
+  return fn([](Finite level, Value, Finite expConfig, Finite roleCount) -> std::optional<double> {
     auto ratio = exp_ratio(level);
     auto factor = role_list_factor(roleCount);
     if (!ratio || !factor) return std::nullopt;

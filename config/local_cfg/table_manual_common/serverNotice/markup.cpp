@@ -87,16 +87,40 @@ struct Reader {
 
 }  // namespace
 
+bool operator==(const Style& a, const Style& b) {
+  for (std::size_t k = 0; k < a.values.size(); ++k) {
+    const auto& x = a.values[k];
+    const auto& y = b.values[k];
+    if (x != y && (!x || !y || *x != *y)) return false;
+  }
+  return true;
+}
+
+std::string Run::attr(std::string_view name) const {
+  auto at = std::find(div_attributes.begin(), div_attributes.end(), name);
+  if (!style || at == div_attributes.end()) return {};
+  const auto& v = style->values[static_cast<std::size_t>(at - div_attributes.begin())];
+  return v ? *v : std::string();
+}
+
+bool Run::styled() const {
+  return style && std::any_of(style->values.begin(), style->values.end(), [](const auto& v) { return v != nullptr; });
+}
+
 std::optional<std::vector<Run>> read(std::string_view text, std::string* error) {
   Reader r{text, 0, error};
-  std::vector<Attrs> open;  // the attributes in force inside each open div, innermost last
+  // The style in force inside each open div, innermost last: a div that names nothing shares its parent's.
+  std::vector<std::shared_ptr<const Style>> open;
   std::vector<Run> runs;
-  auto in_force = [&] { return open.empty() ? Attrs() : open.back(); };
+  auto in_force = [&] { return open.empty() ? std::shared_ptr<const Style>() : open.back(); };
+  auto same = [](const std::shared_ptr<const Style>& a, const std::shared_ptr<const Style>& b) {
+    return a == b || (a && b && *a == *b);
+  };
   while (r.i < text.size()) {
     if (text[r.i] != '<') {
       std::size_t next = std::min(text.find('<', r.i), text.size());
-      Attrs now = in_force();
-      if (!runs.empty() && runs.back().picture.empty() && runs.back().attrs == now)
+      auto now = in_force();
+      if (!runs.empty() && runs.back().picture.empty() && same(runs.back().style, now))
         runs.back().text += text.substr(r.i, next - r.i);
       else
         runs.push_back({std::string(text.substr(r.i, next - r.i)), std::move(now), {}});
@@ -114,9 +138,15 @@ std::optional<std::vector<Run>> read(std::string_view text, std::string* error) 
         for (const char* need : {"src", "layoutsizewidth", "layoutsizeheight", "contentwidth", "contentheight"})
           if (!own.count(need)) return r.fail(std::string("a picture needs ") + need), std::nullopt;
         runs.push_back({{}, in_force(), std::move(own)});
+      } else if (own.empty()) {
+        open.push_back(in_force());
       } else {
-        Attrs inner = in_force();
-        for (auto& [k, v] : own) inner[k] = v;
+        auto inner = std::make_shared<Style>(open.empty() || !open.back() ? Style{} : *open.back());
+        for (auto& [k, v] : own) {
+          auto at = std::find(div_attributes.begin(), div_attributes.end(), k);
+          inner->values[static_cast<std::size_t>(at - div_attributes.begin())] =
+              std::make_shared<const std::string>(std::move(v));
+        }
         open.push_back(std::move(inner));
       }
     } else {

@@ -5,7 +5,9 @@
 // unquoted value runs to the next blank or ">"; a div left open closes at the end of the text.
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,17 +15,28 @@
 
 namespace gc::cfg::markup {
 
-// A stretch of text (or one picture) with the attributes in force for it: each of them taken from
-// the innermost enclosing div that names it; none for text outside every element.
+// The div attributes a text can be styled with, in the order of `Style::values`.
+inline constexpr std::array<std::string_view, 7> div_attributes{"fontsize",   "fontcolor",  "underline",     "touchtag",
+                                                                 "iosurl",     "androidurl", "createMainNode"};
+
+// The attributes in force at one place: each taken from the innermost enclosing div that names it.
+// A value is shared by every place it covers, so deep nesting never copies a long value.
+struct Style {
+  std::array<std::shared_ptr<const std::string>, div_attributes.size()> values;  // null: not in force
+
+  friend bool operator==(const Style& a, const Style& b);
+};
+
+// A stretch of text (or one picture) with the attributes in force for it; none for text outside every
+// element.
 struct Run {
   std::string text;                            // empty for a picture
-  std::map<std::string, std::string> attrs;    // fontsize, fontcolor, underline, touchtag, ...
+  std::shared_ptr<const Style> style;          // shared by every run of one div; null outside every div
   std::map<std::string, std::string> picture;  // the img attributes; empty for text
 
-  std::string attr(std::string_view name) const {
-    auto it = attrs.find(std::string(name));
-    return it == attrs.end() ? std::string() : it->second;
-  }
+  // The value in force for a div attribute, "" where none is.
+  std::string attr(std::string_view name) const;
+  bool styled() const;
 };
 
 // The runs of a markup text, in order; nullopt with a reason for a malformed tag, an unknown

@@ -1,0 +1,243 @@
+// The tool as a designer types it: command lines with what they print and their exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+#include "config/world.h"
+#include "core/build.h"
+#include "core/json.h"
+#include "tests/support/tool.h"
+
+namespace gc {
+namespace {
+
+const std::string kWorld = std::string(GAMECFG_SOURCE_DIR) + "/examples/world.json";
+
+struct Line {
+  std::vector<std::string> args;
+  int code;
+  std::vector<std::string> out;  // texts the standard output holds (none when the exit is not 0)
+  std::string err;               // the one error line holds it; empty: nothing on standard error
+  std::string env = {};          // one VARIABLE=value for the run
+  std::string hidden = {};       // a text neither stream may show
+};
+
+void expect(const Line& l) {
+  const std::string shown = [&] {
+    std::string s;
+    for (const std::string& a : l.args) s += " " + a;
+    return s;
+  }();
+  std::string var, value;
+  if (!l.env.empty()) {
+    var = l.env.substr(0, l.env.find('='));
+    value = l.env.substr(l.env.find('=') + 1);
+    ::setenv(var.c_str(), value.c_str(), 1);
+  }
+  const test::ToolRun r = test::run_tool(l.args);
+  if (!var.empty()) ::unsetenv(var.c_str());
+  EXPECT_EQ(r.code, l.code) << shown << "\n" << r.err;
+  for (const std::string& o : l.out) EXPECT_NE(r.out.find(o), std::string::npos) << shown << ": no " << o << "\n" << r.out;
+  if (l.code != 0 && !l.err.empty()) {
+    EXPECT_TRUE(r.out.empty()) << shown << "\n" << r.out;
+  }
+  if (l.err.empty()) {
+    EXPECT_TRUE(r.err.empty()) << shown << "\n" << r.err;
+  } else {
+    EXPECT_EQ(r.err.rfind("gamecfg: ", 0), 0u) << shown << "\n" << r.err;
+    EXPECT_NE(r.err.find(l.err), std::string::npos) << shown << "\n" << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown << "\n" << r.err;
+  }
+  if (!l.hidden.empty()) {
+    EXPECT_EQ(r.out.find(l.hidden), std::string::npos) << shown;
+    EXPECT_EQ(r.err.find(l.hidden), std::string::npos) << shown;
+  }
+}
+
+TEST(CommandLine, ArgumentsArriveAsWritten) {
+  const Line lines[] = {
+      // A JSON array is one list argument; [] an empty table.
+      {{"call", "g_global", "send", "@self", "[2,7]", "[]"}, 0, {"\"args\": [\n        [2, 7],\n        []\n      ]"}, ""},
+      {{"call", "TableCommon_LoadRaidFormulas", "wanmobaoku.monsterIDs", "[2,7]"}, 0, {"\"results\": []"},
+       "argument 1 is a table, expected a finite number"},
+      // A call whose arguments do not fit says which and what each parameter takes; exit unchanged.
+      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default"}, 0,
+       {"\"errors\": [\n    \"table_manual_common/gameconfig.hurt_formulas.default(a number, a number): argument 1 is missing, expected a number\""},
+       "hurt_formulas.default(a number, a number): argument 1 is missing, expected a number"},
+      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default", "100", "\"x\""}, 0, {"\"results\": []"},
+       "argument 2 is a string (\"x\"), expected a number"},
+      {{"call", "TableCommon_LoadGameConfig", "hurt_formulas.default", "100", "-5"}, 0, {"\"results\": [11]"}, ""},
+      // A global function is called by its name alone.
+      {{"call", "getSpecialSurfaceID", "@world.m_role", R"([{"typeID": 301001001, "limitCount": 2}])"}, 0,
+       {"\"results\": [301001001, 2]", "m_role:getValue"}, ""},
+      {{"call", "getSpecialSurfaceID", "@self"}, 2, {}, "a global function has none"},
+      // Keys as the output writes them.
+      {{"dump", "TableCommon_LoadFaction", "build.#2.name"}, 0, {"\"血战堂\""}, ""},
+      {{"dump", "TableCommon_LoadFaction", "build.2.name"}, 0, {"\"血战堂\""}, ""},
+      // Global options after the command.
+      {{"dump", "valueIDList", "bangyuan", "--world", kWorld}, 0, {"12"}, ""},
+      {{"call", "g_global", "m_role.getValue", "@world.m_role", "1", "--world", kWorld}, 0, {"\"results\": [5000]"}, ""},
+      {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--world", kWorld}, 0, {"2025-03-17T00:00:00 Mon"}, ""},
+      {{"call", "g_global", "send", "@self", "--bogus"}, 2, {}, "unknown option \"--bogus\""},
+      // Usage errors exit 2.
+      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 ({not json): malformed JSON"},
+      {{"dump", "TableAuto_LoadchannelToArea", "1..x"}, 2, {}, "empty segment"},
+      {{"call", "TableAuto_LoadchannelToArea"}, 2, {}, "call needs the key path of a function"},
+  };
+  for (const Line& l : lines) expect(l);
+}
+
+TEST(CommandLine, NamesModulesAndFaults) {
+  const Line lines[] = {
+      {{"list"}, 0, {"\"name\": \"GameServerList\"", "\"name\": \"addSpecialSurfaceTimes\"", "\"in_force\": false", "\"in_force\": true"}, ""},
+      // A module that fails to load says so and why, naming the setting and never its value.
+      {{"dump", "serverConfig"}, 1, {}, "\"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT", "GAMECFG_ZONE_PORT=70000x", "70000x"},
+      {{"dump", "GameServerList"}, 1, {}, "module \"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT", "GAMECFG_ZONE_PORT=70000x", "70000x"},
+      {{"dump", "GameServerList", "channelToServerID"}, 0, {}, ""},
+      // The closest names, at most three.
+      {{"dump", "TableCommon_LoadFation"}, 1, {}, "did you mean \"TableCommon_LoadFaction\"?"},
+      {{"dump", "TableCommon_LoadFaction", "buidl"}, 1, {}, "no key \"buidl\"; did you mean \"build\"?"},
+      {{"run", "kickAllRol"}, 1, {}, "did you mean \"kickAllRole\"?"},
+      {{"dump", "table_auto/channelToAre"}, 1, {}, "did you mean \"table_auto/channelToArea\"?"},
+      // A module path names the module's loader, also where the module registers global functions beside it.
+      {{"dump", "local_cfg/table_manual_common/newTreasure", "broadcastID"}, 0, {"16"}, ""},
+      {{"dump", "local_cfg/fixFiles/gs/kickAllRole"}, 1, {}, "module \"local_cfg/fixFiles/gs/kickAllRole\" is not a loader"},
+      // A typo must not fall back silently.
+      {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "vi"}, 2, {}, "unknown --lang \"vi\"; known: cn, tw, en, vn, kr"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "text_scdl", "--lang", "tw"}, 0, {"\"text_scdl\""}, ""},
+      {{"help", "dum"}, 2, {}, "no command \"dum\"; did you mean \"dump\"?"},
+      {{"layout", "sgamelogin/serverlistpsinf"}, 1, {}, "did you mean \"sgamelogin/serverlistpsinfo\"?"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "text_scd"}, 1, {}, "did you mean \"text_scdl\" or \"text_scdl__vn\"?"},
+  };
+  for (const Line& l : lines) expect(l);
+
+  const std::string typo = test::temp_file("channel_typo.json", R"({"channel": "pavi-k"})");
+  expect({{"--world", typo, "list"}, 1, {}, "channel \"pavi-k\" is listed by no area; known: \"brano\", "});
+}
+
+TEST(CommandLine, SchedulesOfSeveralPointsAndWindows) {
+  const Line lines[] = {
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00"}, 0,
+       {"\"points\": 4", "\"expression\": \"0 12 * * *\",\n      \"point\": 2,\n      \"time\": \"2025-03-14T12:00:00 Fri\""}, ""},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T22:00", "--next", "2"}, 0,
+       {"\"point\": 1,\n      \"time\": \"2025-03-15T09:00:00 Sat\"", "\"point\": 2,\n      \"time\": \"2025-03-15T12:00:00 Sat\""}, ""},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00", "--prev"}, 0,
+       {"\"prev\": {\n    \"expression\": \"0 9 * * *\",\n    \"point\": 1,\n    \"time\": \"2025-03-14T09:00:00 Fri\""}, ""},
+      // A closed window tells when it opens; an open one when it closes.
+      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T10:00", "--open"}, 0,
+       {"\"open\": false", "\"opens\": \"2025-03-14T14:00:00 Fri\""}, ""},
+      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T15:00", "--open"}, 0,
+       {"\"open\": true", "\"closes\": \"2025-03-15T02:00:00 Sat\""}, ""},
+      {{"schedule", "TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"}, 0, {"\"opens\": "}, ""},
+  };
+  for (const Line& l : lines) expect(l);
+}
+
+TEST(CommandLine, CheckFaultsCarryTheirFields) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("gamecfg_fields_" + std::to_string(::getpid()));
+  fs::create_directories(root / "sgamebad");
+  std::ofstream(root / "sgamebad/psinfo.json") << R"({"elements": {"x": {"pos": [0, 0, 0, 0, 10, 10]}}})";
+  const test::ToolRun r = test::run_tool({"--res", root.string(), "check"});
+  Value faults = test::json_of(r).get("faults");
+  ASSERT_TRUE(faults.is_table()) << r.out;
+  bool box = false;
+  for (const Value& f : faults.table()->sequence()) {
+    EXPECT_TRUE(f.get("file").is_string() && f.get("rule").is_string() && f.get("message").is_string()) << to_json(f);
+    EXPECT_TRUE(f.get("module").is_nil()) << to_json(f);
+    box = box || (f.get("file") == Value("local_res/gui/sgamebad/psinfo") && f.get("element") == Value("x") &&
+                  f.get("rule") == Value("box"));
+  }
+  EXPECT_TRUE(box) << r.out;
+  fs::remove_all(root);
+
+  ::setenv("GAMECFG_ZONE_PORT", "0", 1);
+  const test::ToolRun bad = test::run_tool({"check"});
+  ::unsetenv("GAMECFG_ZONE_PORT");
+  EXPECT_EQ(bad.code, 1);
+  Value f = test::json_of(bad).get("faults").get(1);
+  EXPECT_EQ(f.get("file"), Value("local_cfg/table_manual_common/serverConfig")) << bad.out;
+  EXPECT_EQ(f.get("rule"), Value("load"));
+  EXPECT_TRUE(f.get("element").is_nil());
+}
+
+TEST(CommandLine, VersionAndHelp) {
+  const test::ToolRun v = test::run_tool({"--version"});
+  EXPECT_EQ(v.code, 0);
+  EXPECT_TRUE(std::regex_match(v.out, std::regex(R"(\d+(\.\d+)*\n)"))) << v.out;
+  const test::ToolRun help = test::run_tool({"help"});
+  const test::ToolRun dashes = test::run_tool({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("Examples"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out, dashes.out);
+  EXPECT_EQ(test::run_tool({"help", "call"}).out, test::run_tool({"call", "--help"}).out);
+}
+
+// Every example that --help shows, and every one the README gives, runs as shown from the project root.
+TEST(CommandLine, ExamplesRunAsShown) {
+  std::vector<std::string> examples;
+  auto collect = [&](const std::string& text, const std::string& indent) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(indent + "gamecfg ", 0) == 0) examples.push_back(line.substr(indent.size() + 8));
+  };
+  const char* commands[] = {"list", "dump", "call", "run", "schedule", "layout", "check"};
+  for (const char* c : commands) {
+    const test::ToolRun r = test::run_tool({c, "--help"});
+    const std::size_t before = examples.size();
+    collect(r.out, "  ");
+    EXPECT_GT(examples.size(), before) << c << " --help shows no example";
+  }
+  std::ifstream readme(std::string(GAMECFG_SOURCE_DIR) + "/README.md");
+  collect(std::string(std::istreambuf_iterator<char>(readme), {}), "    ");
+  ASSERT_GT(examples.size(), 10u);
+  for (const std::string& e : examples) {
+    const test::ToolRun r =
+        test::run_shell("cd " + test::shell_quote(GAMECFG_SOURCE_DIR) + " && " + test::shell_quote(GAMECFG_BINARY) + " " + e);
+    EXPECT_EQ(r.code, 0) << "gamecfg " << e << "\n" << r.err;
+    EXPECT_TRUE(parse_json(r.out)) << "gamecfg " << e << "\n" << r.out;
+  }
+}
+
+// Whole numbers as digits, long lists one value a line, and the whole dump readable back.
+TEST(CommandLine, DumpsAreDiffableAndReadBack) {
+  test::ToolRun r = test::run_tool({"dump", "Table_LoadPay", "1.VIP_LEVEL_EXP"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("\n  500000,\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("e+"), std::string::npos) << r.out;
+
+  // A line past 100 characters is one string value, never a list.
+  r = test::run_tool({"dump", "TableCommon_LoadFaction"});
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);)
+    if (std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) > 100) {
+      EXPECT_TRUE(line.ends_with("\"") || line.ends_with("\",")) << line.substr(0, 120);
+    }
+
+  // Every table of data alone (a function is written, never read back) reads back equal.
+  cfg::World w;
+  std::size_t read_back = 0;
+  for (const rt::Module& m : w.tables().modules()) {
+    if (m.kind != rt::ModuleKind::loader || w.tables().find(m.name) != &m) continue;
+    r = test::run_tool({"dump", std::string(m.name)});
+    ASSERT_EQ(r.code, 0) << m.name << r.err;
+    if (r.out.find("\"$fn\"") != std::string::npos) continue;
+    std::string err;
+    auto back = parse_json(r.out, &err);
+    ASSERT_TRUE(back) << m.name << ": " << err;
+    const Values& results = *w.tables().results(m.name);
+    Value want = results.first();
+    if (results.size() > 1) {
+      want = Table::make();
+      for (const Value& x : results) want.table()->push(x);
+    }
+    EXPECT_TRUE(deep_equal(want, *back)) << m.name;
+    ++read_back;
+  }
+  EXPECT_GT(read_back, 5u);
+}
+
+}  // namespace
+}  // namespace gc
