@@ -14,6 +14,7 @@ Value online(StandIn& s) {
   if (!users.is_table()) {
     users = Table::make();
     st.set("online", users);
+    st.set("seen", Table::make());  // id -> true, so that logging in stays one lookup however many are online
   }
   return users;
 }
@@ -23,9 +24,11 @@ Value online(StandIn& s) {
 namespace server {
 
 void log_in(StandIn& s, double id) {
+  if (!std::isfinite(id)) return;
   Value users = online(s);
-  for (const Value& u : users.table()->sequence())
-    if (u == Value(id)) return;
+  Value seen = s.part_state(kPart).get("seen");
+  if (seen.get(id).truthy()) return;
+  seen.set(id, true);
   users.table()->push(id);
 }
 
@@ -40,7 +43,7 @@ std::vector<double> online_users(StandIn& s) {
 void install_server(StandIn& s) {
   // Replaces the core's silent kickAllUser: the same recorded call, now disconnecting the users online.
   s.method(s.root(), "g_global", "kickAllUser", [&s](auto) -> Values {
-    s.part_state(kPart).set("online", Table::make());
+    s.part_state(kPart).set("online", Value());  // made anew, with its index, by the next log-in
     return {};
   });
   s.add_section("onlineUsers", [](StandIn& st, const Value& v, std::string& err) {

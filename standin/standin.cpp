@@ -1,5 +1,7 @@
 #include "standin/standin.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "core/bind.h"
@@ -77,16 +79,22 @@ StandIn::StandIn(Env& env, Recording recording)
     return true;
   });
   add_section("seed", [](StandIn& s, const Value& v, std::string& err) {
-    if (!v.is_number() || v.number() < 0) return err = "seed must be a non-negative number", false;
-    s.env_.set_random(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(v.number())));
+    const std::optional<std::uint64_t> seed = whole_number<std::uint64_t>(v);
+    if (!seed) return err = "seed must be a whole number from 0 to 2^64 - 1", false;
+    s.env_.set_random(std::make_unique<SeededRandom>(*seed));
     return true;
   });
   add_section("g_global", [](StandIn& s, const Value& v, std::string& err) {
     if (!want_table(v, "g_global", err)) return false;
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
-      if (s.g_global_.get(k).is_function()) {
+      const Value present = s.g_global_.get(k);
+      if (present.is_function()) {
         err = "g_global." + std::string(k.str_or("?")) + " is a method of the runtime and cannot be set";
+        ok = false;
+      } else if (present.is_table()) {
+        // m_role, m_tableMgr, ...: the stand-in's own parts, which the other sections configure.
+        err = "g_global." + std::string(k.str_or("?")) + " is a part the runtime provides and cannot be replaced";
         ok = false;
       } else if (ok) {
         s.g_global_.set(k, x);
@@ -216,11 +224,14 @@ void StandIn::add_role_part(RolePart part) {
 Value StandIn::world_key(const Value& key, const Value& members) {
   if (key.is_number()) return key;
   if (!key.is_string()) return Value();
-  std::string text(key.str());
-  if (!text.empty() && text[0] == '#') text.erase(0, 1);
-  char* end = nullptr;
-  double d = std::strtod(text.c_str(), &end);
-  if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(d)) return Value(d);
+  std::string_view text = key.str();
+  if (!text.empty() && text[0] == '#') text.remove_prefix(1);
+  // A number as JSON writes one: no blanks, no sign but '-', no hexadecimal.
+  double d = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(d) &&
+      (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+    return Value(d);
   Value member = members.get(key);
   return member.is_number() ? member : Value();
 }
@@ -245,6 +256,9 @@ bool StandIn::configure(const Value& world, std::string& error) {
 }
 
 bool StandIn::configure_json(std::string_view text, std::string& error) {
+  // An empty array and an empty object read alike; a world is an object.
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] != '{') return error = "the world must be a JSON object", false;
   std::string why;
   auto world = parse_json(text, &why);
   if (!world) return error = why, false;

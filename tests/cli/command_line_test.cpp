@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
@@ -217,7 +217,7 @@ TEST(CommandLine, DumpsAreDiffableAndReadBack) {
     }
 
   // Every table of data alone (a function is written, never read back) reads back equal.
-  cfg::World w;
+  test::World w;
   std::size_t read_back = 0;
   for (const rt::Module& m : w.tables().modules()) {
     if (m.kind != rt::ModuleKind::loader || w.tables().find(m.name) != &m) continue;

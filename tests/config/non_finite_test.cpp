@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/world.h"
+#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "core/keypath.h"
@@ -25,7 +25,7 @@ struct Case {
 };
 
 TEST(NonFinite, ALevelCountFloorOrTimeThatIsNotFiniteGivesNothing) {
-  cfg::World w;
+  test::World w;
   const Value expConfig = 1000;
   const Case cases[] = {
       // The dungeon formula table's linear experience lines.

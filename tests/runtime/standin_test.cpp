@@ -94,6 +94,19 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {R"({"role": {"level": 1}, "role": {"level": 2}})", "duplicate"},
       {R"({"role": {"values": {"yuanbaoo": 5}}})", "\"yuanbaoo\""},
       {R"({"role": {"values": {"1": 5, "level": 5}}})", "\"level\" is neither"},
+      // Numbers in keys are written as JSON writes numbers; a world is an object, not an empty list.
+      {R"({"role": {"values": {"0x10": 5}}})", "\"0x10\" is neither"},
+      {R"({"role": {"values": {" 12": 5}}})", "\" 12\" is neither"},
+      {"[]", "object"},
+      {" [ ] ", "object"},
+      // The parts the stand-in provides are configured by their sections, never replaced by a value.
+      {R"({"g_global": {"m_role": 1}})", "g_global.m_role is a part"},
+      {R"({"g_global": {"m_tableMgr": {}}})", "g_global.m_tableMgr is a part"},
+      // A seed outside what a seed can be is refused before it becomes one.
+      {R"({"seed": 1e20})", "seed"},
+      {R"({"seed": {"$num": "nan"}})", "seed"},
+      {R"({"seed": {"$num": "inf"}})", "seed"},
+      {R"({"seed": 2.5})", "seed"},
   };
   for (const auto& c : cases) {
     test::World w(c.json);

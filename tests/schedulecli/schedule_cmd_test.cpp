@@ -166,7 +166,7 @@ TEST(ScheduleCheck, FindsEveryBadExpression) {
 // Every schedule window of the loaded tables reads, whatever its two field names; one that does not
 // is listed where it stands. A dated window of date-time records is not a schedule window.
 TEST(ScheduleCheck, FindsEveryWindowItCannotRead) {
-  cfg::World w;
+  test::World w;
   std::size_t checked = 0;
   ASSERT_TRUE(cli::bad_schedule_expressions(w, checked).empty());
   Value faction = w.lookup("TableCommon_LoadFaction");

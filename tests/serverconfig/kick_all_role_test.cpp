@@ -7,6 +7,7 @@
 #include "core/build.h"
 #include "standin/server.h"
 #include "tests/serverconfig/support.h"
+#include "tests/support/cost.h"
 #include "tests/support/tool.h"
 
 namespace gc {
@@ -130,6 +131,24 @@ TEST(KickAllRole, WorldSectionSetsTheUsersOnline) {
     EXPECT_FALSE(b.ok()) << bad;
     EXPECT_NE(b.error().find("onlineUsers"), std::string::npos) << b.error();
   }
+}
+
+// Logging users in costs the same per user however many are online already: 20,000 distinct ids
+// against 20,000 log-ins of one id.
+TEST(KickAllRole, ManyUsersOnlineCostNoMoreThanOneLoggingInOften) {
+  auto users = [](bool distinct) {
+    std::string text = R"({"onlineUsers": [)";
+    for (int i = 0; i < 20000; ++i) text += (i ? "," : "") + std::to_string(distinct ? 100000 + i : 100000);
+    return text + "]}";
+  };
+  const std::string many = users(true), one = users(false);
+  test::World w;
+  auto load = [&](const std::string& text) {
+    std::string err;
+    EXPECT_TRUE(w.standin().configure_json(text, err)) << err;
+    call_method(rt::g_global(), "kickAllUser");
+  };
+  EXPECT_LT(testing::cost_ratio([&] { load(many); }, [&] { load(one); }), 5.0);
 }
 
 }  // namespace
