@@ -39,8 +39,11 @@ namespace gc {
 // count, a floor or a time, NaN or an infinity does not fit it, and the call returns nothing. The one
 // place of that rule; the function reads the parameter as a double.
 struct Finite {
-  double value;
+  // Made from a double as well, so that mixing one with an int (`count > 0 ? count : 1`) is ambiguous
+  // and fails to compile, where it would otherwise convert the number to int.
+  constexpr Finite(double v) noexcept : value(v) {}
   constexpr operator double() const noexcept { return value; }
+  double value;
 };
 
 namespace bind_detail {

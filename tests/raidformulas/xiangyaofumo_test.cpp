@@ -147,6 +147,8 @@ TEST_F(SealingAndDivineBeast, BeastScalesByTheLongSetAndTheCount) {
       {880, 1, {880, 70.07 / 20, 52.86, 48.55, 51.89}},
       {5000, 20, {5000, 70.07 / 20 * 20, 52.86, 48.55, 51.89}},  // band 45, never 46
       {-1e12, 1, {-1e12, 0.01 / 20, 0.01, 0.02, 0.01}},
+      {45, 2.5, {45, 0.1 / 20 * 2.5, 0.08, 0.1, 0.02}},  // the count as given, never cut to a whole one
+      {45, 1e300, {45, 0.1 / 20 * 1e300, 0.08, 0.1, 0.02}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " count " + std::to_string(c.count));

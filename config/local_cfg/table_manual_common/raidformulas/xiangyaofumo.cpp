@@ -66,7 +66,7 @@ Value beast_formulas() {
   return fn([](Finite level, Finite count) -> std::optional<Value> {
     auto band = twenty_band(level, 45);
     if (!band) return std::nullopt;
-    const double c = count > 0 ? count : 1;  // NaN counts as 1 too
+    const double c = count > 0 ? double(count) : 1.0;  // NaN counts as 1 too
     Attrs a = long_twenty.at(*band);
     a.life = a.life / 20 * c;
     return coefficient_table(a, level);
