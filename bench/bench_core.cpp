@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "config/registry.h"
 #include "standin/world.h"
@@ -75,12 +76,13 @@ BENCHMARK(PlainFunction);
 // holds inside its world's scope: its lookups compare pointers.
 void FormulaThroughTable(benchmark::State& state) {
   rt::Env env;
-  rt::Scope in(env);
+  std::optional<rt::Scope> in(std::in_place, env);
   Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
                                           return level * 1.5 + rate * 20 - 3;
                                         })}})},
                      {"other", rec({{"x", 1}})}});
   Value key = "zhanshen", name = "formulas";
+  in.reset();  // the calls come from outside the environment
   double level = 120, rate = 0.3;
   std::size_t before = g_allocations.load();
   for (auto _ : state) {
@@ -118,8 +120,10 @@ BENCHMARK(FormulaThroughTableForeignKeys);
 // function runs in its environment, entered and left by the call.
 void FormulaHeld(benchmark::State& state) {
   rt::Env env;
-  rt::Scope in(env);
-  Value f = fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; });
+  Value f = [&] {
+    rt::Scope in(env);
+    return fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; });
+  }();  // called from outside its environment, as a server calls a function it holds
   double level = 120, rate = 0.3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(level);
@@ -131,10 +135,11 @@ BENCHMARK(FormulaHeld);
 
 void FormulaLookupByText(benchmark::State& state) {
   rt::Env env;
-  rt::Scope in(env);
+  std::optional<rt::Scope> in(std::in_place, env);
   Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
                                           return level * 1.5 + rate * 20 - 3;
                                         })}})}});
+  in.reset();
   double level = 120, rate = 0.3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(level);

@@ -127,10 +127,8 @@ class InternSet {
   std::size_t used_ = 0;  // slots holding a string or a tombstone
 };
 
-namespace {
-// Trivially constructed, so that reading it is one load: no guard, no initialiser call.
-thread_local Context* t_context = nullptr;
-}  // namespace
+constinit thread_local Context* detail::t_context = nullptr;
+using detail::t_context;
 
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
 Context::~Context() { delete strings_; }
@@ -145,8 +143,6 @@ Str* Context::intern(std::string_view s, std::size_t hash) {
 }
 
 void Context::forget(const Str* s) noexcept { strings_->erase(s); }
-
-Context* current_context() noexcept { return t_context; }
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }

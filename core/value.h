@@ -293,9 +293,14 @@ class Context {
   InternSet* strings_;
 };
 
+namespace detail {
+// Constant-initialised, so that reading it is one load: no guard, no initialiser call.
+extern constinit thread_local Context* t_context;
+}  // namespace detail
+
 // The context in force on this thread: the one the running function was built in, or the one a
 // ContextScope entered; nullptr outside both.
-Context* current_context() noexcept;
+inline Context* current_context() noexcept { return detail::t_context; }
 
 // Enters a context on this thread until the scope ends (scopes nest). The context must outlive it.
 class ContextScope {

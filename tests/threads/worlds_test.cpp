@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/table_manual_common/gameconfig.h"
 #include "core/json.h"
 #include "standin/world.h"
 
@@ -118,25 +119,46 @@ TEST(Worlds, HandedToAnotherThreadWorkFullyThere) {
   EXPECT_EQ(seen, expected);
 }
 
+// The hero-to-hero damage of the main game constants, asking the world's stand-in fighters for their
+// values through method names that every world shares.
+Value hero_damage(rt::StandInWorld& w) {
+  rt::Scope in(w.env());
+  Value hurt = cfg::TableCommon_LoadGameConfig().first().get("hurt_formulas").get(1001);
+  Value fighters = w.g_global().get("m_fighters");
+  return hurt(1000, 300, fighters.get("a"), fighters.get("b")).first();
+}
+
+WorldPtr world_with_fighters(double ratio) {
+  auto w = std::make_unique<rt::StandInWorld>(R"({"expRatios": )" + std::to_string(ratio) + R"(, "fighters": {
+    "a": {"level": 50, "values": {"add_role_damage": 0.1}}, "b": {"level": 60, "values": {"dec_role_damage": 0.05}}}})");
+  EXPECT_TRUE(w->ok()) << w->error();
+  return w;
+}
+
 TEST(Worlds, SeveralOnSeveralThreadsAtOnce) {
   constexpr int kThreads = 4;
   double base = alone(1).number();
+  Value damage = hero_damage(*world_with_fighters(1));
+  ASSERT_TRUE(damage.is_number());
   std::vector<double> got(kThreads, -1);
+  std::vector<Value> damages(kThreads);
   std::vector<std::string> settings(kThreads);
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
-      WorldPtr w = world_with_ratio(i + 2);
+      WorldPtr w = world_with_fighters(i + 2);
       Value f = feast_exp(*w);
       double last = -1;
       for (int n = 0; n < 200; ++n) last = answer(f).number_or(-1);
       got[i] = last;
+      damages[i] = Value(hero_damage(*w).number_or(-1));
       settings[i] = settings_json(*w);
     });
   }
   for (std::thread& t : threads) t.join();
   for (int i = 0; i < kThreads; ++i) {
     EXPECT_EQ(got[i], std::floor((i + 2) * base)) << i;
+    EXPECT_EQ(damages[i], damage) << i;
     EXPECT_EQ(settings[i], settings[0]) << i;
   }
 }
