@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
+#include "config/shared/experience.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "runtime/env.h"
@@ -73,7 +73,7 @@ Value item_expend() {
       // Activity experience pills.
       {21, fixed_exp(20000000)}, {22, fixed_exp(6600000)}, {23, fixed_exp(5660000)},
       // Normal and advanced recovery pills, by the role's experience ratio.
-      {31, raid::exp_by_ratio(700000)}, {32, raid::exp_by_ratio(2000000)},
+      {31, exp_by_ratio(700000)}, {32, exp_by_ratio(2000000)},
       // Normal and advanced return pills of the space tower.
       {33, fixed_exp(2050000)}, {34, fixed_exp(102100000)},
   });

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
@@ -183,7 +183,7 @@ Value recipes() {
     return rec({{"material", list(horoscope_id(r.a, 6), horoscope_id(r.b, 6))},
                 {"horoscopeType", horoscope_id(r.product, 6)},
                 {"starOdds", 0.5},
-                {"cost", list(da::item(kRecipeMaterial, 1))},
+                {"cost", list(item(kRecipeMaterial, 1))},
                 {"showTip1", text(r.tip)},
                 {"showTip2", text(r.name)}});
   });

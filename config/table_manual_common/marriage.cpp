@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
@@ -20,7 +20,6 @@ namespace {
 
 namespace vid = valueIDList;
 namespace acts = MARRYIAGE_ACTIVITY_TYPES;
-using da::item;
 
 // ---- The runtime services the couple activities use, reached when they run ----
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/shared/experience.h"
 #include "config/strings.h"
 #include "core/bind.h"
@@ -186,7 +186,7 @@ Value demons_can_take() {
 
 // ---- Loop task configs ----
 
-Value quick_cost_item(int count) { return list(da::item(kBountyOrder, count)); }
+Value quick_cost_item(int count) { return list(item(kBountyOrder, count)); }
 
 Value exp_award(double base) { return rec({{"exp_formula", exp_by_ratio(base)}}); }
 
@@ -228,7 +228,7 @@ constexpr FinishBand kFinishBands[] = {
 Value shilian() {
   Value bands = list_n(std::size(kFinishBands), [](int i) {
     const FinishBand& b = kFinishBands[i - 1];
-    return rec({{"min", b.min}, {"max", b.max}, {"awards", list(da::item(b.item, 1))}});
+    return rec({{"min", b.min}, {"max", b.max}, {"awards", list(item(b.item, 1))}});
   });
   return rec({
       {"limitLevel", 107},
@@ -242,7 +242,7 @@ Value shilian() {
 }
 
 Value zentia() {
-  Value token_award = da::item(203006104, 1);
+  Value token_award = item(203006104, 1);
   token_award.set("bind", g_macro::BIND_STATE::bind);
   return rec({
       {"maxPerTaskCount", 20},  // the start, process and end tasks together
@@ -258,7 +258,7 @@ Value zentia() {
 Value monster_star() {
   return rec({
       {"freeReStarTimes", 4},
-      {"reStarCost", da::item(203001024, 1)},
+      {"reStarCost", item(203001024, 1)},
       {"fullStarCost", rec({{valueIDList::yuanbao, 20}})},
       {"perStarWeight", list(30, 25, 20, 15, 10)},
       // By star: the award factor, then the monster-count factor.
@@ -352,7 +352,7 @@ void check_task_sets(std::string_view loop, const Value& starts, std::initialize
     if (!rows) fail("a task set that is no table");
     for (const auto& [task, list] : rows->sorted_pairs()) {
       const Table* named = list.table();
-      if (!task.is_number() || !named || named->length() == 0 || named->length() != named->size())
+      if (!task.is_number() || !named || named->length() == 0 || !named->is_sequence())
         fail("the successor list of task " + name(task) + " is no list of tasks");
       std::set<double> seen;
       for (const Value& next : named->sequence()) {

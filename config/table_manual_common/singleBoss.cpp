@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "config/strings.h"
-#include "config/table_manual_common/bossRecords.h"
+#include "config/shared/boss.h"
 #include "runtime/enums.h"
 
 namespace gc::cfg {

@@ -1,7 +1,7 @@
 #include "config/table_manual_common/vipBoss.h"
 
 #include "config/strings.h"
-#include "config/table_manual_common/bossRecords.h"
+#include "config/shared/boss.h"
 #include "runtime/enums.h"
 
 namespace gc::cfg {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
-#include "config/local_cfg/table_manual_common/time.h"
+#include "config/shared/schedule_shapes.h"
 #include "config/strings.h"
 #include "core/json.h"
 #include "schedule/schedule.h"

@@ -6,8 +6,9 @@
 #include <map>
 #include <unordered_set>
 
-#include "config/local_cfg/table_manual_common/time.h"
+#include "config/shared/schedule_shapes.h"
 #include "config/world.h"
+#include "core/build.h"
 #include "core/keypath.h"
 #include "tests/schedule/support.h"
 

@@ -1,12 +1,11 @@
 #include "config/local_cfg/table_auto/returnAward.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "runtime/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-using da::item;
 Value bound(int typeID, int count) {
   return rec({{"typeID", typeID}, {"count", count}, {"bind", g_macro::BIND_STATE::bind}});
 }

@@ -1,11 +1,10 @@
 #include "config/local_cfg/table_auto/returnAward.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 
 namespace gc::cfg {
 
 namespace {
 
-using da::item;
 
 // Every day's row serves every level.
 Value row(int day, Value awards) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "runtime/env.h"
@@ -14,7 +14,6 @@ namespace gc::cfg {
 
 namespace {
 
-using da::item;
 namespace rarity = g_macro::ITEM_RARITY;
 namespace special = g_macro::TREASURE_SPECIAL_ITEM;
 namespace bind_state = g_macro::BIND_STATE;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -109,7 +109,6 @@ Value rules() {
               {"tempVipRights", temp_rights()}});
 }
 
-using da::item;
 Value gift(int typeID, int count) { return item(typeID, count, 1275); }
 
 Value level_gifts(Value items, int cost, int oldPrice, Value box) {

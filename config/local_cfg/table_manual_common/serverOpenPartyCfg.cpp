@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
 #include "core/bind.h"
@@ -16,7 +16,6 @@ namespace gc::cfg {
 
 namespace {
 
-using da::item;
 
 constexpr int kShowEffect = 1254;
 constexpr int kProfessions = 3;

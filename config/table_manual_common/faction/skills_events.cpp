@@ -1,6 +1,7 @@
 // Guild skills, the warehouse, donation and the alliance defence event.
 #include <cmath>
 
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "config/table_manual_common/faction/parts.h"
 #include "core/bind.h"
@@ -90,8 +91,6 @@ Value warehouse() {
       {"calcStoreScore", score},
   });
 }
-
-Value item(int type, int count) { return rec({{"typeID", type}, {"count", count}}); }
 
 // The cost of one donation, whatever its number.
 Value donation_cost(int value_id, int amount) {

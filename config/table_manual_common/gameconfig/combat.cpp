@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "runtime/env.h"

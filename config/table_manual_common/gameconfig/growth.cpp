@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "config/table_manual_common/marriage.h"
 #include "core/bind.h"
@@ -14,7 +14,6 @@ namespace gc::cfg::marriage {
 
 namespace {
 
-using da::item;
 
 constexpr int kLoveTreeFruit = 203006105;
 

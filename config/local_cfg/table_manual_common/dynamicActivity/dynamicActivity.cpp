@@ -1,6 +1,6 @@
 #include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 
@@ -30,12 +30,12 @@ constexpr const char* kEffectAnimation = "effect/ui/boss/boss.a3";
 
 Value party_shop() {
   Value out = rec({{"defaultCfg",
-                    rec({{"modelConfig", da::model_display("other/xiangzi/baoxianggaoji.c3",
+                    rec({{"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3",
                                                            "other/xiangzi/baoxianggaoji-ljcz.a3", {-2.6, -1, 0}, 1.3, true)},
-                         {"nodeEffect", da::node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
+                         {"nodeEffect", node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
   for (const ShopItem& s : kShopItems)
     out.set(s.typeID, rec({{"imageCfg", s.image},
-                           {"nodeEffect2", da::node_effect(kEffectModel, kEffectAnimation, {-1, -90, 0}, s.effectScale)}}));
+                           {"nodeEffect2", node_effect(kEffectModel, kEffectAnimation, {-1, -90, 0}, s.effectScale)}}));
   return out;
 }
 

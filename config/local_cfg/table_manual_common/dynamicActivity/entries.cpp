@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
 #include "runtime/enums.h"

@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "runtime/env.h"
 #include "schedule/expr.h"
 
-namespace gc::cfg::da {
+namespace gc::cfg {
 
 namespace {
 
@@ -129,4 +129,4 @@ Value monster_attr_rate_fun() {
       "monsterAttrRateFun");
 }
 
-}  // namespace gc::cfg::da
+}  // namespace gc::cfg
