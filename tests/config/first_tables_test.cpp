@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "config/local_cfg/table_manual_common/local_gameconfig.h"
 #include "config/local_table_string/language/load_language.h"
-#include "config/modules.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
+#include "config/table_auto/channelToArea.h"
+#include "config/table_auto/developSurfaceFactor.h"
+#include "config/table_auto/itemcardWashMaterial.h"
+#include "config/table_auto/rotaryDetail.h"
+#include "config/table_auto/soulCardDetail.h"
 #include "config/world.h"
 #include "core/json.h"
 #include "runtime/channel.h"

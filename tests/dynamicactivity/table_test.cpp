@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity.h"
 #include "config/shared/schedule_shapes.h"
 #include "config/strings.h"
 #include "core/json.h"

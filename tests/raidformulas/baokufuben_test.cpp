@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "runtime/enums.h"
 #include "tests/raidformulas/support.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "runtime/standin_fighter.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/recharge.h"
+#include "config/local_cfg/table_manual_common/dayRecharge.h"
+#include "config/local_cfg/table_manual_common/diamondStore.h"
 #include "config/world.h"
 #include "core/build.h"
 #include "runtime/channel.h"

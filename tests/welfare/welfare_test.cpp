@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_auto/returnActiveAward.h"
+#include "config/local_cfg/table_auto/returnExpAward.h"
+#include "config/local_cfg/table_auto/returnItemAward.h"
 #include "config/local_cfg/table_manual_common/welfare.h"
+#include "config/shared/channel_rows.h"
 #include "config/world.h"
 #include "core/json.h"
 

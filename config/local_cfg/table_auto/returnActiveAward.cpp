@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_auto/returnActiveAward.h"
 #include "config/shared/activity.h"
 #include "runtime/enums.h"
 

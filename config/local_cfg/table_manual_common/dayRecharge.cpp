@@ -1,10 +1,10 @@
+#include "config/local_cfg/table_manual_common/dayRecharge.h"
+
 #include "config/shared/activity.h"
-#include "config/local_cfg/table_manual_common/recharge.h"
 
 namespace gc::cfg {
 
 namespace {
-
 
 constexpr int kBangyuan = 12;
 

@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity.h"
 
 #include "config/shared/activity.h"
 #include "core/build.h"

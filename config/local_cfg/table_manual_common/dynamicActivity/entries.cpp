@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity.h"
 #include "config/shared/activity.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
