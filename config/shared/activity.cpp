@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/shared/enums.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 #include "schedule/expr.h"
 
@@ -70,7 +70,7 @@ Value item(int typeID, int count, int effectID) {
 
 Value preview_item(int typeID, bool unbound) {
   Value out = rec({{"typeID", typeID}});
-  if (unbound) out.set("bind", g_macro::BIND_STATE::notbind);
+  if (unbound) out.set("bind", BIND_STATE::notbind);
   return out;
 }
 

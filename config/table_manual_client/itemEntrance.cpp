@@ -6,18 +6,16 @@
 #include <string_view>
 #include <utility>
 
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/bind.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 #include "runtime/strings.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using namespace g_client_macro;
 
 // Entrance ids run from 1 to here without a gap. The records 14-18, 22-31 and 62-92 are ours.
 constexpr int kLastEntrance = 186;
@@ -172,8 +170,8 @@ constexpr Destination kDestinations[] = {
     {11, "NewDaily", LAYER_NEWDAILY_PAGE_DEFINE::XIANSHIRENWU, {}, "DATI"},
     {12, "NewDaily", LAYER_NEWDAILY_PAGE_DEFINE::XIANSHIRENWU, {}, {}},
     {13, "FactionInfo", FactionInfo::ACTIVITY, FactionInfo_Activity::THERION, "FactionInfo"},
-    {16, "TiLi", g_macro::TILI_TASK_TYPE::XUN_XIAN, {}, "XunXian"},
-    {17, "TiLi", g_macro::TILI_TASK_TYPE::FENG_MO, {}, "FengMo"},
+    {16, "TiLi", TILI_TASK_TYPE::XUN_XIAN, {}, "XunXian"},
+    {17, "TiLi", TILI_TASK_TYPE::FENG_MO, {}, "FengMo"},
     {20, "NewHuiKui", LAYER_NEWHUIKUI_PAGEDEFINE::MEIZHOUXIANGOU, {}, "NewHuiKui"},
     {21, "Mall", LAYER_MALL_PAGE_DEFINE::XIANYU, LAYER_MALL_XIANYU_PAGE::PEIYANGDAOJU, "Mall"},
     {25, "NewForge", NewForge::BAOSHI, NewForge_BaoShi::SHENLIAN, "XiangQian"},
@@ -181,7 +179,7 @@ constexpr Destination kDestinations[] = {
     {27, "NewForge", NewForge::QIANGHUA, NewForge_QIANGHUA::HECHENG, "StrongHeCheng"},
     {28, "Role", LAYER_ROLE_PAGE_DEFINE::JINENG, {}, "Role__1"},
     {29, "XianFu", LAYER_XIANFU_PAGE::YOULI, {}, "XianFu"},
-    {30, "TiLi", g_macro::TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
+    {30, "TiLi", TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
     {33, "NewHuiKui", LAYER_NEWHUIKUI_PAGEDEFINE::MEIRIXIANGOU, {}, "NewHuiKui"},
     {34, {}, {}, {}, "TUIJIANGUAJI"},
     {35, "EverydayRecharge", {}, {}, "EverydayRecharge"},
@@ -223,7 +221,7 @@ constexpr Destination kDestinations[] = {
     {101, "NewForge", NewForge::DUANZAO, NewForge_DuanZao::FUMO, "FuMo"},
     {102, "MilitaryRank", MilitaryRank::XIANDAN, {}, "MilitaryRankXiandan"},
     {103, "MilitaryRank", MilitaryRank::XIANDAN, {}, "MilitaryRankXiandan"},
-    {105, "TiLi", g_macro::TILI_TASK_TYPE::XUN_XIAN, {}, "XunXian"},
+    {105, "TiLi", TILI_TASK_TYPE::XUN_XIAN, {}, "XunXian"},
     {108, "NewFriend", LAYER_NEWFRIEND_PAGE_DEFINE::FRIEND, LAYER_NEWFRIEND_PAGEFRIEND_DEFINE::FRIENDLIST, "NewFriend"},
     {110, "ActivityBoss", ActivityBoss::KUAFU, ActivityBoss_KuaFu::FORBIDDENAREA, "FUMOJINDI"},
     {111, "SellWin", {}, {}, "ZhuHun"},
@@ -247,9 +245,9 @@ constexpr Destination kDestinations[] = {
     {137, "Exchange", LAYER_EXCHANGE_PAGE_DEFINE::SALE, {}, "ExchangeSale"},
     {138, "FactionInfo", {}, {}, "FactionInfo"},
     {139, "RaidActivity", RaidActivity::ZUDUIFUBEN, ENTRANCE_TYPES::LINGXUMENGHUN, "LINGXUMENGHUN"},
-    {140, "TiLi", g_macro::TILI_TASK_TYPE::FENG_MO, {}, "FengMo"},
-    {141, "TiLi", g_macro::TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
-    {142, "TiLi", g_macro::TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
+    {140, "TiLi", TILI_TASK_TYPE::FENG_MO, {}, "FengMo"},
+    {141, "TiLi", TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
+    {142, "TiLi", TILI_TASK_TYPE::ZHUA_GUI, {}, "FengMo"},
     {143, "NewForge", NewForge::DUANZAO, NewForge_DuanZao::DAZAO, "DaZao"},
     {144, "NewForge", NewForge::QIANGHUA, NewForge_QIANGHUA::STRONG, "StrongAwaken"},
     {146, "FactionInfo", FactionInfo::GONGNENG, FactionInfo_GongNeng::DONATE, "FactionInfo"},
@@ -497,7 +495,6 @@ struct GoAction {
 };
 
 std::vector<GoAction> go_actions() {
-  namespace gm = g_macro;
   return {
       {19, "ChongZhi", fn([] {
          open_screen("ChongZhi");
@@ -512,14 +509,14 @@ std::vector<GoAction> go_actions() {
       {52, "StrongHeCheng", switch_or_open("NewForge", NewForge::QIANGHUA, NewForge_QIANGHUA::HECHENG)},
       {53, "Horoscope", switch_or_open("Horoscope", HOROSCOPE_PAGE::ZHANBU)},
       {55, "QingYuan", switch_or_open("QingYuan", LAYER_QINGYUAN_PAGE_DEFINE::XINWU, {}, true)},
-      {93, "Xianlian__6", dress_up(gm::DEVELOP_TYPE::chatBubble)},
-      {94, "Xianlian__6", dress_up(gm::DEVELOP_TYPE::chatBox)},
-      {95, "Xianlian__6", dress_up(gm::DEVELOP_TYPE::fashion)},
+      {93, "Xianlian__6", dress_up(DEVELOP_TYPE::chatBubble)},
+      {94, "Xianlian__6", dress_up(DEVELOP_TYPE::chatBox)},
+      {95, "Xianlian__6", dress_up(DEVELOP_TYPE::fashion)},
       {96, "Horoscope", switch_or_open("Horoscope", HOROSCOPE_PAGE::DUIHUAN)},
       {98, "TUIJIANGUAJI", activity(ENTRANCE_TYPES::TUIJIANGUAJI)},
       {104, "XunXian", direct_open("DuiHuan", rec({{"duihuanType", DuiHuanViewType::XUN_XIAN}}))},
-      {106, {}, npc_walk(gm::NPC_ENTRANCE::SEX_CHANGE)},
-      {107, {}, npc_walk(gm::NPC_ENTRANCE::CHANGEROLEPRO)},
+      {106, {}, npc_walk(NPC_ENTRANCE::SEX_CHANGE)},
+      {107, {}, npc_walk(NPC_ENTRANCE::CHANGEROLEPRO)},
       {109, "Dower", switch_or_open("Role", LAYER_ROLE_PAGE_DEFINE::JINENG, LAYER_SKILL_PAGE_DEFINE::TALENT)},
       {112, "QingYuan", switch_or_open("QingYuan", LAYER_QINGYUAN_PAGE_DEFINE::TOWER, {}, true)},
       {114, "BaoZang", direct_open("DuiHuan", rec({{"duihuanType", DuiHuanViewType::BAO_ZANG}}))},
@@ -531,7 +528,7 @@ std::vector<GoAction> go_actions() {
                                          {"defaultOpen", entry.get("defaultOpen")},
                                          {"defaultClick", entry.get("defaultClick")}}));
        })},
-      {121, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", gm::BLEACH_ID_TYPE::human}}))},
+      {121, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", BLEACH_ID_TYPE::human}}))},
       {130, "XianFu", switch_or_open("XianFu", LAYER_XIANFU_PAGE::YOULI)},
       {131, "XianFu", switch_or_open("XianFu", LAYER_XIANFU_PAGE::DETAILS)},
       {136, {}, fn([] { tip(MSG_TIP_CIRIDENGLUWANCHENRENWU); })},
@@ -553,7 +550,7 @@ std::vector<GoAction> go_actions() {
          Value marriage = rt::g_global().get("m_tableMgr").get("m_marriageConfig").get("m_table");
          walk_to(marriage.get("weddingFeastNpc"));
        })},
-      {167, {}, npc_walk(gm::NPC_ENTRANCE::WEDDINGFEAST)},
+      {167, {}, npc_walk(NPC_ENTRANCE::WEDDINGFEAST)},
       {168, "Xianlian__6", fn([] {
          open_screen("PersonalSpace", rec({{"personalID", player_id()},
                                            {"pageIndex", PERSONALSPACE_PAGE_TYPE::ZHUANGBAN},
@@ -561,8 +558,8 @@ std::vector<GoAction> go_actions() {
        })},
       {172, "SoulCard", direct_open("SoulCardResolve", rec({{"pageType", "resolve"}}))},
       {173, "SoulCard", direct_open("SoulCardResolve", rec({{"pageType", "extract"}}))},
-      {179, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", gm::BLEACH_ID_TYPE::fairy}}))},
-      {180, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", gm::BLEACH_ID_TYPE::demon}}))},
+      {179, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", BLEACH_ID_TYPE::fairy}}))},
+      {180, "MilitaryRank", direct_open("XiuWeiCompose", rec({{"bleachType", BLEACH_ID_TYPE::demon}}))},
       {184, "jewelryCompose", fn([] {
          open_screen("NewForge", pages(NewForge::DUANZAO, NewForge_DuanZao::DAZAO));
          open_screen("JewelryCompose");

@@ -1,8 +1,8 @@
 #include <limits>
 
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg::gameconfig {
 
@@ -38,7 +38,6 @@ Value facebook_gift() {
 }  // namespace
 
 Value settings() {
-  namespace C = g_macro::CONTAINER_TYPE;
   return rec({
       // Client display and camera.
       {"frameSizeCfg", list(list(1366, 768), list(1600, 900), list(1920, 1080))},
@@ -111,14 +110,14 @@ Value settings() {
       {"maxRefuseCount", 350},
       {"maxItemStackCount", 999999},
       {"maxHyperHangBagSlotCount", 56},
-      {"containerCapacity", rec({{C::REPERTORY, 50}, {C::TREASURE_BOX, 80}, {C::SPIRITBALL_BAG, 100},
-                                 {C::SPIRITBALL_REPERTORY, 60}, {C::SOUL_CARD, 100}, {C::SOULCARD_STORAGE, 80},
-                                 {C::QINGYUAN_BOX, 100}, {C::SOURCESTONE_BAG, 100}, {C::FAIRY_EQUIP_BAG, 70}})},
-      {"containerName", rec({{C::REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
-                             {C::TREASURE_BOX, int{UI_TEXT_CONTAINER_TREASURE_BOX}},
-                             {C::SPIRITBALL_BAG, int{UI_TEXT_NEW_BEIBAO_STR}},
-                             {C::SPIRITBALL_REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
-                             {C::SOULCARD_STORAGE, int{UI_TEXT_CONTAINER_TREASURE_BOX}}})},
+      {"containerCapacity", rec({{CONTAINER_TYPE::REPERTORY, 50}, {CONTAINER_TYPE::TREASURE_BOX, 80}, {CONTAINER_TYPE::SPIRITBALL_BAG, 100},
+                                 {CONTAINER_TYPE::SPIRITBALL_REPERTORY, 60}, {CONTAINER_TYPE::SOUL_CARD, 100}, {CONTAINER_TYPE::SOULCARD_STORAGE, 80},
+                                 {CONTAINER_TYPE::QINGYUAN_BOX, 100}, {CONTAINER_TYPE::SOURCESTONE_BAG, 100}, {CONTAINER_TYPE::FAIRY_EQUIP_BAG, 70}})},
+      {"containerName", rec({{CONTAINER_TYPE::REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
+                             {CONTAINER_TYPE::TREASURE_BOX, int{UI_TEXT_CONTAINER_TREASURE_BOX}},
+                             {CONTAINER_TYPE::SPIRITBALL_BAG, int{UI_TEXT_NEW_BEIBAO_STR}},
+                             {CONTAINER_TYPE::SPIRITBALL_REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
+                             {CONTAINER_TYPE::SOULCARD_STORAGE, int{UI_TEXT_CONTAINER_TREASURE_BOX}}})},
       {"tunshiHongDianCount", 10},
 
       // World prosperity: experience ratio by the gap between the world level and the role's level.

@@ -1,14 +1,13 @@
 #include "config/local_cfg/table_manual_common/dynamicActivity.h"
 
 #include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-namespace DA = g_macro::DYNAMIC_ACTIVITY;
 
 // ---- appendCfg ----
 
@@ -88,8 +87,8 @@ Value recharge_items() {
 
 Values TableCommon_LoadDynamicActivity() {
   return {rec({{"default", da::entries()}}),
-          rec({{DA::partyShop2, party_shop()}}),
-          rec({{DA::totalRecharge, recharge_items()}})};
+          rec({{DYNAMIC_ACTIVITY::partyShop2, party_shop()}}),
+          rec({{DYNAMIC_ACTIVITY::totalRecharge, recharge_items()}})};
 }
 
 }  // namespace gc::cfg
