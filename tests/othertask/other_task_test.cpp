@@ -441,10 +441,10 @@ TEST_F(OtherTask, MonsterStars) {
   for (int s = 1; s <= 5; ++s) {
     EXPECT_EQ(star.get("perStarWeight").get(s), Value(weights[s - 1]));
     EXPECT_TRUE(deep_equal(star.get("starToRatio").get(s), list(awards[s - 1], counts[s - 1]))) << s;
-    double w = star.get("perStarWeight").get(s).number();
-    sum += w;
-    mean_award += w * star.get("starToRatio").get(s).get(1).number();
-    mean_count += w * star.get("starToRatio").get(s).get(2).number();
+    double weight = star.get("perStarWeight").get(s).number();
+    sum += weight;
+    mean_award += weight * star.get("starToRatio").get(s).get(1).number();
+    mean_count += weight * star.get("starToRatio").get(s).get(2).number();
   }
   EXPECT_EQ(sum, 100);
   EXPECT_DOUBLE_EQ(mean_award / sum, 2.025);
