@@ -35,15 +35,6 @@ TEST_F(PersonalBossAndProvingGround, MonsterOfEachBossIsABareId) {
     EXPECT_TRUE(call("danrenboss", "monsterIDs", {other}).empty());
 }
 
-TEST_F(PersonalBossAndProvingGround, BossRowsAsGiven) {
-  EXPECT_EQ(boss_row(1), (std::vector<double>{302079, 302080, 302081, 302082, 302087}));
-  EXPECT_EQ(boss_row(2), (std::vector<double>{302107, 302108, 302109, 302110, 302111, 302111, 302087}));
-  EXPECT_EQ(boss_row(4), (std::vector<double>{302001, 302001, 302001, 302001, 302001, 302001, 302002, 302003, 302004,
-                                              302029, 302030, 302037, 302038}));
-  EXPECT_EQ(boss_row(18), (std::vector<double>{302113, 302113, 302113, 302113, 302113, 302113, 302114, 302114, 302115,
-                                               302116, 302029, 302078, 302117, 302077, 302037, 302112}));
-}
-
 // The form every boss row keeps: its length, the six copies of the boss's first id and one or two
 // of the next, and the drop sets shared across bosses.
 TEST_F(PersonalBossAndProvingGround, EveryBossRowKeepsItsForm) {

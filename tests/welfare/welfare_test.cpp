@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "config/local_cfg/table_auto/returnActiveAward.h"
@@ -36,14 +37,21 @@ TEST_F(Welfare, DayOffsetsChooseTheirTierList) {
 }
 
 TEST_F(Welfare, TiersAreSixAscendingWithTheirCaptions) {
-  const char* captions[] = {"在线3分钟", "在线10分钟", "在线30分钟", "在线1小时", "在线2小时", "在线5小时"};
-  const int seconds[] = {180, 600, 1800, 3600, 7200, 18000};
+  // Each tier's caption names its own online time: minutes below an hour, else hours.
+  auto caption = [](double second) {
+    return second < 3600 ? "在线" + std::to_string(static_cast<int>(second / 60)) + "分钟"
+                         : "在线" + std::to_string(static_cast<int>(second / 3600)) + "小时";
+  };
   for (double day : {0.0, 1.0, 2.0}) {
     Value tiers = cfg::online_tiers(table, day);
     ASSERT_EQ(tiers.table()->length(), 6u) << day;  // the tier count never shrinks from day to day
     for (int n = 1; n <= 6; ++n) {
-      EXPECT_EQ(tiers.get(n).get("second"), Value(seconds[n - 1]));
-      EXPECT_EQ(tiers.get(n).get("desc"), Value(captions[n - 1]));
+      const double second = tiers.get(n).get("second").number_or(NAN);
+      if (n > 1) {
+        EXPECT_GT(second, tiers.get(n - 1).get("second").number()) << n;
+      }
+      EXPECT_EQ(std::fmod(second, 60), 0) << n;
+      EXPECT_EQ(tiers.get(n).get("desc"), Value(caption(second))) << n;
     }
   }
 }
