@@ -13,6 +13,7 @@
 #include "config/shared/gameconfig_arithmetic.h"
 #include "config/table_manual_common/gameconfig.h"
 #include "core/bind.h"
+#include "core/keytext.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::gameconfig_test {
@@ -120,7 +121,7 @@ Value wuxing(const Value& pairs_by_element) {
 // table that changed under the variant fails the load instead of mixing the two data sets.
 void expect(const Value& table, const Value& key, bool present) {
   if (table.get(key).is_nil() == present)
-    throw std::logic_error("game constants test variant: key \"" + std::string(key.str_or("#number")) + "\" " +
+    throw std::logic_error("game constants test variant: key \"" + key_text(key) + "\" " +
                            (present ? "missing from" : "already in") + " the main table");
 }
 

@@ -13,7 +13,7 @@
 #include "config/shared/experience.h"
 #include "config/strings.h"
 #include "core/bind.h"
-#include "core/json.h"
+#include "core/keytext.h"
 
 namespace gc::cfg {
 
@@ -328,11 +328,7 @@ Values TableCommon_LoadOtherTask() {
 
 void check_task_sets(std::string_view loop, const Value& starts, std::initializer_list<Value> sets) {
   auto fail = [loop](const std::string& what) { throw std::invalid_argument(std::string(loop) + ": " + what); };
-  auto name = [](const Value& id) {
-    std::string s;
-    write_number(s, id.number_or(0));
-    return id.is_number() ? s : "a " + std::string(kind_name(id.kind()));
-  };
+  auto name = [](const Value& id) { return id.is_number() ? key_text(id) : "a " + std::string(kind_name(id.kind())); };
   auto list_of = [&](const Value& task) {
     for (const Value& set : sets)
       if (Value l = set.get(task); !l.is_nil()) return l;

@@ -11,6 +11,7 @@
 #include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/bind.h"
+#include "core/keytext.h"
 #include "runtime/env.h"
 #include "runtime/strings.h"
 
@@ -166,7 +167,7 @@ Value love_flower() {
 void join(const Value& table, const Value& part) {
   for (const auto& [k, v] : part.table()->sorted_pairs()) {
     if (!table.get(k).is_nil())
-      throw std::logic_error("marriage rules: key \"" + std::string(k.str_or("#number")) + "\" defined twice");
+      throw std::logic_error("marriage rules: key \"" + key_text(k) + "\" defined twice");
     table.set(k, v);
   }
 }
