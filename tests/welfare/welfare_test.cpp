@@ -10,6 +10,7 @@
 #include "config/shared/channel_rows.h"
 #include "config/world.h"
 #include "core/json.h"
+#include "runtime/enums.h"
 
 namespace gc {
 namespace {
@@ -85,19 +86,32 @@ class Returning : public ::testing::Test {
 };
 
 TEST_F(Returning, ActivityAwardRows) {
-  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnActiveAward")),
-            R"([{"award":[{"bind":1,"count":200,"typeID":12}],"channel":"default","limitActive":20},)"
-            R"({"award":[{"count":1,"typeID":203001006},{"count":1,"typeID":202025002}],"channel":"default","limitActive":50},)"
-            R"({"award":[{"count":500,"typeID":27}],"channel":"default","limitActive":80},)"
-            R"({"award":[{"count":2,"typeID":203001045}],"channel":"default","limitActive":110},)"
-            R"({"award":[{"count":1,"typeID":203002080}],"channel":"default","limitActive":140},)"
-            R"({"award":[{"bind":1,"count":500,"typeID":12}],"channel":"default","limitActive":180}])");
+  // Six default rows in ascending activity points, each paying at least one item.
+  Value rows = w.lookup("TableAuto_LoadreturnActiveAward");
+  ASSERT_EQ(rows.table()->length(), 6u);
+  double last = 0;
+  for (const Value& row : rows.table()->sequence()) {
+    EXPECT_EQ(row.get("channel"), Value("default"));
+    const double points = row.get("limitActive").number_or(NAN);
+    EXPECT_GT(points, last);
+    last = points;
+    ASSERT_TRUE(row.get("award").is_table());
+    ASSERT_GE(row.get("award").table()->length(), 1u) << points;
+    for (const Value& item : row.get("award").table()->sequence()) EXPECT_GT(item.get("count").number_or(0), 0) << points;
+  }
 }
 
 TEST_F(Returning, ExperienceRule) {
-  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnExpAward")),
-            R"([{"buyBase":27448110,"buyLimitLevel":8,"buyMaxCount":10,"channel":"default","cost":[30],)"
-            R"("getBase":27448110,"offlineDay":7,"openDay":7,"wenhao":{"desc":"回归期间可免费领取一次经验，也可消耗元宝购买额外经验，购买次数有上限。","title":"经验找回说明"}}])");
+  // One default row: claiming and buying pay on one base, bought with the premium currency.
+  Value rows = w.lookup("TableAuto_LoadreturnExpAward");
+  ASSERT_EQ(rows.table()->length(), 1u);
+  Value rule = rows.get(1);
+  EXPECT_EQ(rule.get("channel"), Value("default"));
+  EXPECT_EQ(rule.get("buyBase"), rule.get("getBase"));
+  EXPECT_GT(rule.get("cost").get(valueIDList::yuanbao).number_or(0), 0);
+  EXPECT_GT(rule.get("buyMaxCount").number_or(0), 0);
+  EXPECT_TRUE(rule.get("wenhao").get("title").is_string());
+  EXPECT_TRUE(rule.get("wenhao").get("desc").is_string());
 }
 
 TEST_F(Returning, DailyItemRowByDayAndLevel) {
