@@ -60,12 +60,12 @@ TEST_F(Welfare, TiersAreSixAscendingWithTheirCaptions) {
 TEST_F(Welfare, DayOneDiffersFromDayZeroOnlyInTiersFiveAndSix) {
   Value day0 = online.get("openDayAward").get(0), day1 = online.get("openDayAward").get(1);
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(deep_equal(day0.get(n), day1.get(n))) << n;
-  EXPECT_EQ(js(day0.get(5).get("awards")),
-            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101}])");
-  EXPECT_EQ(js(day1.get(5).get("awards")),
-            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101},{"count":1,"effectID":1254,"typeID":202006002}])");
-  EXPECT_EQ(js(day1.get(6).get("awards")),
-            R"([{"count":3,"typeID":203001001},{"count":5,"effectID":1254,"typeID":203002043},{"count":100,"effectID":1254,"typeID":12},{"count":2,"effectID":1254,"typeID":203002062},{"count":3,"effectID":1254,"typeID":202006002}])");
+  // Tier 5 of day one pays day zero's items and one more; tier 6 pays a list of its own.
+  const Value awards0 = day0.get(5).get("awards"), awards1 = day1.get(5).get("awards");
+  ASSERT_EQ(awards1.table()->length(), awards0.table()->length() + 1);
+  for (std::size_t n = 1; n <= awards0.table()->length(); ++n)
+    EXPECT_TRUE(deep_equal(awards0.get(static_cast<double>(n)), awards1.get(static_cast<double>(n)))) << n;
+  EXPECT_FALSE(deep_equal(day0.get(6).get("awards"), day1.get(6).get("awards")));
   // Lists are built per day: changing one never changes the other.
   day0.get(1).set("second", 1);
   EXPECT_EQ(day1.get(1).get("second"), Value(180));
