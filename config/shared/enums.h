@@ -1,5 +1,5 @@
 // The enumerations as every module writes them: a family of g_macro or g_client_macro by its own name
-// (DEVELOP_TYPE::weapon for g_macro.DEVELOP_TYPE.weapon), every other enumeration by its name
+// (DEVELOP_TYPE::mounts for g_macro.DEVELOP_TYPE.mounts), every other enumeration by its name
 // (valueIDList::yuanbao, RAID_TYPE::prepve, MSG_CG::FACTION_UPGRADE). No module declares an alias of its own.
 #pragma once
 
