@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "standin/world.h"
 #include "core/bind.h"
 #include "runtime/enums.h"

@@ -7,11 +7,12 @@
 #include <unordered_set>
 
 #include "cli/common.h"
-#include "config/local_cfg/table_manual_common/time.h"
+#include "config/shared/schedule_shapes.h"
 #include "config/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "core/keypath.h"
+#include "core/keytext.h"
 #include "schedule/schedule.h"
 
 namespace gc::cli {
@@ -21,7 +22,6 @@ namespace {
 using sched::Expr;
 using sched::Instant;
 
-constexpr std::string_view kScheduleTable = "TableServer_Time";
 constexpr long kMaxNext = 1000;  // a designer's question, not a dump of the calendar
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -236,7 +236,7 @@ Value answer(const Request& r, const std::string& world_file) {
   const Target tg = resolve(r.target.front(), world_file);
   if (tg.key.empty() && (mode == Mode::segment || mode == Mode::open))
     usage_error(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
-         std::string(kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
+         std::string(cfg::kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
          "), not an expression");
 
   Value out = rec({{"at", when(*t)}});
@@ -265,13 +265,6 @@ int run_schedule(const Request& r, const std::string& world_file) {
 }
 
 // ---- the check of every loaded table ----
-
-std::string key_text(const Value& k) {
-  if (k.is_string()) return std::string(k.str());
-  std::string s;
-  write_number(s, k.number());
-  return s;
-}
 
 struct ExpressionWalk {
   std::vector<std::pair<std::string, std::string>> bad;
@@ -317,7 +310,7 @@ std::vector<std::pair<std::string, std::string>> bad_schedule_expressions(cfg::W
     const Values* r = w.tables().results(m.name);
     if (!r) continue;
     walk.seen.clear();
-    walk.visit(named(w, std::string(m.name)), std::string(m.name), m.name == kScheduleTable);
+    walk.visit(named(w, std::string(m.name)), std::string(m.name), m.name == cfg::kScheduleTable);
   }
   checked = walk.checked;
   return std::move(walk.bad);

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "core/keytext.h"
+
 namespace gc {
 
 static void put_fields(Table& t, std::initializer_list<Field> fields) {
   for (const Field& f : fields) {
     if (!t.get(f.key).is_nil()) {
-      std::string k = f.key.is_string() ? std::string(f.key.str()) : std::to_string(f.key.number_or(0));
-      throw std::invalid_argument("duplicate key in a literal: " + k);
+      throw std::invalid_argument("duplicate key in a literal: " + key_text(f.key));
     }
     if (!t.set(f.key, f.value)) throw std::invalid_argument("invalid key in a literal");
   }

@@ -148,7 +148,7 @@ struct Writer {
     }
     if (t.empty()) {
       out += "[]";  // keys exactly 1..0
-    } else if (t.size() == t.length()) {
+    } else if (t.is_sequence()) {
       bool flat = true;
       for (const Value& x : t.sequence()) flat = flat && is_scalar(x);
       const std::size_t start = out.size();

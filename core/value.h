@@ -364,6 +364,8 @@ class Table final : public Object {
   std::span<const Value> sequence() const noexcept { return arr_; }
   bool empty() const noexcept { return arr_.empty() && live_ == 0; }
   std::size_t size() const noexcept { return arr_.size() + live_; }
+  // Whether the keys are exactly 1..n (an empty table is the sequence of none).
+  bool is_sequence() const noexcept { return size() == length(); }
 
   // Every (key, value) pair: number keys ascending, then string keys in byte order.
   std::vector<std::pair<Value, Value>> sorted_pairs() const;

@@ -127,20 +127,20 @@ void install_activity(StandIn& s) {
                                    },
                                    "m_DAMgr:getActivityConfig"));
 
-  s.add_section("now", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("now", [](StandIn& st, const Value& v, std::string& err) {
     std::string why;
     auto t = v.is_string() ? sched::parse_time(v.str(), &why) : std::nullopt;
     if (!t) return err = "must be a local date-time \"YYYY-MM-DDTHH:MM:SS\"" + (why.empty() ? "" : " (" + why + ")"), false;
-    activity::set_now(s, *t);
+    activity::set_now(st, *t);
     return true;
   });
-  s.add_section("serverOpenDay", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("serverOpenDay", [](StandIn& st, const Value& v, std::string& err) {
     auto t = read_day(v);
     if (!t) return err = "must be a date \"YYYY-MM-DD\" that exists", false;
-    activity::set_server_open_day(s, t->year, t->month, t->day);
+    activity::set_server_open_day(st, t->year, t->month, t->day);
     return true;
   });
-  s.add_section("dynamicActivities", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("dynamicActivities", [](StandIn& st, const Value& v, std::string& err) {
     const Table* t = v.table();
     if (!t || t->size() != t->length()) return err = "must be a list of dynamic activity ids", false;
     std::vector<double> ids;
@@ -149,7 +149,7 @@ void install_activity(StandIn& s) {
       if (!id.is_number()) return err = "must be a list of dynamic activity ids (numbers)", false;
       ids.push_back(id.number());
     }
-    activity::hold_only(s, ids);
+    activity::hold_only(st, ids);
     return true;
   });
 }

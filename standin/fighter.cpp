@@ -54,16 +54,16 @@ Value make_fighter(StandIn& s, double level, const Value& values, std::string ow
 
 void install_fighter(StandIn& s) {
   s.root().set("m_fighters", Table::make());
-  s.add_section("fighters", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("fighters", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_table() || v.table()->length() > 0) return err = "fighters must be an object from name to fighter", false;
     Value all = Table::make();
     for (const auto& [name, f] : v.table()->sorted_pairs()) {
       if (!name.is_string()) return err = "fighters are named by strings", false;
       Value fighter;
-      if (!read_fighter(s, name, f, fighter, err)) return false;
+      if (!read_fighter(st, name, f, fighter, err)) return false;
       all.set(name, fighter);
     }
-    s.root().set("m_fighters", all);
+    st.root().set("m_fighters", all);
     return true;
   });
 }

@@ -106,24 +106,24 @@ bool is_object(const Value& v) { return v.is_table() && v.table()->length() == 0
 std::string key_text(const Value& k) { return k.is_string() ? std::string(k.str()) : args_key({&k, 1}); }
 
 void install_sections(StandIn& s) {
-  s.add_section("mainTasks", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("mainTasks", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_table() || v.table()->size() != v.table()->length()) return err = "must be a list of task ids", false;
     for (const Value& id : v.table()->sequence())
       if (!id.is_number()) return err = "must be a list of task ids (numbers)", false;
-    guide::set_main_tasks(s, v);
+    guide::set_main_tasks(st, v);
     return true;
   });
-  s.add_section("taskTargets", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("taskTargets", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object from task id to target record", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       Value id = StandIn::world_key(k);
       if (!id.is_number()) return err = "\"" + key_text(k) + "\" is no task id", false;
       if (!is_object(x)) return err = key_text(k) + " must be an object {targeType, guideID}", false;
-      guide::set_task_target(s, id.number(), x);
+      guide::set_task_target(st, id.number(), x);
     }
     return true;
   });
-  s.add_section("roleAnswers", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("roleAnswers", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object from part to method to answer", false;
     for (const auto& [part, methods] : v.table()->sorted_pairs()) {
       if (!part.is_string() || !is_object(methods)) return err = "\"" + key_text(part) + "\" must be an object", false;
@@ -134,16 +134,16 @@ void install_sections(StandIn& s) {
         // An object answers by its arguments ("3", "1,4"); anything else is the answer without any.
         if (is_object(x)) {
           for (const auto& [args, answer] : x.table()->sorted_pairs())
-            answers_of(s, part.str(), name.str()).set(Value(key_text(args)), answer);
+            answers_of(st, part.str(), name.str()).set(Value(key_text(args)), answer);
         } else {
-          answers_of(s, part.str(), name.str()).set(Value(""), x);
+          answers_of(st, part.str(), name.str()).set(Value(""), x);
         }
       }
     }
     return true;
   });
-  s.add_section("spiritOrbs", [](StandIn& s, const Value& v, std::string& err) {
-    Value elements = s.environment().global("g_macro").get("FIVE_ELEMENTS");
+  s.add_section("spiritOrbs", [](StandIn& st, const Value& v, std::string& err) {
+    Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
     if (!v.is_table() || v.table()->size() != v.table()->length())
       return err = "must be a list of {level, element}", false;
     Value orbs = Table::make();
@@ -153,30 +153,30 @@ void install_sections(StandIn& s) {
         return err = "each orb needs a level (a number) and an element (a FIVE_ELEMENTS member)", false;
       orbs.table()->push(rec({{"level", o.get("level")}, {"element", element}}));
     }
-    guide::set_spirit_orbs(s, orbs);
+    guide::set_spirit_orbs(st, orbs);
     return true;
   });
-  s.add_section("wornOrbs", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("wornOrbs", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object from element to strengthening level", false;
-    Value elements = s.environment().global("g_macro").get("FIVE_ELEMENTS");
+    Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       Value element = StandIn::world_key(k, elements);
       if (element.is_nil()) return err = "\"" + key_text(k) + "\" is no FIVE_ELEMENTS member", false;
       if (!x.is_number()) return err = key_text(k) + " must be a strengthening level (a number)", false;
-      guide::set_worn_orb(s, element.number(), x);
+      guide::set_worn_orb(st, element.number(), x);
     }
     return true;
   });
-  s.add_section("fiveElements", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("fiveElements", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object {maxStrongLevel, strongExp}", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       if (k == Value("maxStrongLevel") && x.is_number()) {
-        guide::set_max_strong_level(s, x);
+        guide::set_max_strong_level(st, x);
       } else if (k == Value("strongExp") && is_object(x)) {
         for (const auto& [level, exp] : x.table()->sorted_pairs()) {
           Value l = StandIn::world_key(level);
           if (!l.is_number() || !exp.is_number()) return err = "strongExp maps levels to experience (numbers)", false;
-          guide::set_strong_exp(s, l.number(), exp);
+          guide::set_strong_exp(st, l.number(), exp);
         }
       } else {
         return err = "\"" + key_text(k) + "\": expected maxStrongLevel (a number) or strongExp (an object)", false;

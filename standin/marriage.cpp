@@ -58,18 +58,18 @@ void install_marriage(StandIn& s) {
   });
   s.add_role_part(&add_role_limits);
 
-  s.add_section("marriage", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("marriage", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_table() || v.table()->length() > 0)
       return err = "must be an object {marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower}", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       std::string name(k.str_or("?"));
       if (!x.is_number()) return err = "\"" + name + "\" must be a number", false;
       if (k == Value("marryMonsterLimitTimes")) {
-        marriage::set_monster_limit(s, x.number());
+        marriage::set_monster_limit(st, x.number());
       } else if (k == Value("marryRunLoopLimitTimes")) {
-        marriage::set_run_loop_limit(s, x.number());
+        marriage::set_run_loop_limit(st, x.number());
       } else if (k == Value("dayPartnerFlower")) {
-        marriage::set_partner_flower_limit(s, x);
+        marriage::set_partner_flower_limit(st, x);
       } else {
         return err = "unknown field \"" + name +
                      "\" (marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower)",
@@ -78,14 +78,14 @@ void install_marriage(StandIn& s) {
     }
     return true;
   });
-  s.add_section("defaultMaxValues", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("defaultMaxValues", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_table() || v.table()->length() > 0) return err = "must be an object from value id to number", false;
-    Value ids = s.environment().global("valueIDList");
+    Value ids = st.environment().global("valueIDList");
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       Value id = StandIn::world_key(k, ids);
       if (id.is_nil()) return err = "\"" + std::string(k.str_or("?")) + "\" is no valueIDList member", false;
       if (!x.is_number()) return err = "the default maximum of \"" + std::string(k.str_or("?")) + "\" must be a number", false;
-      marriage::set_default_max(s, id.number(), x);
+      marriage::set_default_max(st, id.number(), x);
     }
     return true;
   });

@@ -120,63 +120,63 @@ bool read_keyed(const Value& v, const Value& members, std::string_view what, boo
 }
 
 void install_sections(StandIn& s) {
-  s.add_section("screens", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("screens", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object from screen name to screen", false;
     for (const auto& [k, x] : v.table()->sorted_pairs())
-      if (!read_screen(s, k, x, err)) return false;
+      if (!read_screen(st, k, x, err)) return false;
     return true;
   });
-  s.add_section("unlocked", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("unlocked", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_table()) return err = "must be a list of function-unlock names or an object of booleans", false;
     if (v.table()->length() > 0) {
       if (v.table()->size() != v.table()->length()) return err = "must be a list or an object, not both", false;
       for (const Value& n : v.table()->sequence()) {
         if (!n.is_string()) return err = "the list holds function-unlock names (strings)", false;
-        screens::set_unlocked(s, n.str());
+        screens::set_unlocked(st, n.str());
       }
       return true;
     }
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
-      screens::set_unlocked(s, k.str(), x.boolean());
+      screens::set_unlocked(st, k.str(), x.boolean());
     }
     return true;
   });
-  s.add_section("guide", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("guide", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_number()) return err = "must be a guide type (a number; 0 while none runs)", false;
-    screens::set_guide(s, v);
+    screens::set_guide(st, v);
     return true;
   });
-  s.add_section("events", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("events", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object from event name to true or false", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
-      screens::set_event_open(s, k.str(), x.boolean());
+      screens::set_event_open(st, k.str(), x.boolean());
     }
     return true;
   });
-  s.add_section("uiEntrances", [](StandIn& s, const Value& v, std::string& err) {
-    return read_keyed(v, s.environment().global("ENTRANCE_TYPES"), "ENTRANCE_TYPES member", is_object,
+  s.add_section("uiEntrances", [](StandIn& st, const Value& v, std::string& err) {
+    return read_keyed(v, st.environment().global("ENTRANCE_TYPES"), "ENTRANCE_TYPES member", is_object,
                       "an object (the UI-entrance record)", err,
-                      [&](double type, const Value& x) { screens::set_ui_entrance(s, type, x); });
+                      [&](double type, const Value& x) { screens::set_ui_entrance(st, type, x); });
   });
-  s.add_section("npcEntrances", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("npcEntrances", [](StandIn& st, const Value& v, std::string& err) {
     return read_keyed(
-        v, s.environment().global("g_macro").get("NPC_ENTRANCE"), "g_macro.NPC_ENTRANCE member",
+        v, st.environment().global("g_macro").get("NPC_ENTRANCE"), "g_macro.NPC_ENTRANCE member",
         [](const Value& x) { return x.is_number(); }, "a number (the NPC id)", err,
-        [&](double type, const Value& x) { screens::set_npc_entrance(s, type, x); });
+        [&](double type, const Value& x) { screens::set_npc_entrance(st, type, x); });
   });
-  s.add_section("emojiToEntrance", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("emojiToEntrance", [](StandIn& st, const Value& v, std::string& err) {
     return read_keyed(v, Value(), "item type id", is_object, "an object ({defaultOpen, defaultClick})", err,
-                      [&](double item, const Value& x) { screens::set_emoji_entrance(s, item, x); });
+                      [&](double item, const Value& x) { screens::set_emoji_entrance(st, item, x); });
   });
-  s.add_section("roleParts", [](StandIn& s, const Value& v, std::string& err) {
+  s.add_section("roleParts", [](StandIn& st, const Value& v, std::string& err) {
     if (!is_object(v)) return err = "must be an object {proLevel, married}", false;
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       if (k == Value("proLevel") && x.is_number()) {
-        screens::set_pro_level(s, x.number());
+        screens::set_pro_level(st, x.number());
       } else if (k == Value("married") && x.is_bool()) {
-        screens::set_married(s, x.boolean());
+        screens::set_married(st, x.boolean());
       } else {
         return err = "\"" + key_text(k) + "\": expected proLevel (a number) or married (true or false)", false;
       }

@@ -73,22 +73,22 @@ StandIn::StandIn(Env& env, Recording recording)
   g.set("m_role", make_role(1, 1, "m_role"));
   env_.set_global("g_global", g_global_);
 
-  add_section("channel", [](StandIn& s, const Value& v, std::string& err) {
+  add_section("channel", [](StandIn& st, const Value& v, std::string& err) {
     if (!v.is_string()) return err = "channel must be a string", false;
-    s.env_.set_channel(std::string(v.str()));
+    st.env_.set_channel(std::string(v.str()));
     return true;
   });
-  add_section("seed", [](StandIn& s, const Value& v, std::string& err) {
+  add_section("seed", [](StandIn& st, const Value& v, std::string& err) {
     const std::optional<std::uint64_t> seed = whole_number<std::uint64_t>(v);
     if (!seed) return err = "seed must be a whole number from 0 to 2^64 - 1", false;
-    s.env_.set_random(std::make_unique<SeededRandom>(*seed));
+    st.env_.set_random(std::make_unique<SeededRandom>(*seed));
     return true;
   });
-  add_section("g_global", [](StandIn& s, const Value& v, std::string& err) {
+  add_section("g_global", [](StandIn& st, const Value& v, std::string& err) {
     if (!want_table(v, "g_global", err)) return false;
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
-      const Value present = s.g_global_.get(k);
+      const Value present = st.g_global_.get(k);
       if (present.is_function()) {
         err = "g_global." + std::string(k.str_or("?")) + " is a method of the runtime and cannot be set";
         ok = false;
@@ -97,34 +97,34 @@ StandIn::StandIn(Env& env, Recording recording)
         err = "g_global." + std::string(k.str_or("?")) + " is a part the runtime provides and cannot be replaced";
         ok = false;
       } else if (ok) {
-        s.g_global_.set(k, x);
+        st.g_global_.set(k, x);
       }
     });
     return ok;
   });
-  add_section("role", [](StandIn& s, const Value& v, std::string& err) {
+  add_section("role", [](StandIn& st, const Value& v, std::string& err) {
     if (!want_table(v, "role", err)) return false;
     Value level = v.get("level"), id = v.get("id"), values = v.get("values");
     if (!level.is_nil() && !level.is_number()) return err = "role.level must be a number", false;
     if (!id.is_nil() && !id.is_number()) return err = "role.id must be a number", false;
     if (!values.is_nil() && !want_table(values, "role.values", err)) return false;
-    Value role = s.make_role(level.number_or(1), id.number_or(1), "m_role");
+    Value role = st.make_role(level.number_or(1), id.number_or(1), "m_role");
     bool ok = true;
     if (values.is_table()) {
       // A value id by number or by its valueIDList member name.
-      const Value members = s.env_.global("valueIDList");
+      const Value members = st.env_.global("valueIDList");
       values.table()->each([&](const Value& k, const Value& x) {
-        Value id = StandIn::world_key(k, members);
-        if (!id.is_number()) {
+        const Value value_id = StandIn::world_key(k, members);
+        if (!value_id.is_number()) {
           if (ok) err = "role.values key \"" + std::string(k.str_or("?")) + "\" is neither a value id nor a valueIDList member";
           ok = false;
           return;
         }
-        call_method(role, "setValue", id, x);
+        call_method(role, "setValue", value_id, x);
       });
     }
     if (!ok) return false;
-    s.calls_.clear();
+    st.calls_.clear();
     v.table()->each([&](const Value& k, const Value& x) {
       if (k == Value("level") || k == Value("id") || k == Value("values")) return;
       if (role.get(k).is_function()) {
@@ -134,11 +134,11 @@ StandIn::StandIn(Env& env, Recording recording)
         role.set(k, x);  // a part of the role (m_bag, m_equip, ...) or another field
       }
     });
-    s.g_global_.set("m_role", role);
+    st.g_global_.set("m_role", role);
     return ok;
   });
-  add_section("expRatios", [](StandIn& s, const Value& v, std::string& err) {
-    if (v.is_number()) return s.set_default_exp_ratio(v.number()), true;
+  add_section("expRatios", [](StandIn& st, const Value& v, std::string& err) {
+    if (v.is_number()) return st.set_default_exp_ratio(v.number()), true;
     if (!want_table(v, "expRatios", err)) return false;
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
@@ -146,9 +146,9 @@ StandIn::StandIn(Env& env, Recording recording)
         err = "expRatios values must be numbers";
         ok = false;
       } else if (k == Value("default")) {
-        s.set_default_exp_ratio(x.number());
+        st.set_default_exp_ratio(x.number());
       } else if (Value n = StandIn::world_key(k); n.is_number()) {
-        s.set_exp_ratio(n.number(), x.number());
+        st.set_exp_ratio(n.number(), x.number());
       } else {
         err = "expRatios keys must be levels or \"default\"";
         ok = false;
@@ -156,7 +156,7 @@ StandIn::StandIn(Env& env, Recording recording)
     });
     return ok;
   });
-  add_section("activities", [](StandIn& s, const Value& v, std::string& err) {
+  add_section("activities", [](StandIn& st, const Value& v, std::string& err) {
     if (!want_table(v, "activities", err)) return false;
     bool ok = true;
     v.table()->each([&](const Value& k, const Value& x) {
@@ -165,7 +165,7 @@ StandIn::StandIn(Env& env, Recording recording)
         err = "activities keys must be activity types (numbers)";
         ok = false;
       } else {
-        s.set_activity(n.number(), x);
+        st.set_activity(n.number(), x);
       }
     });
     return ok;

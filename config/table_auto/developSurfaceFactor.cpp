@@ -1,4 +1,4 @@
-#include "config/modules.h"
+#include "config/table_auto/developSurfaceFactor.h"
 
 namespace gc::cfg {
 

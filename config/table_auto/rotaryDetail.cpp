@@ -1,4 +1,4 @@
-#include "config/modules.h"
+#include "config/table_auto/rotaryDetail.h"
 
 namespace gc::cfg {
 

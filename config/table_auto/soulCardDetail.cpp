@@ -1,4 +1,5 @@
-#include "config/modules.h"
+#include "config/table_auto/soulCardDetail.h"
+
 #include "config/strings.h"
 
 namespace gc::cfg {

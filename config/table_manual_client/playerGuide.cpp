@@ -3,17 +3,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "config/shared/enums.h"
 #include "core/bind.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using namespace g_client_macro;
-namespace GUIDE = g_macro::GUIDE_TYPE;
 
 // A node without an entry here is marked with the default effect.
 constexpr std::pair<std::string_view, int> kNodeEffects[] = {
@@ -64,11 +61,11 @@ struct Guide {
   bool opened_map;
 };
 constexpr Guide kGuides[] = {
-    {1, GUIDE::DEVELOP_PET, "Xianlian__3", true},     {2, GUIDE::NEWFORGE_STRONG, "Strong", false},
-    {20, GUIDE::MIRITARYRANK, "MilitaryRank", true},  {21, GUIDE::FENGSHENTA, "SpaceTower", false},
-    {22, GUIDE::TAIYINMIJING, "TaiYinMiJing", false}, {23, GUIDE::XMPAOHUAN, "XMPAOHUAN", false},
-    {24, GUIDE::SINGLEBOSSFREE, "SingleBoss", false}, {25, GUIDE::YOULIDISPATH, "XianFu", false},
-    {26, GUIDE::YOULIAWARD, "XianFu", false},
+    {1, GUIDE_TYPE::DEVELOP_PET, "Xianlian__3", true},     {2, GUIDE_TYPE::NEWFORGE_STRONG, "Strong", false},
+    {20, GUIDE_TYPE::MIRITARYRANK, "MilitaryRank", true},  {21, GUIDE_TYPE::FENGSHENTA, "SpaceTower", false},
+    {22, GUIDE_TYPE::TAIYINMIJING, "TaiYinMiJing", false}, {23, GUIDE_TYPE::XMPAOHUAN, "XMPAOHUAN", false},
+    {24, GUIDE_TYPE::SINGLEBOSSFREE, "SingleBoss", false}, {25, GUIDE_TYPE::YOULIDISPATH, "XianFu", false},
+    {26, GUIDE_TYPE::YOULIAWARD, "XianFu", false},
 };
 
 // One condition of a step, read off the screen object or the player: a field or a method of the
@@ -101,7 +98,7 @@ struct Step {
   Cond conds[3];
 };
 constexpr bool kGated = true, kDirect = false;
-constexpr int kPet = g_macro::DEVELOP_TYPE::pet;
+constexpr int kPet = DEVELOP_TYPE::pet;
 // clang-format off
 constexpr Step kSteps[] = {
     {1, "pagePetBtn", "Xianlian", kGated, {{Test::method_is_not, "getPageType", kPet}}},
@@ -194,7 +191,7 @@ bool check_in_guide(const Value& guide) {
   Value targets = g.get("m_tableMgr").get("m_tableTask").get("m_taskTarget");
   for (const Value& id : list->sequence()) {
     Value target = targets.get(id);  // a task without a target record asks for no guide
-    if (target.get("targeType") == Value(g_macro::TARGET_TYPE::GUIDE) && target.get("guideID") == guide) return true;
+    if (target.get("targeType") == Value(TARGET_TYPE::GUIDE) && target.get("guideID") == guide) return true;
   }
   return false;
 }

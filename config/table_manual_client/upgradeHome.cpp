@@ -3,20 +3,15 @@
 #include <optional>
 #include <string_view>
 
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/bind.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using namespace g_client_macro;
-namespace DEVELOP = g_macro::DEVELOP_TYPE;
-namespace ELEMENT = g_macro::FIVE_ELEMENTS;
-namespace LINEUP = g_macro::FIVE_LINEUP;
 
 // The tests of the entries shown by the player's state rather than by a reminder.
 enum class Show {
@@ -50,11 +45,11 @@ constexpr Entry kEntries[] = {
     {UI_TEXT_TISHENG_LIST_2, "normal_strong", R, "NewForge", NewForge::QIANGHUA, NewForge_QIANGHUA::STRONG},
     {UI_TEXT_NEW_BAOSHIXIANGQIAN_STR, "xiangqian", R, "NewForge", NewForge::BAOSHI, NewForge_BaoShi::INLAY},
     {UI_TEXT_NEW_ZHUANGBEILIANQI_STR, "lian_qi", R, "NewForge", NewForge::LIANQI, NewForge_LianQi::LIANQI},
-    {UI_TEXT_NEW_ZUOQIPEIYANG_STR, "xlmounts", R, "Xianlian", DEVELOP::mounts},
-    {UI_TEXT_TISHENG_LIST_5, "xlpet", R, "Xianlian", DEVELOP::pet},
+    {UI_TEXT_NEW_ZUOQIPEIYANG_STR, "xlmounts", R, "Xianlian", DEVELOP_TYPE::mounts},
+    {UI_TEXT_TISHENG_LIST_5, "xlpet", R, "Xianlian", DEVELOP_TYPE::pet},
     {UI_TEXT_NEW_YUYIPEIYANG_STR, "yuYiPage", R, "XianLianWings"},
-    {UI_TEXT_NEW_FABAOPEIYANG_STR, "talisman", R, "ShouHu", DEVELOP::talisman},
-    {UI_TEXT_NEW_SHENHUNPEIYANG_STR, "soul", R, "ShouHu", DEVELOP::soul},
+    {UI_TEXT_NEW_FABAOPEIYANG_STR, "talisman", R, "ShouHu", DEVELOP_TYPE::talisman},
+    {UI_TEXT_NEW_SHENHUNPEIYANG_STR, "soul", R, "ShouHu", DEVELOP_TYPE::soul},
     {UI_TEXT_XIANZIPEIYANG_STR, "xianziDevelop", R, "XianZi"},
     {UI_TEXT_NEW_CHENGJIUDENGJI_STR, "chengjiuUpgrade", R, "Achievement", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU},
     {UI_TEXT_TISHENG_LIST_4, "chenghao", R, "Achievement", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGHAO},
@@ -102,7 +97,7 @@ bool asks(std::string_view part_name, std::string_view method, A... args) {
 // Whether `hit` holds for some element, gold to soil in ascending order; stops at the first hit.
 template <class F>
 bool any_element(F hit) {
-  for (int e = ELEMENT::gold; e <= ELEMENT::soil; ++e)
+  for (int e = FIVE_ELEMENTS::gold; e <= FIVE_ELEMENTS::soil; ++e)
     if (hit(e)) return true;
   return false;
 }
@@ -119,7 +114,7 @@ bool romance_tree() {
 }
 
 bool orb_to_wear() {
-  Value bag = call_method(part("m_bag"), "getContainer", g_macro::CONTAINER_TYPE::SPIRITBALL_BAG).first();
+  Value bag = call_method(part("m_bag"), "getContainer", CONTAINER_TYPE::SPIRITBALL_BAG).first();
   Value level = call_method(player(), "level").first();
   if (!bag.get("items").is_table() || !level.is_number()) return false;
   return any_element([&](int e) {
@@ -168,14 +163,14 @@ bool shows(Show show) {
     case Show::orb_to_upgrade: return orb_to_upgrade();
     case Show::formation_to_unlock:
       return any_element([](int e) {
-        for (int f = LINEUP::BEGIN; f <= LINEUP::END; ++f)
+        for (int f = FIVE_LINEUP::BEGIN; f <= FIVE_LINEUP::END; ++f)
           if (asks("m_fiveElements", "canUnlockFormation", e, f)) return true;
         return false;
       });
     case Show::stone_to_set:
-      return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanWearStone", e, LINEUP::END); });
+      return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanWearStone", e, FIVE_LINEUP::END); });
     case Show::formation_to_activate:
-      return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanActive", e, LINEUP::END); });
+      return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanActive", e, FIVE_LINEUP::END); });
     case Show::card_to_equip: return card_to_equip();
   }
   return false;

@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
+#include "config/shared/enums.h"
+#include "config/shared/experience.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
+#include "core/keytext.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::gameconfig_test {
@@ -73,7 +74,7 @@ Value item_expend() {
       // Activity experience pills.
       {21, fixed_exp(20000000)}, {22, fixed_exp(6600000)}, {23, fixed_exp(5660000)},
       // Normal and advanced recovery pills, by the role's experience ratio.
-      {31, raid::exp_by_ratio(700000)}, {32, raid::exp_by_ratio(2000000)},
+      {31, exp_by_ratio(700000)}, {32, exp_by_ratio(2000000)},
       // Normal and advanced return pills of the space tower.
       {33, fixed_exp(2050000)}, {34, fixed_exp(102100000)},
   });
@@ -82,43 +83,36 @@ Value item_expend() {
 // ---- settings of the variant's own ----
 
 Value develop_surfaces() {
-  namespace D = g_macro::DEVELOP_TYPE;
-  namespace V = valueIDList;
-  return rec({{D::mounts, V::developMountsSurfaceID}, {D::wings, V::developWingsSurfaceID},
-              {D::pet, V::developPetSurfaceID}, {D::talisman, V::developTalismanSurfaceID},
-              {D::soul, V::developSoulSurfaceID}, {D::fashion, V::developFashionSurfaceID},
-              {D::chatBubble, V::developChatBubbleSurfaceID}, {D::chatBox, V::developChatBoxSurfaceID},
-              {D::fairy, V::developFairySurfaceID}});
+  return rec({{DEVELOP_TYPE::mounts, valueIDList::developMountsSurfaceID}, {DEVELOP_TYPE::wings, valueIDList::developWingsSurfaceID},
+              {DEVELOP_TYPE::pet, valueIDList::developPetSurfaceID}, {DEVELOP_TYPE::talisman, valueIDList::developTalismanSurfaceID},
+              {DEVELOP_TYPE::soul, valueIDList::developSoulSurfaceID}, {DEVELOP_TYPE::fashion, valueIDList::developFashionSurfaceID},
+              {DEVELOP_TYPE::chatBubble, valueIDList::developChatBubbleSurfaceID}, {DEVELOP_TYPE::chatBox, valueIDList::developChatBoxSurfaceID},
+              {DEVELOP_TYPE::fairy, valueIDList::developFairySurfaceID}});
 }
 
 Value bag_pages() {
-  namespace B = g_macro::BAG_PAGE;
   auto slots = [](int default_slot, int max_slot) { return rec({{"defaultSlot", default_slot}, {"maxSlot", max_slot}}); };
-  return rec({{B::EQUIP, slots(50, 100)}, {B::MATERIAL, slots(100, 150)}, {B::EQUIPFIRM, slots(20, 50)}});
+  return rec({{BAG_PAGE::EQUIP, slots(50, 100)}, {BAG_PAGE::MATERIAL, slots(100, 150)}, {BAG_PAGE::EQUIPFIRM, slots(20, 50)}});
 }
 
 // How each asynchronous fight ends, by end rule: a bare result, {result} for KILL, {result, time limit (s)} for TIME.
 Value async_over_rules() {
-  namespace A = g_macro::ASYNC_TYPE;
-  namespace O = g_macro::OVER_RULE;
-  namespace R = g_macro::FIGHT_RESULT;
   return rec({
-      {A::ROAD, rec({{O::SELF, R::LOSE}, {O::BOSS, R::WIN}, {O::TIME, list(R::LOSE, 300)}})},
-      {A::RANK, rec({{O::SELF, R::LOSE}, {O::OTHER, R::WIN}, {O::TIME, list(R::LOSE, 300)}})},
-      {A::DUNGEON, rec({{O::SELF, R::WIN}, {O::KILL, list(R::WIN)}, {O::TIME, list(R::WIN, 90)}})},
-      {A::HONOUR_FIGHT, rec({{O::SELF, R::LOSE}, {O::OTHER, R::WIN}, {O::TIME, list(R::LOSE, 300)}})},
-      {A::SPACE_TOWER, rec({{O::SELF, R::LOSE}, {O::BOSS, R::WIN}, {O::TIME, list(R::LOSE, 150)}})},
-      {A::MONSTER_TASK, rec({{O::SELF, R::LOSE}, {O::KILL, list(R::WIN)}, {O::TIME, list(R::LOSE, 300)}})},
-      {A::DESIRE_WORLD, rec({{O::SELF, R::LOSE}, {O::BOSS, R::WIN}, {O::TIME, list(R::LOSE, 180)}})},
+      {ASYNC_TYPE::ROAD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::RANK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::OTHER, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::DUNGEON, rec({{OVER_RULE::SELF, FIGHT_RESULT::WIN}, {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)}, {OVER_RULE::TIME, list(FIGHT_RESULT::WIN, 90)}})},
+      {ASYNC_TYPE::HONOUR_FIGHT, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::OTHER, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::SPACE_TOWER, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 150)}})},
+      {ASYNC_TYPE::MONSTER_TASK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::DESIRE_WORLD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 180)}})},
   });
 }
 
 // The main table's element pairs, keyed by name instead of by element.
 Value wuxing(const Value& pairs_by_element) {
-  namespace E = g_macro::FIVE_ELEMENTS;
-  return rec({{"wuxing_jing", pairs_by_element.get(E::gold)}, {"wuxing_mu", pairs_by_element.get(E::wood)},
-              {"wuxing_shui", pairs_by_element.get(E::water)}, {"wuxing_huo", pairs_by_element.get(E::fire)},
-              {"wuxing_tu", pairs_by_element.get(E::soil)}});
+  return rec({{"wuxing_jing", pairs_by_element.get(FIVE_ELEMENTS::gold)}, {"wuxing_mu", pairs_by_element.get(FIVE_ELEMENTS::wood)},
+              {"wuxing_shui", pairs_by_element.get(FIVE_ELEMENTS::water)}, {"wuxing_huo", pairs_by_element.get(FIVE_ELEMENTS::fire)},
+              {"wuxing_tu", pairs_by_element.get(FIVE_ELEMENTS::soil)}});
 }
 
 // ---- from the main table to the variant ----
@@ -127,7 +121,7 @@ Value wuxing(const Value& pairs_by_element) {
 // table that changed under the variant fails the load instead of mixing the two data sets.
 void expect(const Value& table, const Value& key, bool present) {
   if (table.get(key).is_nil() == present)
-    throw std::logic_error("game constants test variant: key \"" + std::string(key.str_or("#number")) + "\" " +
+    throw std::logic_error("game constants test variant: key \"" + key_text(key) + "\" " +
                            (present ? "missing from" : "already in") + " the main table");
 }
 
@@ -177,14 +171,13 @@ Value only(const Value& map, std::initializer_list<int> keys) {
 }  // namespace
 
 Values TableCommon_LoadGameConfig() {
-  namespace C = g_macro::CONTAINER_TYPE;
   Value t = cfg::TableCommon_LoadGameConfig().first();  // a fresh main table: nothing is shared with it
   change(t, {
       {"mallVersion", 15},
       {"heartBeat", with(t.get("heartBeat"), "checkTime", 5 * 1000)},
       {"limitLoadRole", load_bands(t.get("limitLoadRole"))},
-      {"containerCapacity", only(t.get("containerCapacity"), {C::REPERTORY, C::TREASURE_BOX})},
-      {"containerName", only(t.get("containerName"), {C::REPERTORY, C::TREASURE_BOX})},
+      {"containerCapacity", only(t.get("containerCapacity"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
+      {"containerName", only(t.get("containerName"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
       {"itemExpendFunc", item_expend()},
       {"hurt_formulas", hurt_formulas()},
       {"mingzhongRatio", fn([](double h) { return gameconfig::eval(kHitCurve, h); }, "mingzhongRatio")},
@@ -202,7 +195,7 @@ Values TableCommon_LoadGameConfig() {
       {"wuxing", wuxing(t.get("fiveElementAttrs"))},
       // Soul casting: what it may break down, and what it leaves unselected (this colour or higher, this star or more).
       {"canZhuHunTypeIDs", rec({{203001008, true}, {203001064, true}})},
-      {"resolveColor", g_macro::EQUIPFIRM_COLOR::ORANGE},
+      {"resolveColor", EQUIPFIRM_COLOR::ORANGE},
       {"resolveStar", 0},
       {"raidLeaveBtnToEventRaid", rec({{RAID_TYPE::ladder, true}})},  // dungeons by map id
   });

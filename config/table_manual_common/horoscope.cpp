@@ -7,17 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg {
 
 namespace {
 
-namespace vid = valueIDList;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -56,15 +55,15 @@ struct AttrFormula {
   std::string_view guard;
 };
 constexpr AttrFormula kAttrFormulas[] = {
-    {vid::gong_plus, 92, "Horoscope AttrsFormulas Color Error - Attack!"},
-    {vid::fangyu_plus, 17, "Horoscope AttrsFormulas Color Error - Defence!"},
-    {vid::maxhp_plus, 925, "Horoscope AttrsFormulas Color Error - Life!"},
-    {vid::mingzhong_plus, 21, "Horoscope AttrsFormulas Color Error - Mingzhong!"},
-    {vid::shanbi_plus, 21, "Horoscope AttrsFormulas Color Error - Shanbi!"},
-    {vid::baoji_plus, 8, "Horoscope AttrsFormulas Color Error - Baoji!"},
-    {vid::kangbaoji_plus, 8, "Horoscope AttrsFormulas Color Error - Kangbao!"},
-    {vid::baoshang_plus, 44, "Horoscope AttrsFormulas Color Error - Baoshang!"},
-    {vid::mianyibaoshang_plus, 26, "Horoscope AttrsFormulas Color Error - Mianbao!"},
+    {valueIDList::gong_plus, 92, "Horoscope AttrsFormulas Color Error - Attack!"},
+    {valueIDList::fangyu_plus, 17, "Horoscope AttrsFormulas Color Error - Defence!"},
+    {valueIDList::maxhp_plus, 925, "Horoscope AttrsFormulas Color Error - Life!"},
+    {valueIDList::mingzhong_plus, 21, "Horoscope AttrsFormulas Color Error - Mingzhong!"},
+    {valueIDList::shanbi_plus, 21, "Horoscope AttrsFormulas Color Error - Shanbi!"},
+    {valueIDList::baoji_plus, 8, "Horoscope AttrsFormulas Color Error - Baoji!"},
+    {valueIDList::kangbaoji_plus, 8, "Horoscope AttrsFormulas Color Error - Kangbao!"},
+    {valueIDList::baoshang_plus, 44, "Horoscope AttrsFormulas Color Error - Baoshang!"},
+    {valueIDList::mianyibaoshang_plus, 26, "Horoscope AttrsFormulas Color Error - Mianbao!"},
 };
 
 Value attrs_formulas() {
@@ -183,7 +182,7 @@ Value recipes() {
     return rec({{"material", list(horoscope_id(r.a, 6), horoscope_id(r.b, 6))},
                 {"horoscopeType", horoscope_id(r.product, 6)},
                 {"starOdds", 0.5},
-                {"cost", list(da::item(kRecipeMaterial, 1))},
+                {"cost", list(item(kRecipeMaterial, 1))},
                 {"showTip1", text(r.tip)},
                 {"showTip2", text(r.name)}});
   });
@@ -255,7 +254,7 @@ Values TableCommon_LoadHoroscope() {
       {"fenJiePointCount", 3},
       {"zhanBuPointCount", 800},
       {"callBallCostZuanShi", rec({{4, 1680}})},
-      {"lightBall", rec({{3, rec({{"cost", rec({{vid::yuanbao, 128}})}, {"str", text(UI_TEXT_HOROSCOPE_DIANLIANG_1)}})}})},
+      {"lightBall", rec({{3, rec({{"cost", rec({{valueIDList::yuanbao, 128}})}, {"str", text(UI_TEXT_HOROSCOPE_DIANLIANG_1)}})}})},
       {"rebirthLevel", 10},
       {"eatCount", 4},
       {"protectCount", 3},
@@ -269,9 +268,9 @@ Values TableCommon_LoadHoroscope() {
                               rec({{"formulas", list(7, 8, 9)}, {"name", text(UI_TEXT_HOROSCOPE_TIP_3)}}))},
       {"auspicialStarOdds", rec({{5, 0.5}, {6, 0.5}})},
       {"starDamageRate",
-       rec({{vid::damagePlusOdds, star_damage(vid::damagePlusRate, "gui/sgamehoroscope/xingyun_type1.png",
+       rec({{valueIDList::damagePlusOdds, star_damage(valueIDList::damagePlusRate, "gui/sgamehoroscope/xingyun_type1.png",
                                               UI_TEXT_HOROSCOPE_TESHUSHUXING_5, UI_TEXT_HOROSCOPE_TESHUSHUXING_3)},
-            {vid::damageSubOdds, star_damage(vid::damageSubRate, "gui/sgamehoroscope/xingyun_type2.png",
+            {valueIDList::damageSubOdds, star_damage(valueIDList::damageSubRate, "gui/sgamehoroscope/xingyun_type2.png",
                                              UI_TEXT_HOROSCOPE_TESHUSHUXING_6, UI_TEXT_HOROSCOPE_TESHUSHUXING_4)}})},
       {"splitExp", rec({{2, rec({{1, 5}})},
                         {3, rec({{1, 10}})},

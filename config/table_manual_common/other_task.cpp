@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/shared/experience.h"
 #include "config/strings.h"
 #include "core/bind.h"
-#include "core/json.h"
-#include "runtime/enums.h"
+#include "core/keytext.h"
 
 namespace gc::cfg {
 
@@ -60,18 +60,16 @@ Value set_of(std::initializer_list<int> members) {
 // ---- Type sets, limits and completion events ----
 
 Value finish_by_event() {
-  namespace E = g_macro::EVENT;
-  namespace U = g_macro::UNWANTED_TYPE;
   return rec({
-      {E::FIVEELEMENTS_PRODUCE_TIMES, U::FIVEELEMENTS_PRODUCE_TIMES},
-      {E::WEAR_SPIRIT_BALL, U::WEAR_SPIRIT_BALL},
-      {E::SPIRIT_BALL_LEVEL_UP, U::SPIRIT_BALL_LEVEL_UP},
-      {E::ACITVE_RESONANCE, U::ACITVE_RESONANCE},
-      {E::ACTIVE_LINEUP, U::ACTIVE_LINEUP},
-      {E::TAKE_INSTRUSION_NPC, U::CSINTRUSION_NPC},
-      {E::TAKE_INSTRUSION_DAN, U::CSINTRUSION_DAN},
-      {E::TAKE_INSTRUSION_BOX, U::CSINTRUSION_BOX},
-      {E::TOTAL_FACTIONWAR_TIME, U::FINISH_FACTION_WAR},
+      {EVENT::FIVEELEMENTS_PRODUCE_TIMES, UNWANTED_TYPE::FIVEELEMENTS_PRODUCE_TIMES},
+      {EVENT::WEAR_SPIRIT_BALL, UNWANTED_TYPE::WEAR_SPIRIT_BALL},
+      {EVENT::SPIRIT_BALL_LEVEL_UP, UNWANTED_TYPE::SPIRIT_BALL_LEVEL_UP},
+      {EVENT::ACITVE_RESONANCE, UNWANTED_TYPE::ACITVE_RESONANCE},
+      {EVENT::ACTIVE_LINEUP, UNWANTED_TYPE::ACTIVE_LINEUP},
+      {EVENT::TAKE_INSTRUSION_NPC, UNWANTED_TYPE::CSINTRUSION_NPC},
+      {EVENT::TAKE_INSTRUSION_DAN, UNWANTED_TYPE::CSINTRUSION_DAN},
+      {EVENT::TAKE_INSTRUSION_BOX, UNWANTED_TYPE::CSINTRUSION_BOX},
+      {EVENT::TOTAL_FACTIONWAR_TIME, UNWANTED_TYPE::FINISH_FACTION_WAR},
   });
 }
 
@@ -186,7 +184,7 @@ Value demons_can_take() {
 
 // ---- Loop task configs ----
 
-Value quick_cost_item(int count) { return list(da::item(kBountyOrder, count)); }
+Value quick_cost_item(int count) { return list(item(kBountyOrder, count)); }
 
 Value exp_award(double base) { return rec({{"exp_formula", exp_by_ratio(base)}}); }
 
@@ -228,7 +226,7 @@ constexpr FinishBand kFinishBands[] = {
 Value shilian() {
   Value bands = list_n(std::size(kFinishBands), [](int i) {
     const FinishBand& b = kFinishBands[i - 1];
-    return rec({{"min", b.min}, {"max", b.max}, {"awards", list(da::item(b.item, 1))}});
+    return rec({{"min", b.min}, {"max", b.max}, {"awards", list(item(b.item, 1))}});
   });
   return rec({
       {"limitLevel", 107},
@@ -242,8 +240,8 @@ Value shilian() {
 }
 
 Value zentia() {
-  Value token_award = da::item(203006104, 1);
-  token_award.set("bind", g_macro::BIND_STATE::bind);
+  Value token_award = item(203006104, 1);
+  token_award.set("bind", BIND_STATE::bind);
   return rec({
       {"maxPerTaskCount", 20},  // the start, process and end tasks together
       {"awardRatio", exp_award(389557)},
@@ -258,7 +256,7 @@ Value zentia() {
 Value monster_star() {
   return rec({
       {"freeReStarTimes", 4},
-      {"reStarCost", da::item(203001024, 1)},
+      {"reStarCost", item(203001024, 1)},
       {"fullStarCost", rec({{valueIDList::yuanbao, 20}})},
       {"perStarWeight", list(30, 25, 20, 15, 10)},
       // By star: the award factor, then the monster-count factor.
@@ -292,19 +290,17 @@ Value monster_maps() {
 }  // namespace
 
 Values TableCommon_LoadOtherTask() {
-  namespace T = g_macro::TASK_TYPE;
-  namespace G = g_macro::TARGET_TYPE;
   Value tasks = rec({
       {"guideTaskFinishByEventID", finish_by_event()},
       {"taskLimit", 20},
-      {"limitTaskType", set_of({T::DEMONS, T::GHOSTCHASE})},
+      {"limitTaskType", set_of({TASK_TYPE::DEMONS, TASK_TYPE::GHOSTCHASE})},
       {"canGiveUpTaskType",
-       set_of({T::SUB, T::DEMONS, T::ZENTIA, T::GHOSTCHASE, T::TASK_DAN, T::CS_TASK_BOX, T::CS_TASK_NPC})},
-      {"canOnlyTakeOneTask", set_of({T::DEMONS, T::ZENTIA, T::GHOSTCHASE, T::TASK_DAN, T::CS_TASK_BOX,
-                                     T::CS_TASK_NPC, T::FAIRYDEMONSBLEACH})},
-      {"canSubmitTargetType", set_of({G::DIALOG, G::COLLECT, G::USEITEM, G::SURVEY, G::BE_SUPER, G::UN_SUPER,
-                                      G::DOWNLOAD_FULL_RES, G::CHECK_ITEM, G::SUBMIT_TASK, G::BATCH_COLLECT,
-                                      G::CSDIALOG, G::LEFT_TIME_FORMAT_GOBACK})},
+       set_of({TASK_TYPE::SUB, TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE, TASK_TYPE::TASK_DAN, TASK_TYPE::CS_TASK_BOX, TASK_TYPE::CS_TASK_NPC})},
+      {"canOnlyTakeOneTask", set_of({TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE, TASK_TYPE::TASK_DAN, TASK_TYPE::CS_TASK_BOX,
+                                     TASK_TYPE::CS_TASK_NPC, TASK_TYPE::FAIRYDEMONSBLEACH})},
+      {"canSubmitTargetType", set_of({TARGET_TYPE::DIALOG, TARGET_TYPE::COLLECT, TARGET_TYPE::USEITEM, TARGET_TYPE::SURVEY, TARGET_TYPE::BE_SUPER, TARGET_TYPE::UN_SUPER,
+                                      TARGET_TYPE::DOWNLOAD_FULL_RES, TARGET_TYPE::CHECK_ITEM, TARGET_TYPE::SUBMIT_TASK, TARGET_TYPE::BATCH_COLLECT,
+                                      TARGET_TYPE::CSDIALOG, TARGET_TYPE::LEFT_TIME_FORMAT_GOBACK})},
       {"centerServerCanTaskTaskType", Table::make()},  // no task is taken on the centre server
       {"huntingConfig", rec({{"limitLevel", 31},
                              {"maxDailyTimes", 2},
@@ -332,11 +328,7 @@ Values TableCommon_LoadOtherTask() {
 
 void check_task_sets(std::string_view loop, const Value& starts, std::initializer_list<Value> sets) {
   auto fail = [loop](const std::string& what) { throw std::invalid_argument(std::string(loop) + ": " + what); };
-  auto name = [](const Value& id) {
-    std::string s;
-    write_number(s, id.number_or(0));
-    return id.is_number() ? s : "a " + std::string(kind_name(id.kind()));
-  };
+  auto name = [](const Value& id) { return id.is_number() ? key_text(id) : "a " + std::string(kind_name(id.kind())); };
   auto list_of = [&](const Value& task) {
     for (const Value& set : sets)
       if (Value l = set.get(task); !l.is_nil()) return l;
@@ -352,7 +344,7 @@ void check_task_sets(std::string_view loop, const Value& starts, std::initialize
     if (!rows) fail("a task set that is no table");
     for (const auto& [task, list] : rows->sorted_pairs()) {
       const Table* named = list.table();
-      if (!task.is_number() || !named || named->length() == 0 || named->length() != named->size())
+      if (!task.is_number() || !named || named->length() == 0 || !named->is_sequence())
         fail("the successor list of task " + name(task) + " is no list of tasks");
       std::set<double> seen;
       for (const Value& next : named->sequence()) {

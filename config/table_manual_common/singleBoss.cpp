@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "config/shared/boss.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
-#include "config/table_manual_common/bossRecords.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
@@ -17,27 +17,26 @@ struct Boss {
   int openLevel, grade, showIdx, bossLevel, icon, series, star;
 };
 
-namespace raid = RAID_TYPE;
 // clang-format off
 constexpr Boss kBosses[] = {
-    {200530013, raid::danrenboss1,  MONSTER_NAME_200510101,  56,  1,  1,  70,  6, 40, 0},
-    {200530018, raid::danrenboss2,  MONSTER_NAME_200530018,  70,  1,  2,  84,  7, 40, 0},
-    {200530014, raid::danrenboss3,  MONSTER_NAME_200530014,  90,  2,  3, 104,  8, 50, 0},
-    {200530001, raid::danrenboss4,  MONSTER_NAME_200530001,  90,  2,  4, 104,  1, 50, 0},
-    {200530002, raid::danrenboss5,  MONSTER_NAME_200530002, 110,  3,  5, 124,  2, 60, 1},
-    {200530003, raid::danrenboss6,  MONSTER_NAME_200530003, 130,  4,  6, 144,  3, 60, 1},
-    {200530004, raid::danrenboss7,  MONSTER_NAME_200530004, 150,  5,  7, 164,  4, 61, 1},
-    {200530005, raid::danrenboss8,  MONSTER_NAME_200530005, 170,  6,  8, 184,  5, 61, 1},
-    {200530006, raid::danrenboss9,  MONSTER_NAME_200530006, 190,  7,  9, 204,  9, 70, 1},
-    {200530007, raid::danrenboss10, MONSTER_NAME_200530007, 210,  8, 10, 224, 10, 70, 2},
-    {200530008, raid::danrenboss11, MONSTER_NAME_200530008, 230,  9, 11, 244, 11, 71, 2},
-    {200530009, raid::danrenboss12, MONSTER_NAME_200530009, 250, 10, 12, 264, 12, 71, 2},
-    {200530010, raid::danrenboss13, MONSTER_NAME_200530010, 270, 11, 13, 284, 13, 80, 2},
-    {200530011, raid::danrenboss14, MONSTER_NAME_200530011, 290, 12, 14, 304, 14, 80, 2},
-    {200530012, raid::danrenboss15, MONSTER_NAME_200530012, 310, 13, 15, 324, 15, 81, 3},
-    {200530015, raid::danrenboss16, MONSTER_NAME_200530015, 330, 14, 16, 344, 16, 81, 3},
-    {200530016, raid::danrenboss17, MONSTER_NAME_200530016, 350, 15, 17, 364, 17, 90, 3},
-    {200530019, raid::danrenboss18, MONSTER_NAME_200530019, 370, 15, 18, 384, 18, 90, 3},
+    {200530013, RAID_TYPE::danrenboss1,  MONSTER_NAME_200510101,  56,  1,  1,  70,  6, 40, 0},
+    {200530018, RAID_TYPE::danrenboss2,  MONSTER_NAME_200530018,  70,  1,  2,  84,  7, 40, 0},
+    {200530014, RAID_TYPE::danrenboss3,  MONSTER_NAME_200530014,  90,  2,  3, 104,  8, 50, 0},
+    {200530001, RAID_TYPE::danrenboss4,  MONSTER_NAME_200530001,  90,  2,  4, 104,  1, 50, 0},
+    {200530002, RAID_TYPE::danrenboss5,  MONSTER_NAME_200530002, 110,  3,  5, 124,  2, 60, 1},
+    {200530003, RAID_TYPE::danrenboss6,  MONSTER_NAME_200530003, 130,  4,  6, 144,  3, 60, 1},
+    {200530004, RAID_TYPE::danrenboss7,  MONSTER_NAME_200530004, 150,  5,  7, 164,  4, 61, 1},
+    {200530005, RAID_TYPE::danrenboss8,  MONSTER_NAME_200530005, 170,  6,  8, 184,  5, 61, 1},
+    {200530006, RAID_TYPE::danrenboss9,  MONSTER_NAME_200530006, 190,  7,  9, 204,  9, 70, 1},
+    {200530007, RAID_TYPE::danrenboss10, MONSTER_NAME_200530007, 210,  8, 10, 224, 10, 70, 2},
+    {200530008, RAID_TYPE::danrenboss11, MONSTER_NAME_200530008, 230,  9, 11, 244, 11, 71, 2},
+    {200530009, RAID_TYPE::danrenboss12, MONSTER_NAME_200530009, 250, 10, 12, 264, 12, 71, 2},
+    {200530010, RAID_TYPE::danrenboss13, MONSTER_NAME_200530010, 270, 11, 13, 284, 13, 80, 2},
+    {200530011, RAID_TYPE::danrenboss14, MONSTER_NAME_200530011, 290, 12, 14, 304, 14, 80, 2},
+    {200530012, RAID_TYPE::danrenboss15, MONSTER_NAME_200530012, 310, 13, 15, 324, 15, 81, 3},
+    {200530015, RAID_TYPE::danrenboss16, MONSTER_NAME_200530015, 330, 14, 16, 344, 16, 81, 3},
+    {200530016, RAID_TYPE::danrenboss17, MONSTER_NAME_200530016, 350, 15, 17, 364, 17, 90, 3},
+    {200530019, RAID_TYPE::danrenboss18, MONSTER_NAME_200530019, 370, 15, 18, 384, 18, 90, 3},
 };
 // clang-format on
 
@@ -98,7 +97,7 @@ Values TableCommon_LoadSingleBoss() {
 
 std::optional<int> single_boss_times(const Value& role) {
   Value times =
-      call_method(role.get("m_newVip"), "getVipOneRights", g_macro::NEW_VIP_RIGHT::singleBossVipTimes).first();
+      call_method(role.get("m_newVip"), "getVipOneRights", NEW_VIP_RIGHT::singleBossVipTimes).first();
   if (!times.is_number()) return std::nullopt;
   double n = times.number();
   if (!(n >= 0 && n <= 1e9) || std::floor(n) != n) return std::nullopt;

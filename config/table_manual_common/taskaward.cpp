@@ -1,8 +1,8 @@
 #include "config/table_manual_common/taskaward.h"
 
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
@@ -58,7 +58,6 @@ Value icon(std::string_view file) { return std::string(kIcons) + std::string(fil
 }  // namespace
 
 Values TableCommon_LoadTaskAward() {
-  namespace dev = g_macro::DEVELOP_TYPE;
   static_assert(UI_TEXT_TASKAWARD_YUGAO_NAME_28_3 == UI_TEXT_TASKAWARD_YUGAO_NAME_28_1 + 2);
   static_assert(UI_TEXT_TASKAWARD_YUGAO_FUNCDESC_28_3 == UI_TEXT_TASKAWARD_YUGAO_FUNCDESC_28_1 + 2);
   Value new_skill = rec({
@@ -75,8 +74,8 @@ Values TableCommon_LoadTaskAward() {
       {"unlockDesc", text(UI_TEXT_TASKAWARD_YUGAO_UNLOCKDESC_28)},
   });
   return rec({{"development_review",
-               list(develop_preview(band(1, 27), dev::mounts, UI_TEXT_YUGAO_JIESUOZUOQI, kMounts),
-                    develop_preview(band(28, 48), dev::pet, UI_TEXT_YUGAO_JIESUOCHONGWU, kPets), new_skill)}});
+               list(develop_preview(band(1, 27), DEVELOP_TYPE::mounts, UI_TEXT_YUGAO_JIESUOZUOQI, kMounts),
+                    develop_preview(band(28, 48), DEVELOP_TYPE::pet, UI_TEXT_YUGAO_JIESUOCHONGWU, kPets), new_skill)}});
 }
 
 Value preview_for_level(const Value& previews, double level) {

@@ -1,8 +1,8 @@
 #include "config/table_manual_common/vipBoss.h"
 
+#include "config/shared/boss.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
-#include "config/table_manual_common/bossRecords.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
@@ -14,24 +14,23 @@ struct Boss {
   int map, openLevel, openVipLevel, bossLevel, icon, series;
 };
 
-namespace raid = RAID_TYPE;
 // clang-format off
 constexpr Boss kBosses[] = {
-    {raid::vipbossraid1,  190,  3, 230,  9, 60},
-    {raid::vipbossraid2,  210,  3, 250, 19, 60},
-    {raid::vipbossraid3,  230,  4, 270, 20, 61},
-    {raid::vipbossraid4,  250,  4, 290, 21, 61},
-    {raid::vipbossraid5,  270,  5, 310, 22, 70},
-    {raid::vipbossraid6,  290,  5, 330, 23, 70},
-    {raid::vipbossraid7,  310,  6, 350, 24, 71},
-    {raid::vipbossraid8,  330,  6, 370, 25, 71},
-    {raid::vipbossraid9,  350,  7, 390, 26, 80},
-    {raid::vipbossraid10, 370,  7, 410, 27, 80},
-    {raid::vipbossraid11, 390,  8, 430, 28, 81},
-    {raid::vipbossraid12, 410,  8, 450, 29, 81},
-    {raid::vipbossraid13, 430,  9, 470, 30, 90},
-    {raid::vipbossraid14, 450,  9, 490, 31, 90},
-    {raid::vipbossraid15, 470, 10, 510, 32, 91},
+    {RAID_TYPE::vipbossraid1,  190,  3, 230,  9, 60},
+    {RAID_TYPE::vipbossraid2,  210,  3, 250, 19, 60},
+    {RAID_TYPE::vipbossraid3,  230,  4, 270, 20, 61},
+    {RAID_TYPE::vipbossraid4,  250,  4, 290, 21, 61},
+    {RAID_TYPE::vipbossraid5,  270,  5, 310, 22, 70},
+    {RAID_TYPE::vipbossraid6,  290,  5, 330, 23, 70},
+    {RAID_TYPE::vipbossraid7,  310,  6, 350, 24, 71},
+    {RAID_TYPE::vipbossraid8,  330,  6, 370, 25, 71},
+    {RAID_TYPE::vipbossraid9,  350,  7, 390, 26, 80},
+    {RAID_TYPE::vipbossraid10, 370,  7, 410, 27, 80},
+    {RAID_TYPE::vipbossraid11, 390,  8, 430, 28, 81},
+    {RAID_TYPE::vipbossraid12, 410,  8, 450, 29, 81},
+    {RAID_TYPE::vipbossraid13, 430,  9, 470, 30, 90},
+    {RAID_TYPE::vipbossraid14, 450,  9, 490, 31, 90},
+    {RAID_TYPE::vipbossraid15, 470, 10, 510, 32, 91},
 };
 // clang-format on
 constexpr int kBossCount = static_cast<int>(std::size(kBosses));

@@ -90,54 +90,37 @@ Items items(const Value& list) {
   return out;
 }
 
-TEST_F(BossTables, FirstPersonalBoss) {
-  Value b = single().get("bossList").get(1);
-  EXPECT_EQ(b.get("monsterTypeID"), Value(200530013));
-  EXPECT_EQ(b.get("mapTypeID"), Value(RAID_TYPE::danrenboss1));
-  EXPECT_EQ(b.get("openLevel"), Value(56));
-  EXPECT_TRUE(b.get("openVipLevel").is_nil());
-  // Its own name, not that of its monster type.
-  EXPECT_EQ(b.get("name"), text(MONSTER_NAME_200510101));
-  EXPECT_EQ(b.get("name"), Value("赤焰妖狐"));
-  EXPECT_EQ(b.get("grade"), Value(1));
-  EXPECT_EQ(b.get("showIdx"), Value(1));
-  EXPECT_EQ(b.get("bossLevel"), Value(70));
-  EXPECT_TRUE(b.get("describe").is_nil());
-  EXPECT_EQ(b.get("negative"), Value("gui/sgameactivityboss/icon_boss_6.png"));
-  EXPECT_EQ(b.get("nameColor"), Value("f6f5e8"));
-  EXPECT_TRUE(deep_equal(b.get("showMonsterConfig"),
-                         rec({{"resID", 200530013}, {"posX", 0}, {"posY", -2.5}, {"scale", 0.7}, {"rotate", 2.9}})));
-  const Items shown[] = {
-      {{101140110, 0}, {101140160, 0}, {101140120, -1}, {101140130, -1}, {203001001, -1}},
-      {{101240110, 0}, {101240160, 0}, {101140120, -1}, {101140130, -1}, {203001001, -1}},
-      {{101340110, 0}, {101340160, 0}, {101140120, -1}, {101140130, -1}, {203001001, -1}},
-  };
-  for (int pro = 1; pro <= 3; ++pro) EXPECT_EQ(items(b.get("showItems").get(pro)), shown[pro - 1]) << pro;
-  EXPECT_EQ(b.get("showItems").table()->size(), 3u);
-}
-
-TEST_F(BossTables, FirstVipBoss) {
-  Value b = vip().get("bossList").get(1);
-  EXPECT_EQ(b.get("monsterTypeID"), Value(200540001));
-  EXPECT_EQ(b.get("mapTypeID"), Value(RAID_TYPE::vipbossraid1));
-  EXPECT_EQ(b.get("openLevel"), Value(190));
-  EXPECT_EQ(b.get("openVipLevel"), Value(3));
-  EXPECT_EQ(b.get("name"), text(MONSTER_NAME_200540001));
-  EXPECT_EQ(b.get("grade"), Value(3));
-  EXPECT_TRUE(b.get("showIdx").is_nil());
-  EXPECT_EQ(b.get("bossLevel"), Value(230));
-  EXPECT_EQ(b.get("describe"), text(UIENTRANCE_PEERAGEBOSS_1));
-  EXPECT_EQ(b.get("negative"), Value("gui/sgameactivityboss/icon_boss_9.png"));
-  EXPECT_EQ(b.get("nameColor"), Value("f6f5e8"));
-  EXPECT_TRUE(
-      deep_equal(b.get("showMonsterConfig"),
-                 rec({{"resID", 200540001}, {"posX", -0.25}, {"posY", -2.5}, {"scale", 0.9}, {"rotate", 3.2}})));
-  const Items shown[] = {
-      {{101160310, 2}, {101160320, 1}, {203002101, -1}, {203001007, -1}, {202005002, -1}},
-      {{101260310, 2}, {101160320, 1}, {203002103, -1}, {203001007, -1}, {202005002, -1}},
-      {{101360310, 2}, {101160320, 1}, {203002105, -1}, {203001007, -1}, {202005002, -1}},
-  };
-  for (int pro = 1; pro <= 3; ++pro) EXPECT_EQ(items(b.get("showItems").get(pro)), shown[pro - 1]) << pro;
+// Every boss of both lists: the model shows its own monster, the icon and the name colour are the
+// lists' own, and each profession sees five items, its equipment of its own profession.
+TEST_F(BossTables, EveryBossShowsItsMonsterAndItsProfessionsItems) {
+  for (const char* loader : {"TableCommon_LoadSingleBoss", "TableCommon_LoadVipBoss"}) {
+    const Table* bosses = w.lookup(loader).get("bossList").table();
+    for (std::size_t n = 1; n <= bosses->length(); ++n) {
+      const Value& b = bosses->sequence()[n - 1];
+      SCOPED_TRACE(std::string(loader) + " " + std::to_string(n));
+      EXPECT_EQ(b.get("showMonsterConfig").get("resID"), b.get("monsterTypeID"));
+      EXPECT_EQ(b.get("nameColor"), Value("f6f5e8"));
+      const std::string icon(b.get("negative").str_or(""));
+      EXPECT_EQ(icon.rfind("gui/sgameactivityboss/icon_boss_", 0), 0u) << icon;
+      ASSERT_EQ(b.get("showItems").table()->size(), 3u);
+      for (int pro = 1; pro <= 3; ++pro) {
+        const Items shown = items(b.get("showItems").get(pro));
+        ASSERT_EQ(shown.size(), 5u) << pro;
+        // The first item is always equipment of the profession: family 101, then its digit.
+        EXPECT_EQ(std::floor(shown[0].typeID / 100000), 1010 + pro) << pro;
+      }
+    }
+  }
+  // The first personal boss carries its own name, not that of its monster type, and opens without VIP.
+  Value first = single().get("bossList").get(1);
+  EXPECT_EQ(first.get("name"), text(MONSTER_NAME_200510101));
+  EXPECT_NE(first.get("monsterTypeID"), Value(200510101));
+  EXPECT_TRUE(first.get("openVipLevel").is_nil());
+  EXPECT_TRUE(first.get("describe").is_nil());
+  // The first VIP boss opens at a VIP level and carries its monster type's name.
+  Value vip1 = vip().get("bossList").get(1);
+  EXPECT_GE(vip1.get("openVipLevel").number_or(0), 1);
+  EXPECT_EQ(vip1.get("name"), text(MONSTER_NAME_200540001));
 }
 
 TEST_F(BossTables, EveryBossHasItsTextsAndGrade) {

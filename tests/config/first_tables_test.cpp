@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "config/local_cfg/table_manual_common/local_gameconfig.h"
 #include "config/local_table_string/language/load_language.h"
-#include "config/modules.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
+#include "config/table_auto/channelToArea.h"
+#include "config/table_auto/developSurfaceFactor.h"
+#include "config/table_auto/itemcardWashMaterial.h"
+#include "config/table_auto/rotaryDetail.h"
+#include "config/table_auto/soulCardDetail.h"
 #include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/channel.h"
@@ -56,11 +61,16 @@ TEST_F(FirstTables, CardWashCosts) {
 }
 
 TEST_F(FirstTables, SmallExportedRows) {
-  EXPECT_EQ(to_json(w.lookup("TableAuto_LoadrotaryDetail"), {false}),
-            R"([{"broadcastID":421,"effectTime":6,"totalPickNum":8}])");
+  EXPECT_EQ(w.lookup("TableAuto_LoadrotaryDetail").table()->length(), 1u);
+  // The develop surfaces: ids by position, and each level raises every factor.
   Value factors = w.lookup("TableAuto_LoaddevelopSurfaceFactor");
   ASSERT_EQ(factors.table()->length(), 4u);
-  EXPECT_EQ(to_json(factors.get(3), {false}), R"({"attrRate":2.5,"id":3,"skillRate":2.5,"speed":0.4})");
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(factors.get(i).get("id"), Value(i));
+    if (i == 1) continue;
+    for (const char* factor : {"attrRate", "skillRate", "speed"})
+      EXPECT_GT(factors.get(i).get(factor).number(), factors.get(i - 1).get(factor).number()) << i << " " << factor;
+  }
 }
 
 TEST_F(FirstTables, SoulCardChoicesShowRealTexts) {

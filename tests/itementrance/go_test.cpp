@@ -146,15 +146,15 @@ TEST_F(EntranceTable, DressUpOpensTheOwnPersonalSpaceAndPassesTheGoParametersOn)
 
 TEST_F(EntranceTable, EmoteAchievementsTakeTheChatEntryOfTheItem) {
   screens::set_emoji_entrance(s, 130800001, rec({{"defaultOpen", 2}, {"defaultClick", 5}}));
-  const std::string table = call("g_global:getTableConfig", "m_tableChat");
+  const std::string chat_lookup = call("g_global:getTableConfig", "m_tableChat");
   const Value page = rec({{"pageIndex", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU}});
   EXPECT_EQ(go(115, rec({{"itemTypeID", 130800001}})),
-            (Calls{table, open_call("Achievement", rec({{"pageIndex", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU},
+            (Calls{chat_lookup, open_call("Achievement", rec({{"pageIndex", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU},
                                                        {"defaultOpen", 2},
                                                        {"defaultClick", 5}}))}));
   // An item without an entry, or no item at all: the page with neither default.
-  EXPECT_EQ(go(115, rec({{"itemTypeID", 130800002}})), (Calls{table, open_call("Achievement", page)}));
-  EXPECT_EQ(go(115), (Calls{table, open_call("Achievement", page)}));
+  EXPECT_EQ(go(115, rec({{"itemTypeID", 130800002}})), (Calls{chat_lookup, open_call("Achievement", page)}));
+  EXPECT_EQ(go(115), (Calls{chat_lookup, open_call("Achievement", page)}));
 }
 
 TEST_F(EntranceTable, ProfessionAdvancementStopsFromLevelFour) {

@@ -129,8 +129,8 @@ TEST_P(Templates, PanelsStandOnlyInTheDescriptorsThatUseThem) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Templates, ::testing::ValuesIn(templates), [](const auto& info) {
-  std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(All, Templates, ::testing::ValuesIn(templates), [](const auto& instance) {
+  std::string name = instance.param.name;
   std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
   return name;
 });

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "local_res/gui/sgamelogin/baseloginpsinfo: no element \"no_such\"", true},
         Described{"unknown_path", "sgamelogin/none", "", "", "local_res/gui/sgamelogin/none: no such descriptor", true},
         Described{"escaping_path", "../../CMakeLists", "", "", "refused", true}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(Describe, WholeDescriptorUnderALanguageHidesTheVariants) {
   const auto out = describe(testing::shipped_root, base_login, "", "vn", nullptr);

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"element \"b\"", "field \"pos\": duplicate field"}},
         Malformed{"duplicate_style_field", doc(R"("b": {)" + P + ", " + style + R"(, "fontSize": 16})"),
                   {"element \"b\"", "field \"fontSize\": duplicate field"}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(Reader, KeepsValuesAsStoredAndLineSpaceAbsentWhenAbsent) {
   const std::string text = doc(
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"nul", std::string("sgamelogin/baseloginpsinfo\0x", 28)},
                       PathCase{"extension", "sgamelogin/baseloginpsinfo.json"}, PathCase{"space", "sgame login/x"},
                       PathCase{"drive", "C:/x"}, PathCase{"tilde", "~/x"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(Path, PrefixIsOptionalAndNamesAreCanonical) {
   EXPECT_EQ(relative_path("sgamelogin/serverlistpsinfo", nullptr), "sgamelogin/serverlistpsinfo");

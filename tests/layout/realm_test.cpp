@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
               24,
               {},
               {{{205, 240, 255}, {16}}, {{234, 144, 28}, {20}}, {{246, 245, 232}, {20}}, {{254, 235, 193}, {16}}}}),
-    [](const auto& info) { return case_name(info.param.path); });
+    [](const auto& instance) { return case_name(instance.param.path); });
 
 // --- variants and look pairs: which fields each changes ------------------------------------------------------
 

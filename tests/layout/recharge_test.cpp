@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"zi_teqyan", h1135},
                {"zi_teqyan__vn", h1135}},
               {{{80, 55, 4}, {17, 18}}, {{144, 71, 25}, {18}}, {{246, 245, 232}, {18, 20}}, {{255, 255, 255}, {18}}}}),
-    [](const auto& info) { return case_name(info.param.path); });
+    [](const auto& instance) { return case_name(instance.param.path); });
 
 TEST(RechargeScreens, EveryTextCarriesLineSpaceZeroButTheStatedOnes) {
   const std::map<std::string, std::map<std::string, int>> spaced{

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Shops, StoreShape,
                                                   {{144, 71, 25}, {16, 18}},
                                                   {{234, 79, 26}, {18}},
                                                   {{246, 245, 232}, {16, 20}}}}),
-                         [](const auto& info) { return case_name(info.param.path); });
+                         [](const auto& instance) { return case_name(instance.param.path); });
 
 TEST(ShopScreens, VariantsAndStackedRecordsDifferOnlyWhereStated) {
   const ScreenCases<Differs> cases{

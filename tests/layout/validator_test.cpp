@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"a", Rule::box}, {"a", Rule::box}}},
         Case{"zero_width", {{"a", plain({0, 0, 0, 1136, 0, 640})}}, {{"a", Rule::size}}},
         Case{"negative_height", {{"a", plain({0, 641, 0, 0, 1136, -1})}}, {{"a", Rule::size}}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Style, Validate,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"name_with_capital", {{"cellView", plain(full)}}, {}},
         Case{"name_with_space", {{"a b", plain(full)}}, {{"a b", Rule::name}}},
         Case{"name_empty", {{"", plain(full)}}, {{"", Rule::name}}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, Validate,
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"other_word_is_ordinary", {{"zi_qianghuadengji__on", text(full)}, {"a__fr", plain(full)}}, {}},
         Case{"variant_of_ordinary_double_underscore",
              {{"a__on", plain(full)}, {"a__on__en", plain(full)}}, {}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& instance) { return instance.param.label; });
 
 TEST(Validate, StoredValuesAreNotNormalised) {
   const Descriptor d{{"t", text({0, 1, 0, 0, 1137, 640})}};

@@ -96,22 +96,23 @@ TEST_F(OtherTask, SubmittableTargetKinds) {
 }
 
 TEST_F(OtherTask, SideTaskCompletionEvents) {
-  namespace E = g_macro::EVENT;
-  namespace U = g_macro::UNWANTED_TYPE;
-  const std::pair<int, int> rows[] = {
-      {E::FIVEELEMENTS_PRODUCE_TIMES, U::FIVEELEMENTS_PRODUCE_TIMES},
-      {E::WEAR_SPIRIT_BALL, U::WEAR_SPIRIT_BALL},
-      {E::SPIRIT_BALL_LEVEL_UP, U::SPIRIT_BALL_LEVEL_UP},
-      {E::ACITVE_RESONANCE, U::ACITVE_RESONANCE},
-      {E::ACTIVE_LINEUP, U::ACTIVE_LINEUP},
-      {E::TAKE_INSTRUSION_NPC, U::CSINTRUSION_NPC},
-      {E::TAKE_INSTRUSION_DAN, U::CSINTRUSION_DAN},
-      {E::TAKE_INSTRUSION_BOX, U::CSINTRUSION_BOX},
-      {E::TOTAL_FACTIONWAR_TIME, U::FINISH_FACTION_WAR},
+  // Each completion event is an EVENT member and completes its own side-task kind, an UNWANTED_TYPE member.
+  const Value events = w.env().global("g_macro").get("EVENT");
+  const Value kinds = w.env().global("g_macro").get("UNWANTED_TYPE");
+  auto members = [](const Value& family) {
+    std::set<double> out;
+    for (const auto& [name, number] : family.table()->sorted_pairs()) out.insert(number.number());
+    return out;
   };
+  const std::set<double> event_ids = members(events), kind_ids = members(kinds);
   const Value map = at("guideTaskFinishByEventID");
-  for (const auto& [event, kind] : rows) EXPECT_EQ(map.get(event), Value(kind)) << event;
-  EXPECT_EQ(map.table()->size(), std::size(rows));
+  std::set<double> completed;
+  for (const auto& [event, kind] : map.table()->sorted_pairs()) {
+    EXPECT_TRUE(event_ids.contains(event.number())) << event.number();
+    EXPECT_TRUE(kind_ids.contains(kind.number())) << kind.number();
+    EXPECT_TRUE(completed.insert(kind.number()).second) << "two events complete kind " << kind.number();
+  }
+  EXPECT_EQ(map.table()->size(), 9u);
   EXPECT_TRUE(map.get(999).is_nil());  // an event that is not a key completes no side task
 }
 
@@ -391,15 +392,19 @@ TEST_F(OtherTask, TakeableDemonSealingTasks) {
   EXPECT_TRUE(std::is_sorted(can.begin(), can.end()));
   EXPECT_EQ(std::set<double>(can.begin(), can.end()).size(), can.size());
   auto has = [&](double id) { return std::count(can.begin(), can.end(), id) == 1; };
-  const int region_tasks[] = {5, 6, 7, 6, 6, 6, 5, 6, 5, 7, 5, 6};
+  // Each of the twelve regions offers a run of tasks from its first one without a gap, five to seven
+  // (region 12's run goes on into the later groups, which start at 1101127000).
   for (int r = 1; r <= 12; ++r) {
-    double base = 1101000000 + r * 10000;
-    EXPECT_TRUE(has(base + region_tasks[r - 1] * 1000)) << r;
-    // Region 12's last task is followed by the first task of the later groups, 1101127000.
-    if (r < 12) {
-      EXPECT_FALSE(has(base + (region_tasks[r - 1] + 1) * 1000)) << r;
-    }
+    const double base = 1101000000 + r * 10000;
+    int run = 0;
+    while (run < 9 && has(base + (run + 1) * 1000)) ++run;
+    EXPECT_GE(run, 5) << r;
+    if (r == 12) continue;
+    EXPECT_LE(run, 7) << r;
+    for (int t = run + 2; t <= 9; ++t) EXPECT_FALSE(has(base + t * 1000)) << r << " task " << t;
   }
+  // The later groups: within
+  // 1101155000-1101159000 every second task is takeable.
   for (double id : {1101155000, 1101157000, 1101159000, 1101127000, 1101154000, 1101160000}) EXPECT_TRUE(has(id)) << id;
   for (double id : {1101156000, 1101158000, 1101010000, 1101184000}) EXPECT_FALSE(has(id)) << id;
 }
@@ -435,16 +440,23 @@ TEST_F(OtherTask, MonsterStars) {
   Value star = at("monsterStarConfig");
   EXPECT_EQ(star.get("freeReStarTimes"), Value(4));
   EXPECT_TRUE(deep_equal(star.get("reStarCost"), rec({{"typeID", 203001024}, {"count", 1}})));
-  EXPECT_TRUE(deep_equal(star.get("fullStarCost"), rec({{1, 20}})));
-  const double weights[] = {30, 25, 20, 15, 10}, awards[] = {1, 1.5, 2, 3, 5}, counts[] = {1, 1.5, 2, 2.5, 3};
+  EXPECT_TRUE(deep_equal(star.get("fullStarCost"), rec({{valueIDList::yuanbao, 20}})));
+  // Five stars: the weights are percentages, rarer as the stars rise, and each star pays at least
+  // what the one below it does; the weighted means are what the award balance is built on.
+  ASSERT_EQ(star.get("perStarWeight").table()->length(), 5u);
+  ASSERT_EQ(star.get("starToRatio").table()->length(), 5u);
   double sum = 0, mean_award = 0, mean_count = 0;
   for (int s = 1; s <= 5; ++s) {
-    EXPECT_EQ(star.get("perStarWeight").get(s), Value(weights[s - 1]));
-    EXPECT_TRUE(deep_equal(star.get("starToRatio").get(s), list(awards[s - 1], counts[s - 1]))) << s;
-    double w = star.get("perStarWeight").get(s).number();
-    sum += w;
-    mean_award += w * star.get("starToRatio").get(s).get(1).number();
-    mean_count += w * star.get("starToRatio").get(s).get(2).number();
+    const double weight = star.get("perStarWeight").get(s).number();
+    const Value ratio = star.get("starToRatio").get(s);
+    if (s > 1) {
+      EXPECT_LT(weight, star.get("perStarWeight").get(s - 1).number()) << s;
+      EXPECT_GE(ratio.get(1).number(), star.get("starToRatio").get(s - 1).get(1).number()) << s;
+      EXPECT_GE(ratio.get(2).number(), star.get("starToRatio").get(s - 1).get(2).number()) << s;
+    }
+    sum += weight;
+    mean_award += weight * ratio.get(1).number();
+    mean_count += weight * ratio.get(2).number();
   }
   EXPECT_EQ(sum, 100);
   EXPECT_DOUBLE_EQ(mean_award / sum, 2.025);

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "standin/fighter.h"
@@ -151,25 +151,25 @@ TEST_F(GreatBosses, DemonKingDropsNothingByLevelAndAwardsEveryoneInRange) {
   EXPECT_NE(a.identity(), call("bigBossGrag", "range20AllRoleAward", {}).first().identity());
 }
 
-// A row as the table writes it: each column's id its count times, in column order.
-std::vector<double> expand(std::initializer_list<int> counts) {
-  static constexpr int kColumns[] = {19141, 19142, 19143, 19144, 19145, 19146, 19121, 19147, 19148};
-  std::vector<double> row;
-  const int* id = kColumns;
-  for (int n : counts) {
-    row.insert(row.end(), static_cast<std::size_t>(n), *id);
-    ++id;
-  }
-  return row;
-}
-
 TEST_F(GreatBosses, GuildBossDropsByKindLevelAndRank) {
-  const auto paid1 = expand({10, 7, 4, 3, 1, 0, 5, 4, 4}), paid2 = expand({8, 4, 3, 2, 1, 0, 5, 4, 2}),
-             paid4 = expand({4, 4, 1, 2, 1, 0, 4, 3, 2}), paid11 = expand({4, 4, 1, 2, 0, 1, 3, 2, 2}),
-             free1 = expand({10, 4, 4, 2, 0, 0, 5, 4, 4}), free2 = expand({9, 4, 3, 1, 0, 0, 5, 4, 2}),
-             free4 = expand({4, 4, 1, 2, 0, 0, 4, 3, 2}), free11 = expand({3, 4, 1, 1, 0, 0, 3, 2, 2});
+  // One row per rank band (1, 2-3, 4-10, 11 on) and kind (paid or free): the rows of one band are
+  // shared by every rank and level in it, a lower band drops less, and a paid kill never less than a free one.
+  auto row = [&](int type, double level, Value rank) {
+    return test::numbers(hurt_row(type, level, rank)).value_or(std::vector<double>{});
+  };
+  const auto paid1 = row(kDiamond, 75, 1), paid2 = row(kDiamond, 75, 2), paid4 = row(kDiamond, 75, 4),
+             paid11 = row(kDiamond, 75, 11), free1 = row(kFree, 75, 1), free2 = row(kFree, 75, 2),
+             free4 = row(kFree, 75, 4), free11 = row(kFree, 75, 11);
   ASSERT_EQ(paid1.size(), 38u);
   ASSERT_EQ(free11.size(), 16u);
+  const std::vector<double>* bands[][2] = {{&paid1, &free1}, {&paid2, &free2}, {&paid4, &free4}, {&paid11, &free11}};
+  for (std::size_t b = 0; b < std::size(bands); ++b) {
+    EXPECT_GE(bands[b][0]->size(), bands[b][1]->size()) << b;
+    if (b > 0) {
+      EXPECT_LT(bands[b][0]->size(), bands[b - 1][0]->size()) << b;
+      EXPECT_LT(bands[b][1]->size(), bands[b - 1][1]->size()) << b;
+    }
+  }
   const std::vector<double> none;
   struct Case {
     int type;

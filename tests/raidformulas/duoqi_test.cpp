@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "tests/raidformulas/support.h"
 
 namespace gc {

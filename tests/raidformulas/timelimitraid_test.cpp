@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "tests/raidformulas/support.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "runtime/enums.h"
 #include "standin/vip.h"
 #include "tests/raidformulas/support.h"

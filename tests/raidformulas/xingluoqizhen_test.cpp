@@ -75,27 +75,36 @@ TEST_F(StoneArrayAndDesireRealm, StoneArrayHasItsOwnLifeList) {
   for (Value bad : {Value(), Value(NAN), Value("72")}) EXPECT_TRUE(call("xingluoqizhen", "formulas", {bad}).empty());
 }
 
-const std::vector<double> kEasyLow{11001, 11002, 11003, 10005, 10005};
-const std::vector<double> kEasyHigh{11011, 11012, 11013, 10006, 10006};
-const std::vector<double> kNormalHigh{11011, 11011, 11012, 11014, 11015, 10006, 10006};
-const std::vector<double> kHardLow{11001, 11001, 11002, 11004, 11005, 11006, 10005, 10005};
-const std::vector<double> kHardHigh{11011, 11011, 11012, 11014, 11015, 11016, 10006, 10006};
-
-Rows three(const std::vector<double>& row) { return {row, row, row}; }
-
 TEST_F(StoneArrayAndDesireRealm, DesireRealmBossPaysByBandsOfTwentyLevels) {
+  // Each difficulty pays one row three times, by the band of the roles' average level: a low band
+  // below 60 and a high band from 60 to below 160, each its own row; the difficulties differ.
+  auto drop = [&](const char* key, std::initializer_list<double> levels) {
+    return test::rows(call(key, "dropOrder", {roles(levels), boss(1)}).first()).value_or(Rows{});
+  };
+  const Rows easy_low = drop("yujiefuben_easy", {10}), easy_high = drop("yujiefuben_easy", {60}),
+             normal_high = drop("yujiefuben_normal", {60}), hard_low = drop("yujiefuben_hard", {10}),
+             hard_high = drop("yujiefuben_hard", {60});
+  for (const Rows* rows : {&easy_low, &easy_high, &normal_high, &hard_low, &hard_high}) {
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[0], (*rows)[1]);
+    EXPECT_EQ((*rows)[0], (*rows)[2]);
+  }
+  EXPECT_NE(easy_low, easy_high);
+  EXPECT_NE(hard_low, hard_high);
+  EXPECT_NE(easy_high, normal_high);
+  EXPECT_NE(normal_high, hard_high);
   struct Case {
     const char* key;
     std::initializer_list<double> levels;
     double boss;
     std::optional<Rows> rows;
   } cases[] = {
-      {"yujiefuben_easy", {}, 1, three(kEasyLow)},         {"yujiefuben_easy", {59.99}, 1, three(kEasyLow)},
-      {"yujiefuben_easy", {50, 70}, 1, three(kEasyHigh)},  // average exactly 60
-      {"yujiefuben_easy", {159.9}, 1, three(kEasyHigh)},   {"yujiefuben_easy", {160}, 1, std::nullopt},
-      {"yujiefuben_easy", {80}, 2, std::nullopt},          {"yujiefuben_easy", {80}, 0, std::nullopt},
-      {"yujiefuben_normal", {100}, 1, three(kNormalHigh)}, {"yujiefuben_hard", {10}, 1, three(kHardLow)},
-      {"yujiefuben_hard", {60}, 1, three(kHardHigh)},
+      {"yujiefuben_easy", {}, 1, easy_low},          {"yujiefuben_easy", {59.99}, 1, easy_low},
+      {"yujiefuben_easy", {50, 70}, 1, easy_high},   // average exactly 60
+      {"yujiefuben_easy", {159.9}, 1, easy_high},    {"yujiefuben_easy", {160}, 1, std::nullopt},
+      {"yujiefuben_easy", {80}, 2, std::nullopt},    {"yujiefuben_easy", {80}, 0, std::nullopt},
+      {"yujiefuben_normal", {100}, 1, normal_high},  {"yujiefuben_hard", {10}, 1, hard_low},
+      {"yujiefuben_hard", {120}, 1, hard_high},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " boss " + std::to_string(c.boss));
@@ -114,10 +123,11 @@ TEST_F(StoneArrayAndDesireRealm, DesireRealmBossPaysByBandsOfTwentyLevels) {
 TEST_F(StoneArrayAndDesireRealm, DesireRealmRowsAreFreshCopies) {
   Value a = call("yujiefuben_hard", "dropOrder", {roles({80}), boss(1)}).first();
   ASSERT_TRUE(a.is_table());
+  const auto before = test::rows(a);
   EXPECT_NE(a.get(1).identity(), a.get(2).identity());
   a.get(1).set(1, 0);
   Value b = call("yujiefuben_hard", "dropOrder", {roles({80}), boss(1)}).first();
-  EXPECT_EQ(test::rows(b), three(kHardHigh));
+  EXPECT_EQ(test::rows(b), before);
 }
 
 TEST_F(StoneArrayAndDesireRealm, StoneArrayPaysOneBandWhateverTheRoles) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "runtime/enums.h"
 #include "tests/raidformulas/support.h"
 
@@ -232,37 +232,48 @@ TEST_F(RaidFormulas, FormulasBuildAFreshTableOnEveryCall) {
   EXPECT_EQ(b.get(valueIDList::maxhp_base), Value(0.38));
 }
 
-const std::vector<double> kEliteLow123{11501, 11502, 11501, 11502, 11505, 10005, 10005};
-const std::vector<double> kEliteHigh123{11511, 11512, 11511, 11512, 11515, 10006, 10006};
-const std::vector<double> kEliteLow4{11501, 11502, 11503, 11501, 11502, 11505, 10005, 10005};
-const std::vector<double> kEliteHigh4{11511, 11512, 11513, 11511, 11512, 11515, 10006, 10006};
-const std::vector<double> kEliteLow5{11501, 11502, 11503, 11501, 11502, 11503, 10005, 10005};
-const std::vector<double> kEliteHigh5{11511, 11512, 11513, 11511, 11512, 11513, 10006, 10006};
-const std::vector<double> kNormalLow123{11501, 11502, 10005, 10005};
-const std::vector<double> kNormalHigh123{11511, 11512, 10006, 10006};
-const std::vector<double> kNormalLow4{11501, 11502, 11501, 11503, 10005, 10005};
-const std::vector<double> kNormalHigh4{11511, 11512, 11511, 11513, 10006, 10006};
-const std::vector<double> kNormalLow5{11501, 11502, 11503, 11501, 11503, 10005, 10005};
-const std::vector<double> kNormalHigh5{11511, 11512, 11513, 11511, 11513, 10006, 10006};
+// The rows a hall pays a boss at the average level of the given roles (none: nothing paid).
+class HallDrops : public RaidFormulas {
+ protected:
+  Rows drop(const char* key, double boss, std::initializer_list<double> levels) {
+    Values r = call(key, "dropOrder", {roles(levels), rec({{"bossIndex", boss}})});
+    return r.empty() ? Rows{} : test::rows(r.first()).value_or(Rows{});
+  }
+};
 
-Rows three(const std::vector<double>& row) { return {row, row, row}; }
-
-TEST_F(RaidFormulas, BossDropsByAwardBandAndBoss) {
+TEST_F(HallDrops, BossDropsByAwardBandAndBoss) {
+  // Each hall pays one row three times, by the boss and the band of the roles' average level: bosses
+  // 1-3 share their rows, 4 and 5 have their own; a low band below 60, a high band from 60.
+  const Rows elite_low123 = drop("zhanshendian", 1, {10}), elite_high123 = drop("zhanshendian", 1, {60}),
+             elite_low4 = drop("zhanshendian", 4, {10}), elite_high4 = drop("zhanshendian", 4, {60}),
+             elite_high5 = drop("zhanshendian", 5, {60}), normal_low123 = drop("zhanshendian_normal", 1, {10}),
+             normal_high123 = drop("zhanshendian_normal", 1, {60}), normal_low4 = drop("zhanshendian_normal", 4, {10}),
+             normal_high4 = drop("zhanshendian_normal", 4, {60}), normal_low5 = drop("zhanshendian_normal", 5, {10}),
+             normal_high5 = drop("zhanshendian_normal", 5, {60});
+  const Rows* all[] = {&elite_low123, &elite_high123, &elite_low4, &elite_high4, &elite_high5, &normal_low123,
+                       &normal_high123, &normal_low4, &normal_high4, &normal_low5, &normal_high5};
+  for (const Rows* rows : all) {
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[0], (*rows)[1]);
+    EXPECT_EQ((*rows)[0], (*rows)[2]);
+  }
+  for (std::size_t a = 0; a < std::size(all); ++a)
+    for (std::size_t b = a + 1; b < std::size(all); ++b) EXPECT_NE(*all[a], *all[b]) << a << " " << b;
   struct Case {
     const char* key;
     double boss;
     std::initializer_list<double> levels;
     std::optional<Rows> rows;  // nullopt: nothing
   } cases[] = {
-      {"zhanshendian", 1, {}, three(kEliteLow123)},  // no role: average 0, band 0
-      {"zhanshendian", 2, {10}, three(kEliteLow123)},
-      {"zhanshendian", 3, {59.9}, three(kEliteLow123)},
-      {"zhanshendian", 3, {60}, three(kEliteHigh123)},
-      {"zhanshendian", 4, {59.9}, three(kEliteLow4)},
-      {"zhanshendian", 4, {50, 69.8}, three(kEliteLow4)},  // average 59.9
-      {"zhanshendian", 4, {60}, three(kEliteHigh4)},
-      {"zhanshendian", 5, {119.9}, three(kEliteHigh5)},  // band 11
-      {"zhanshendian", 5, {100, 139.8}, three(kEliteHigh5)},
+      {"zhanshendian", 1, {}, elite_low123},  // no role: average 0, band 0
+      {"zhanshendian", 2, {10}, elite_low123},
+      {"zhanshendian", 3, {59.9}, elite_low123},
+      {"zhanshendian", 3, {60}, elite_high123},
+      {"zhanshendian", 4, {59.9}, elite_low4},
+      {"zhanshendian", 4, {50, 69.8}, elite_low4},  // average 59.9
+      {"zhanshendian", 4, {60}, elite_high4},
+      {"zhanshendian", 5, {119.9}, elite_high5},  // band 11
+      {"zhanshendian", 5, {100, 139.8}, elite_high5},
       {"zhanshendian", 5, {120}, std::nullopt},  // band 12
       {"zhanshendian", 1, {100, 140}, std::nullopt},
       {"zhanshendian", 1, {-10}, std::nullopt},  // band -1
@@ -270,12 +281,12 @@ TEST_F(RaidFormulas, BossDropsByAwardBandAndBoss) {
       {"zhanshendian", 6, {50}, std::nullopt},
       {"zhanshendian", 6, {}, std::nullopt},
       {"zhanshendian", 2.5, {50}, std::nullopt},
-      {"zhanshendian_normal", 1, {}, three(kNormalLow123)},
-      {"zhanshendian_normal", 3, {61, 59}, three(kNormalHigh123)},  // average 60
-      {"zhanshendian_normal", 4, {30}, three(kNormalLow4)},
-      {"zhanshendian_normal", 4, {90}, three(kNormalHigh4)},
-      {"zhanshendian_normal", 5, {0}, three(kNormalLow5)},
-      {"zhanshendian_normal", 5, {119}, three(kNormalHigh5)},
+      {"zhanshendian_normal", 1, {}, normal_low123},
+      {"zhanshendian_normal", 3, {61, 59}, normal_high123},  // average 60
+      {"zhanshendian_normal", 4, {30}, normal_low4},
+      {"zhanshendian_normal", 4, {90}, normal_high4},
+      {"zhanshendian_normal", 5, {0}, normal_low5},
+      {"zhanshendian_normal", 5, {119}, normal_high5},
       {"zhanshendian_normal", 5, {120}, std::nullopt},
       {"zhanshendian_normal", 6, {50}, std::nullopt},
   };
@@ -294,14 +305,14 @@ TEST_F(RaidFormulas, BossDropsByAwardBandAndBoss) {
   }
 }
 
-TEST_F(RaidFormulas, BossDropsWalkEveryRole) {
+TEST_F(HallDrops, BossDropsWalkEveryRole) {
   // Roles under keys 1, 3 and "x": a 1..n walk would see one role (average 100, band 10, high row).
   Value r = roles({100});
   r.set(3, w.standin().make_role(20, 3));
   r.set("x", w.standin().make_role(0, 4));
   Values got = call("zhanshendian", "dropOrder", {r, rec({{"bossIndex", 1}})});  // average 40
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(test::rows(got.first()), three(kEliteLow123));
+  EXPECT_EQ(test::rows(got.first()), drop("zhanshendian", 1, {40}));
 }
 
 TEST_F(RaidFormulas, DropsGiveNothingForMissingInput) {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/recharge.h"
+#include "config/local_cfg/table_manual_common/dayRecharge.h"
+#include "config/local_cfg/table_manual_common/diamondStore.h"
 #include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/channel.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/serverNotice/markup.h"
-#include "config/local_cfg/table_manual_common/serverNotice/serverNotice.h"
+#include "config/local_cfg/table_manual_common/serverNotice.h"
 #include "tests/support/world.h"
 #include "core/build.h"
 

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "config/local_cfg/table_auto/dati.h"
-#include "config/local_cfg/table_auto/words.h"
+#include "config/local_cfg/table_auto/itemuse.h"
+#include "config/local_cfg/table_auto/sensitive_words.h"
+#include "config/local_cfg/table_auto/white_words.h"
+#include "config/shared/word_filter.h"
 #include "tests/support/world.h"
 
 namespace gc {

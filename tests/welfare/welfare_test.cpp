@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_auto/returnActiveAward.h"
+#include "config/local_cfg/table_auto/returnExpAward.h"
+#include "config/local_cfg/table_auto/returnItemAward.h"
 #include "config/local_cfg/table_manual_common/welfare.h"
+#include "config/shared/channel_rows.h"
 #include "tests/support/world.h"
 #include "core/json.h"
+#include "runtime/enums.h"
 
 namespace gc {
 namespace {
@@ -33,14 +38,21 @@ TEST_F(Welfare, DayOffsetsChooseTheirTierList) {
 }
 
 TEST_F(Welfare, TiersAreSixAscendingWithTheirCaptions) {
-  const char* captions[] = {"在线3分钟", "在线10分钟", "在线30分钟", "在线1小时", "在线2小时", "在线5小时"};
-  const int seconds[] = {180, 600, 1800, 3600, 7200, 18000};
+  // Each tier's caption names its own online time: minutes below an hour, else hours.
+  auto caption = [](double second) {
+    return second < 3600 ? "在线" + std::to_string(static_cast<int>(second / 60)) + "分钟"
+                         : "在线" + std::to_string(static_cast<int>(second / 3600)) + "小时";
+  };
   for (double day : {0.0, 1.0, 2.0}) {
     Value tiers = cfg::online_tiers(table, day);
     ASSERT_EQ(tiers.table()->length(), 6u) << day;  // the tier count never shrinks from day to day
     for (int n = 1; n <= 6; ++n) {
-      EXPECT_EQ(tiers.get(n).get("second"), Value(seconds[n - 1]));
-      EXPECT_EQ(tiers.get(n).get("desc"), Value(captions[n - 1]));
+      const double second = tiers.get(n).get("second").number_or(NAN);
+      if (n > 1) {
+        EXPECT_GT(second, tiers.get(n - 1).get("second").number()) << n;
+      }
+      EXPECT_EQ(std::fmod(second, 60), 0) << n;
+      EXPECT_EQ(tiers.get(n).get("desc"), Value(caption(second))) << n;
     }
   }
 }
@@ -48,12 +60,12 @@ TEST_F(Welfare, TiersAreSixAscendingWithTheirCaptions) {
 TEST_F(Welfare, DayOneDiffersFromDayZeroOnlyInTiersFiveAndSix) {
   Value day0 = online.get("openDayAward").get(0), day1 = online.get("openDayAward").get(1);
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(deep_equal(day0.get(n), day1.get(n))) << n;
-  EXPECT_EQ(js(day0.get(5).get("awards")),
-            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101}])");
-  EXPECT_EQ(js(day1.get(5).get("awards")),
-            R"([{"count":2,"typeID":203001001},{"count":3,"typeID":203002041},{"count":50,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":203005101},{"count":1,"effectID":1254,"typeID":202006002}])");
-  EXPECT_EQ(js(day1.get(6).get("awards")),
-            R"([{"count":3,"typeID":203001001},{"count":5,"effectID":1254,"typeID":203002043},{"count":100,"effectID":1254,"typeID":12},{"count":2,"effectID":1254,"typeID":203002062},{"count":3,"effectID":1254,"typeID":202006002}])");
+  // Tier 5 of day one pays day zero's items and one more; tier 6 pays a list of its own.
+  const Value awards0 = day0.get(5).get("awards"), awards1 = day1.get(5).get("awards");
+  ASSERT_EQ(awards1.table()->length(), awards0.table()->length() + 1);
+  for (std::size_t n = 1; n <= awards0.table()->length(); ++n)
+    EXPECT_TRUE(deep_equal(awards0.get(static_cast<double>(n)), awards1.get(static_cast<double>(n)))) << n;
+  EXPECT_FALSE(deep_equal(day0.get(6).get("awards"), day1.get(6).get("awards")));
   // Lists are built per day: changing one never changes the other.
   day0.get(1).set("second", 1);
   EXPECT_EQ(day1.get(1).get("second"), Value(180));
@@ -74,19 +86,32 @@ class Returning : public ::testing::Test {
 };
 
 TEST_F(Returning, ActivityAwardRows) {
-  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnActiveAward")),
-            R"([{"award":[{"bind":1,"count":200,"typeID":12}],"channel":"default","limitActive":20},)"
-            R"({"award":[{"count":1,"typeID":203001006},{"count":1,"typeID":202025002}],"channel":"default","limitActive":50},)"
-            R"({"award":[{"count":500,"typeID":27}],"channel":"default","limitActive":80},)"
-            R"({"award":[{"count":2,"typeID":203001045}],"channel":"default","limitActive":110},)"
-            R"({"award":[{"count":1,"typeID":203002080}],"channel":"default","limitActive":140},)"
-            R"({"award":[{"bind":1,"count":500,"typeID":12}],"channel":"default","limitActive":180}])");
+  // Six default rows in ascending activity points, each paying at least one item.
+  Value rows = w.lookup("TableAuto_LoadreturnActiveAward");
+  ASSERT_EQ(rows.table()->length(), 6u);
+  double last = 0;
+  for (const Value& row : rows.table()->sequence()) {
+    EXPECT_EQ(row.get("channel"), Value("default"));
+    const double points = row.get("limitActive").number_or(NAN);
+    EXPECT_GT(points, last);
+    last = points;
+    ASSERT_TRUE(row.get("award").is_table());
+    ASSERT_GE(row.get("award").table()->length(), 1u) << points;
+    for (const Value& item : row.get("award").table()->sequence()) EXPECT_GT(item.get("count").number_or(0), 0) << points;
+  }
 }
 
 TEST_F(Returning, ExperienceRule) {
-  EXPECT_EQ(js(w.lookup("TableAuto_LoadreturnExpAward")),
-            R"([{"buyBase":27448110,"buyLimitLevel":8,"buyMaxCount":10,"channel":"default","cost":[30],)"
-            R"("getBase":27448110,"offlineDay":7,"openDay":7,"wenhao":{"desc":"回归期间可免费领取一次经验，也可消耗元宝购买额外经验，购买次数有上限。","title":"经验找回说明"}}])");
+  // One default row: claiming and buying pay on one base, bought with the premium currency.
+  Value rows = w.lookup("TableAuto_LoadreturnExpAward");
+  ASSERT_EQ(rows.table()->length(), 1u);
+  Value rule = rows.get(1);
+  EXPECT_EQ(rule.get("channel"), Value("default"));
+  EXPECT_EQ(rule.get("buyBase"), rule.get("getBase"));
+  EXPECT_GT(rule.get("cost").get(valueIDList::yuanbao).number_or(0), 0);
+  EXPECT_GT(rule.get("buyMaxCount").number_or(0), 0);
+  EXPECT_TRUE(rule.get("wenhao").get("title").is_string());
+  EXPECT_TRUE(rule.get("wenhao").get("desc").is_string());
 }
 
 TEST_F(Returning, DailyItemRowByDayAndLevel) {

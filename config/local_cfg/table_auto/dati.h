@@ -1,7 +1,5 @@
-// The quiz bank and the item-use map: exported rows without functions.
+// The quiz bank: exported rows without functions.
 #pragma once
-
-#include <optional>
 
 #include "core/build.h"
 
@@ -11,11 +9,5 @@ namespace gc::cfg {
 // convention: answer 1 is the right one, so the activity shows the four answers shuffled.
 Values TableAuto_Loaddati();
 inline constexpr int kQuizRightAnswer = 1;
-
-// Item-use rows {typeID, useFunc}; a type id stands in at most one row.
-Values TableAuto_Loaditemuse();
-
-// The use function of an item type id; nothing when no row names it.
-std::optional<int> use_func_of(const Value& rows, double typeID);
 
 }  // namespace gc::cfg

@@ -1,6 +1,6 @@
-#include <cmath>
+#include "config/local_cfg/table_auto/itemuse.h"
 
-#include "config/local_cfg/table_auto/dati.h"
+#include <cmath>
 
 namespace gc::cfg {
 

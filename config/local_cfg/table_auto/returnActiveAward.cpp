@@ -1,14 +1,13 @@
-#include "config/local_cfg/table_auto/returnAward.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
-#include "runtime/enums.h"
+#include "config/local_cfg/table_auto/returnActiveAward.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-using da::item;
 Value bound(int typeID, int count) {
-  return rec({{"typeID", typeID}, {"count", count}, {"bind", g_macro::BIND_STATE::bind}});
+  return rec({{"typeID", typeID}, {"count", count}, {"bind", BIND_STATE::bind}});
 }
 Value row(int limitActive, Value awards) {
   return rec({{"channel", "default"}, {"limitActive", limitActive}, {"award", std::move(awards)}});

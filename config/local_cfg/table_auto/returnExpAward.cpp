@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_auto/returnAward.h"
+#include "config/local_cfg/table_auto/returnExpAward.h"
 #include "config/strings.h"
 #include "runtime/enums.h"
 

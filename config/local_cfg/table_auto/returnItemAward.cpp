@@ -1,11 +1,12 @@
-#include "config/local_cfg/table_auto/returnAward.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/local_cfg/table_auto/returnItemAward.h"
+
+#include <cmath>
+
+#include "config/shared/activity.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using da::item;
 
 // Every day's row serves every level.
 Value row(int day, Value awards) {
@@ -27,6 +28,15 @@ Values TableAuto_LoadreturnItemAward() {
               later_day(5, 206002706, 203002072, 30),
               later_day(6, 206002706, 203002073, 10),
               later_day(7, 206002707, 203002073, 20));
+}
+
+Value return_item_row(const Value& rows, double day, double level) {
+  if (const Table* t = rows.table())
+    for (const Value& row : t->sequence())
+      if (row.get("day") == Value(day) && row.get("minLevel").number_or(NAN) <= level &&
+          level <= row.get("maxLevel").number_or(NAN))
+        return row;
+  return {};
 }
 
 }  // namespace gc::cfg

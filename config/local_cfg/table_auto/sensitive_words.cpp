@@ -1,7 +1,7 @@
+#include "config/local_cfg/table_auto/sensitive_words.h"
+
 #include <iterator>
 #include <string_view>
-
-#include "config/local_cfg/table_auto/words.h"
 
 namespace gc::cfg {
 

@@ -1,7 +1,7 @@
+#include "config/local_cfg/table_auto/white_words.h"
+
 #include <iterator>
 #include <string_view>
-
-#include "config/local_cfg/table_auto/words.h"
 
 namespace gc::cfg {
 

@@ -1,11 +1,10 @@
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
-#include "config/local_cfg/table_manual_common/recharge.h"
+#include "config/local_cfg/table_manual_common/dayRecharge.h"
+
+#include "config/shared/activity.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using da::item;
 
 constexpr int kBangyuan = 12;
 

@@ -1,15 +1,14 @@
+#include "config/local_cfg/table_manual_common/diamondStore.h"
+
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
-#include "config/local_cfg/table_manual_common/recharge.h"
+#include "config/shared/activity.h"
 
 namespace gc::cfg {
 
 namespace {
-
-using da::item;
 
 enum Kind { kDiamonds = 1, kFund = 2, kCard = 3, kSmall = 4, kDirect = 5 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "runtime/enums.h"
 
@@ -10,7 +10,6 @@ namespace gc::cfg {
 
 namespace {
 
-using da::item;
 
 // One question of the series: its answer numbers by position and its right positions (none: not
 // revealed yet). A reveal follows its question, so action ids follow from the order.

@@ -1,4 +1,5 @@
-#include "config/modules.h"
+#include "config/local_cfg/table_manual_common/local_gameconfig.h"
+
 #include "config/shared/records.h"
 #include "config/strings.h"
 

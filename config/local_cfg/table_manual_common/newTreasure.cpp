@@ -5,19 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg {
 
 namespace {
 
-using da::item;
-namespace rarity = g_macro::ITEM_RARITY;
-namespace special = g_macro::TREASURE_SPECIAL_ITEM;
-namespace bind_state = g_macro::BIND_STATE;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kPityDraw = 1000;
 
@@ -114,11 +110,11 @@ struct Row {
 
 Value prize(const Row& r) {
   return rec({{"typeID", r.typeID}, {"count", r.count}, {"weight", r.weight}, {"log", false}, {"broadcast", false},
-              {"itemRarity", rarity::normal}, {"bind", bind_state::bind}});
+              {"itemRarity", ITEM_RARITY::normal}, {"bind", BIND_STATE::bind}});
 }
 Value special_prize(int kind, int weight, int itemRarity) {
   return rec({{"specialItemID", kind}, {"count", 1}, {"weight", weight}, {"log", true}, {"broadcast", true},
-              {"itemRarity", itemRarity}, {"bind", bind_state::notbind}});
+              {"itemRarity", itemRarity}, {"bind", BIND_STATE::notbind}});
 }
 
 constexpr Row kRows[] = {{203002041, 3, 73500}, {203002042, 3, 73500}, {203002043, 3, 73500},
@@ -126,9 +122,9 @@ constexpr Row kRows[] = {{203002041, 3, 73500}, {203002042, 3, 73500}, {20300204
 
 Value pool() {
   return list(prize(kRows[0]), prize(kRows[1]), prize(kRows[2]), prize(kRows[3]), prize(kRows[4]),
-              special_prize(special::mountsSurfaceID, 2000, rarity::legend),
-              special_prize(special::soulSurfaceID, 3000, rarity::epic),
-              special_prize(special::talismanSurfaceID, 3000, rarity::epic));
+              special_prize(TREASURE_SPECIAL_ITEM::mountsSurfaceID, 2000, ITEM_RARITY::legend),
+              special_prize(TREASURE_SPECIAL_ITEM::soulSurfaceID, 3000, ITEM_RARITY::epic),
+              special_prize(TREASURE_SPECIAL_ITEM::talismanSurfaceID, 3000, ITEM_RARITY::epic));
 }
 
 Value show_items() {
@@ -188,23 +184,23 @@ Values TableCommon_NewTreasure() {
       {"buyTenTreasureCost", rec({{valueIDList::yuanbao, 480}})},
       {"buyTenTreasurePoint", 50},
       {"buyTenTreasureItems", list(item(203001001, 10))},
-      {"weightFormulas", rec({{rarity::normal, fn([](double weight, double luckPoint) { return weight + 10 * luckPoint; })},
-                              {rarity::rare, fn([](double weight, double luckPoint) { return weight + 5 * luckPoint; })},
-                              {rarity::epic, fn([](double weight, double luckPoint) { return weight + 1 * luckPoint; })},
-                              {rarity::legend, fn([](double weight, double luckPoint) { return weight - 1 * luckPoint; })}})},
-      {"buyTreasureLuckyPointConfig", rec({{rarity::normal, 0}, {rarity::rare, 0}, {rarity::epic, 0}, {rarity::legend, 0}})},
+      {"weightFormulas", rec({{ITEM_RARITY::normal, fn([](double weight, double luckPoint) { return weight + 10 * luckPoint; })},
+                              {ITEM_RARITY::rare, fn([](double weight, double luckPoint) { return weight + 5 * luckPoint; })},
+                              {ITEM_RARITY::epic, fn([](double weight, double luckPoint) { return weight + 1 * luckPoint; })},
+                              {ITEM_RARITY::legend, fn([](double weight, double luckPoint) { return weight - 1 * luckPoint; })}})},
+      {"buyTreasureLuckyPointConfig", rec({{ITEM_RARITY::normal, 0}, {ITEM_RARITY::rare, 0}, {ITEM_RARITY::epic, 0}, {ITEM_RARITY::legend, 0}})},
       {"maxLogCount", 100},
       {"protect", 1},
       {"rareStar", 2},
       {"rareItems", rare_items()},
-      {"specialItemRules", rec({{special::mountsSurfaceID, special_item_rule(mounts)},
-                                {special::soulSurfaceID, special_item_rule(rotation(kSouls))},
-                                {special::talismanSurfaceID, special_item_rule(rotation(kTalismans))}})},
-      {"specialItemAfterRules", rec({{special::mountsSurfaceID, after_rule()},
-                                     {special::soulSurfaceID, after_rule()},
-                                     {special::talismanSurfaceID, after_rule()}})},
+      {"specialItemRules", rec({{TREASURE_SPECIAL_ITEM::mountsSurfaceID, special_item_rule(mounts)},
+                                {TREASURE_SPECIAL_ITEM::soulSurfaceID, special_item_rule(rotation(kSouls))},
+                                {TREASURE_SPECIAL_ITEM::talismanSurfaceID, special_item_rule(rotation(kTalismans))}})},
+      {"specialItemAfterRules", rec({{TREASURE_SPECIAL_ITEM::mountsSurfaceID, after_rule()},
+                                     {TREASURE_SPECIAL_ITEM::soulSurfaceID, after_rule()},
+                                     {TREASURE_SPECIAL_ITEM::talismanSurfaceID, after_rule()}})},
       {"lootTimesToRules", rec({{kPityDraw, pity_rule(mounts)}})},
-      {"lootTimesToItems", rec({{kPityDraw, special_prize(special::mountsSurfaceID, 100, rarity::legend)}})},
+      {"lootTimesToItems", rec({{kPityDraw, special_prize(TREASURE_SPECIAL_ITEM::mountsSurfaceID, 100, ITEM_RARITY::legend)}})},
       {"dayLootTimesToMailID", 1001145},
       {"dayLootTimesToMailAward", mail_bands()},
   });
@@ -281,7 +277,7 @@ std::optional<Value> draw(const Value& table, const Value& role, double level, i
   Value bind = row.get("bind");
   Value out = rec({{"typeID", given.get("typeID")},
                    {"count", row.get("count")},
-                   {"bind", bind.is_nil() ? Value(bind_state::bind) : bind},
+                   {"bind", bind.is_nil() ? Value(BIND_STATE::bind) : bind},
                    {"log", row.get("log").truthy()},
                    {"broadcast", row.get("broadcast").truthy()}});
   if (Value star = row.get("star"); !star.is_nil()) out.set(Value("star"), star);

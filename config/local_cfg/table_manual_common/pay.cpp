@@ -2,40 +2,37 @@
 
 #include <array>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-namespace R = g_macro::NEW_VIP_RIGHT;
-namespace BOSS = g_macro::BOSS_LIST_TYPE;
-namespace SKILL = g_macro::LIFE_SKILL;
-constexpr int kBind = g_macro::BIND_STATE::bind;
-constexpr int kNotBind = g_macro::BIND_STATE::notbind;
+constexpr int kBind = BIND_STATE::bind;
+constexpr int kNotBind = BIND_STATE::notbind;
 constexpr int kLevels = 20;  // VIP levels 1..20
 constexpr int kYuanbao = 1;
 constexpr int kBangyuan = 12;
 
 // Bosses whose VIP-dependent drops a role receives bound; from VIP level 10 personal bosses drop unbound.
 Value boss_drop_bind(int level) {
-  return rec({{BOSS::homeBoss, kBind},
-              {BOSS::singleBoss, level >= 10 ? kNotBind : kBind},
-              {BOSS::factionGrowBoss, kBind},
-              {BOSS::forbiddenArea, kBind}});
+  return rec({{BOSS_LIST_TYPE::homeBoss, kBind},
+              {BOSS_LIST_TYPE::singleBoss, level >= 10 ? kNotBind : kBind},
+              {BOSS_LIST_TYPE::factionGrowBoss, kBind},
+              {BOSS_LIST_TYPE::forbiddenArea, kBind}});
 }
 
 Value life_skill_bind() {
-  return rec({{SKILL::fumo, kNotBind}, {SKILL::liandan, kNotBind}, {SKILL::zhulian, kNotBind}});
+  return rec({{LIFE_SKILL::fumo, kNotBind}, {LIFE_SKILL::liandan, kNotBind}, {LIFE_SKILL::zhulian, kNotBind}});
 }
 
 // The three rights every set carries: a set is complete by itself.
 Value base_rights(int level) {
-  return rec({{R::bossDropBindRule, boss_drop_bind(level)},
-              {R::singleBossVipTimes, 3},
-              {R::lifeSkillProduceBindRule, life_skill_bind()}});
+  return rec({{NEW_VIP_RIGHT::bossDropBindRule, boss_drop_bind(level)},
+              {NEW_VIP_RIGHT::singleBossVipTimes, 3},
+              {NEW_VIP_RIGHT::lifeSkillProduceBindRule, life_skill_bind()}});
 }
 
 // A right's value at VIP levels 1..20; 0 (or false) leaves the right out of that level's set.
@@ -46,24 +43,24 @@ struct LevelRow {
 
 // clang-format off
 constexpr LevelRow kLevelRows[] = {
-    {R::singleBossVipTimes,  {4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13}},
-    {R::liLianTaskFly,       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {R::enterBossHome,       {2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
-    {R::extraRoadTimes,      {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-    {R::lucyStoreFreeTimes,  {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-    {R::extraDesireTimes,    {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-    {R::worldChatTimeLimit,  {3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {R::extraMeditation,     {5, 5, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25, 25, 25, 30, 30, 30, 35, 35, 40}},
-    {R::buyTiliCount,        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-    {R::hideVipLevelRight,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+    {NEW_VIP_RIGHT::singleBossVipTimes,  {4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13}},
+    {NEW_VIP_RIGHT::liLianTaskFly,       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {NEW_VIP_RIGHT::enterBossHome,       {2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+    {NEW_VIP_RIGHT::extraRoadTimes,      {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {NEW_VIP_RIGHT::lucyStoreFreeTimes,  {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {NEW_VIP_RIGHT::extraDesireTimes,    {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {NEW_VIP_RIGHT::worldChatTimeLimit,  {3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {NEW_VIP_RIGHT::extraMeditation,     {5, 5, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25, 25, 25, 30, 30, 30, 35, 35, 40}},
+    {NEW_VIP_RIGHT::buyTiliCount,        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+    {NEW_VIP_RIGHT::hideVipLevelRight,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
 };
 // Switches granted from a level on.
 struct FromLevel {
   int right, level;
 };
 constexpr FromLevel kSwitches[] = {
-    {R::roadSaoDang5, 3}, {R::doubleAccruedAward, 5}, {R::yayunBestTreasure, 6}, {R::chanllageTop3, 8},
-    {R::unlockField1, 2}, {R::unlockField2, 5}, {R::unlockField3, 9},
+    {NEW_VIP_RIGHT::roadSaoDang5, 3}, {NEW_VIP_RIGHT::doubleAccruedAward, 5}, {NEW_VIP_RIGHT::yayunBestTreasure, 6}, {NEW_VIP_RIGHT::chanllageTop3, 8},
+    {NEW_VIP_RIGHT::unlockField1, 2}, {NEW_VIP_RIGHT::unlockField2, 5}, {NEW_VIP_RIGHT::unlockField3, 9},
 };
 // clang-format on
 
@@ -73,15 +70,15 @@ Value level_rights(int level) {
     if (double v = row.values[level - 1]; v != 0) set.set(row.right, v);
   for (const FromLevel& s : kSwitches)
     if (level >= s.level) set.set(s.right, true);
-  if (level >= 4) set.set(R::lessPlantTime, 0.3);
-  if (level >= 7) set.set(R::artiFactCDRate, 0.5);
+  if (level >= 4) set.set(NEW_VIP_RIGHT::lessPlantTime, 0.3);
+  if (level >= 7) set.set(NEW_VIP_RIGHT::artiFactCDRate, 0.5);
   return set;
 }
 
 Value temp_rights() {
   Value set = base_rights(0);
-  set.set(R::liLianTaskFly, 1);
-  set.set(R::enterBossHome, 2);
+  set.set(NEW_VIP_RIGHT::liLianTaskFly, 1);
+  set.set(NEW_VIP_RIGHT::enterBossHome, 2);
   return set;
 }
 
@@ -109,7 +106,6 @@ Value rules() {
               {"tempVipRights", temp_rights()}});
 }
 
-using da::item;
 Value gift(int typeID, int count) { return item(typeID, count, 1275); }
 
 Value level_gifts(Value items, int cost, int oldPrice, Value box) {

@@ -4,19 +4,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-using da::item;
 
 constexpr int kShowEffect = 1254;
 constexpr int kProfessions = 3;
@@ -67,8 +66,8 @@ Value day_record(int day, const Value& award) {
               {"title", "gui/sgamenewhuikui/zi_ljcz_title.png"},
               {"zhanLiTip", text(UI_TEXT_dayRecharge_TIP_1)},
               {"surfaceID", 3104},
-              {"modelType", g_macro::DEVELOP_TYPE::pet},
-              {"actionType", g_macro::model_action::xiaodongzuo},
+              {"modelType", DEVELOP_TYPE::pet},
+              {"actionType", model_action::xiaodongzuo},
               {"endOffset", day <= kFirstWeekEnd ? kFirstWeekEnd : kDayRechargeLast},
               {"award", award}});
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 #include "config/strings.h"
 #include "runtime/channel.h"
 #include "runtime/enums.h"
@@ -12,7 +12,6 @@ namespace gc::cfg {
 
 namespace {
 
-using da::item;
 constexpr int kShine = 1254;  // the effect shown on the richer awards
 constexpr int kBangyuan = valueIDList::bangyuan;
 

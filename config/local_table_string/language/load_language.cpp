@@ -1,5 +1,8 @@
 #include "config/local_table_string/language/load_language.h"
 
+#include <span>
+#include <string_view>
+
 #include "config/strings.h"
 #include "runtime/env.h"
 
@@ -7,12 +10,33 @@ namespace gc::cfg {
 
 namespace {
 
-// Each filler puts one module's texts into its table and defines the module's id constants as globals.
-#define GC_TABLE(type, table) void fill_##type([[maybe_unused]] Table& t, [[maybe_unused]] rt::Env& env) {
-#define S(id, text)                   \
-  t.set(Value(int{id}), Value(text)); \
-  env.set_global(#id, Value(int{id}));
-#define GC_END }
+// One constant array per string table, each entry an id, its constant's name and its text: the
+// fillers are data read by one loop, so the texts cost the compiler nothing but the array.
+struct Entry {
+  int id;
+  std::string_view constant;
+  std::string_view text;
+};
+#define GC_TABLE(type, table) constexpr Entry k##type[] = {
+#define S(id, text) {id, #id, text},
+#define GC_END };
+#include "config/local_table_string/language/strings.inc"
+#undef GC_TABLE
+#undef S
+#undef GC_END
+
+// Puts a table's texts under their ids and defines each id constant as a global.
+void fill(std::span<const Entry> entries, Table& t, rt::Env& env) {
+  for (const Entry& e : entries) {
+    t.set(Value(e.id), Value(e.text));
+    env.set_global(e.constant, Value(e.id));
+  }
+}
+
+#define GC_TABLE(type, table) \
+  void fill_##type(Table& t, rt::Env& env) { fill(k##type, t, env); }
+#define S(id, text)
+#define GC_END
 #include "config/local_table_string/language/strings.inc"
 #undef GC_TABLE
 #undef S

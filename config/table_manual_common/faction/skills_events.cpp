@@ -1,10 +1,11 @@
 // Guild skills, the warehouse, donation and the alliance defence event.
 #include <cmath>
 
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "config/table_manual_common/faction/parts.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg::faction {
 
@@ -63,14 +64,14 @@ constexpr int kGradeColorScore[17][4] = {
 };
 
 Value warehouse() {
-  using namespace g_macro::EQUIP_COLOR;
+  using namespace EQUIP_COLOR;
   Value scores = list_n(17, [](int g) {
     const int* row = kGradeColorScore[g - 1];
     return rec({{PURPLE, row[0]}, {ORANGE, row[1]}, {PURPLE_RED, row[2]}, {PINK, row[3]}});
   });
   Value score = fn(
       [](Value bag, Value bind, Value grade, Value color, Value star) -> double {
-        if (bind == Value(g_macro::BIND_STATE::bind)) return 0;
+        if (bind == Value(BIND_STATE::bind)) return 0;
         Value base = bag.get("gradeColorScore").get(grade).get(color);
         if (!base.is_number()) return 0;
         Value rate = bag.get("starScoreRate").get(star);
@@ -90,8 +91,6 @@ Value warehouse() {
       {"calcStoreScore", score},
   });
 }
-
-Value item(int type, int count) { return rec({{"typeID", type}, {"count", count}}); }
 
 // The cost of one donation, whatever its number.
 Value donation_cost(int value_id, int amount) {

@@ -1,9 +1,9 @@
 #include <optional>
 
+#include "config/shared/enums.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::gameconfig {
@@ -38,7 +38,6 @@ std::optional<double> level_of(const Value& fighter) { return ask(fighter, level
 using Hit = std::optional<double>;
 
 Value hurt_formulas() {
-  namespace V = valueIDList;
   Value pet_monster = fn(
       [](double g, double d, const Value& from, const Value& to) -> Hit {
         auto F = level_of(from), T = level_of(to);
@@ -50,21 +49,21 @@ Value hurt_formulas() {
       {"default", fn([](double g, double d) { return hurt_default(g, d); }, "hurt_formulas.default")},
       {1001, fn(
                  [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto A = value_of(from, V::add_role_damage), D = value_of(to, V::dec_role_damage);
+                   auto A = value_of(from, valueIDList::add_role_damage), D = value_of(to, valueIDList::dec_role_damage);
                    if (!A || !D) return std::nullopt;
                    return hurt_hero_hero(g, d, *A, *D);
                  },
                  "hurt_formulas.1001")},
       {3001, fn(
                  [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto L = level_of(from), T = level_of(to), R = value_of(to, V::dec_monster_damage_rate);
+                   auto L = level_of(from), T = level_of(to), R = value_of(to, valueIDList::dec_monster_damage_rate);
                    if (!L || !T || !R) return std::nullopt;
                    return hurt_monster_hero(g, d, *L, *T, *R);
                  },
                  "hurt_formulas.3001")},
       {1003, fn(
                  [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto F = level_of(from), T = level_of(to), B = value_of(from, V::bossExtraDamage);
+                   auto F = level_of(from), T = level_of(to), B = value_of(from, valueIDList::bossExtraDamage);
                    if (!F || !T || !B) return std::nullopt;
                    return hurt_hero_monster(g, d, *F, *T, *B);
                  },
@@ -79,8 +78,6 @@ Value hurt_formulas() {
 }  // namespace
 
 Value combat() {
-  namespace E = g_macro::FIVE_ELEMENTS;
-  namespace V = valueIDList;
   // One bonus function serves all five elements.
   Value bonus = fn([](double attack, double resist) { return five_element_bonus(attack, resist); }, "fiveElementBonus");
   return rec({
@@ -91,13 +88,13 @@ Value combat() {
       {"kangBaoRatio", fn([](double k) { return kangbao_ratio(k); }, "kangBaoRatio")},
       {"finalMingZhong", fn([](double r) { return final_mingzhong(r); }, "finalMingZhong")},
       {"finalBaoJi", fn([](double r) { return final_baoji(r); }, "finalBaoJi")},
-      {"fiveElementAttrs", rec({{E::gold, list(V::jingong_f, V::jinkang_f)},
-                                {E::wood, list(V::mugong_f, V::mukang_f)},
-                                {E::water, list(V::shuigong_f, V::shuikang_f)},
-                                {E::fire, list(V::huogong_f, V::huokang_f)},
-                                {E::soil, list(V::tugong_f, V::tukang_f)}})},
+      {"fiveElementAttrs", rec({{FIVE_ELEMENTS::gold, list(valueIDList::jingong_f, valueIDList::jinkang_f)},
+                                {FIVE_ELEMENTS::wood, list(valueIDList::mugong_f, valueIDList::mukang_f)},
+                                {FIVE_ELEMENTS::water, list(valueIDList::shuigong_f, valueIDList::shuikang_f)},
+                                {FIVE_ELEMENTS::fire, list(valueIDList::huogong_f, valueIDList::huokang_f)},
+                                {FIVE_ELEMENTS::soil, list(valueIDList::tugong_f, valueIDList::tukang_f)}})},
       {"fiveElementFormuals",
-       rec({{E::gold, bonus}, {E::wood, bonus}, {E::water, bonus}, {E::fire, bonus}, {E::soil, bonus}})},
+       rec({{FIVE_ELEMENTS::gold, bonus}, {FIVE_ELEMENTS::wood, bonus}, {FIVE_ELEMENTS::water, bonus}, {FIVE_ELEMENTS::fire, bonus}, {FIVE_ELEMENTS::soil, bonus}})},
   });
 }
 

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <limits>
 
+#include "config/shared/enums.h"
+#include "config/shared/gameconfig_arithmetic.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "config/table_manual_common/gameconfig/arithmetic.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg::gameconfig {
 
@@ -35,13 +35,12 @@ Value gain(const StrongThresholds& thresholds, const char* name) {
 }  // namespace
 
 Value growth() {
-  namespace V = valueIDList;
   // Both strengthening bands hold the same gain functions.
-  Value formula = rec({{V::total_grade, gain(kTotalGrade, "gain.total_grade")},
-                       {V::maxhp_plus, gain(kMaxHp, "gain.maxhp_plus")},
-                       {V::maxgong_plus, gain(kAttack, "gain.maxgong_plus")},
-                       {V::mingong_plus, gain(kAttack, "gain.mingong_plus")},
-                       {V::fangyu_plus, gain(kDefence, "gain.fangyu_plus")}});
+  Value formula = rec({{valueIDList::total_grade, gain(kTotalGrade, "gain.total_grade")},
+                       {valueIDList::maxhp_plus, gain(kMaxHp, "gain.maxhp_plus")},
+                       {valueIDList::maxgong_plus, gain(kAttack, "gain.maxgong_plus")},
+                       {valueIDList::mingong_plus, gain(kAttack, "gain.mingong_plus")},
+                       {valueIDList::fangyu_plus, gain(kDefence, "gain.fangyu_plus")}});
   return rec({
       // No skill 6.
       {"roleSkillGrade", rec({{1, skill(5)}, {2, skill(8)}, {3, skill(9)}, {4, skill(11)}, {5, skill(12)}, {7, skill(15)}})},

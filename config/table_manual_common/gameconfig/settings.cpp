@@ -1,8 +1,9 @@
 #include <limits>
 
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "config/table_manual_common/gameconfig.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg::gameconfig {
 
@@ -12,23 +13,21 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr int kDay = 3600 * 24;
 constexpr int k28Days = 2419200;
 
-Value award(int type_id, int count) { return rec({{"typeID", type_id}, {"count", count}}); }
-
 Value load_band(double min_level, double max_level, double limit_time) {
   return rec({{"minLevel", min_level}, {"maxLevel", max_level}, {"limitTime", limit_time}});
 }
 
 // Like-count gift packs: key 1001 goes with 1,000 likes, each further key with 1,000 more.
 Value facebook_gift() {
-  Value top = list(award(203005101, 1), award(211000102, 1), award(211000202, 1), award(211000302, 1),
-                   award(203002072, 2));
+  Value top = list(item(203005101, 1), item(211000102, 1), item(211000202, 1), item(211000302, 1),
+                   item(203002072, 2));
   return rec({
-      {1001, list(award(203002041, 5), award(203002042, 5))},
-      {1002, list(award(203002041, 5), award(203002042, 5), award(203001001, 5))},
-      {1003, list(award(203002041, 5), award(203002042, 5), award(203002043, 5), award(203001001, 5))},
-      {1004, list(award(203002041, 5), award(203002042, 5), award(203002043, 5), award(203001001, 10))},
-      {1005, list(award(203005101, 1), award(203002043, 4), award(203002045, 3), award(203002046, 3))},
-      {1006, list(award(203005101, 1), award(203002043, 5), award(203002047, 1), award(203002048, 1))},
+      {1001, list(item(203002041, 5), item(203002042, 5))},
+      {1002, list(item(203002041, 5), item(203002042, 5), item(203001001, 5))},
+      {1003, list(item(203002041, 5), item(203002042, 5), item(203002043, 5), item(203001001, 5))},
+      {1004, list(item(203002041, 5), item(203002042, 5), item(203002043, 5), item(203001001, 10))},
+      {1005, list(item(203005101, 1), item(203002043, 4), item(203002045, 3), item(203002046, 3))},
+      {1006, list(item(203005101, 1), item(203002043, 5), item(203002047, 1), item(203002048, 1))},
       {1007, top},
       {1008, top},
       {1009, top},
@@ -38,7 +37,6 @@ Value facebook_gift() {
 }  // namespace
 
 Value settings() {
-  namespace C = g_macro::CONTAINER_TYPE;
   return rec({
       // Client display and camera.
       {"frameSizeCfg", list(list(1366, 768), list(1600, 900), list(1920, 1080))},
@@ -111,14 +109,14 @@ Value settings() {
       {"maxRefuseCount", 350},
       {"maxItemStackCount", 999999},
       {"maxHyperHangBagSlotCount", 56},
-      {"containerCapacity", rec({{C::REPERTORY, 50}, {C::TREASURE_BOX, 80}, {C::SPIRITBALL_BAG, 100},
-                                 {C::SPIRITBALL_REPERTORY, 60}, {C::SOUL_CARD, 100}, {C::SOULCARD_STORAGE, 80},
-                                 {C::QINGYUAN_BOX, 100}, {C::SOURCESTONE_BAG, 100}, {C::FAIRY_EQUIP_BAG, 70}})},
-      {"containerName", rec({{C::REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
-                             {C::TREASURE_BOX, int{UI_TEXT_CONTAINER_TREASURE_BOX}},
-                             {C::SPIRITBALL_BAG, int{UI_TEXT_NEW_BEIBAO_STR}},
-                             {C::SPIRITBALL_REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
-                             {C::SOULCARD_STORAGE, int{UI_TEXT_CONTAINER_TREASURE_BOX}}})},
+      {"containerCapacity", rec({{CONTAINER_TYPE::REPERTORY, 50}, {CONTAINER_TYPE::TREASURE_BOX, 80}, {CONTAINER_TYPE::SPIRITBALL_BAG, 100},
+                                 {CONTAINER_TYPE::SPIRITBALL_REPERTORY, 60}, {CONTAINER_TYPE::SOUL_CARD, 100}, {CONTAINER_TYPE::SOULCARD_STORAGE, 80},
+                                 {CONTAINER_TYPE::QINGYUAN_BOX, 100}, {CONTAINER_TYPE::SOURCESTONE_BAG, 100}, {CONTAINER_TYPE::FAIRY_EQUIP_BAG, 70}})},
+      {"containerName", rec({{CONTAINER_TYPE::REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
+                             {CONTAINER_TYPE::TREASURE_BOX, int{UI_TEXT_CONTAINER_TREASURE_BOX}},
+                             {CONTAINER_TYPE::SPIRITBALL_BAG, int{UI_TEXT_NEW_BEIBAO_STR}},
+                             {CONTAINER_TYPE::SPIRITBALL_REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
+                             {CONTAINER_TYPE::SOULCARD_STORAGE, int{UI_TEXT_CONTAINER_TREASURE_BOX}}})},
       {"tunshiHongDianCount", 10},
 
       // World prosperity: experience ratio by the gap between the world level and the role's level.

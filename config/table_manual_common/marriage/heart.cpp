@@ -3,18 +3,17 @@
 #include <cmath>
 #include <string_view>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "config/table_manual_common/marriage.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::marriage {
 
 namespace {
 
-using da::item;
 
 constexpr int kLoveTreeFruit = 203006105;
 
@@ -87,7 +86,7 @@ Value heart_skills() {
       // The check box shows only to a married player.
       skill.set("checkbox",
                 rec({{"desc", text(UI_TEXT_MARRIAGE_BYCSAN)},
-                     {"ctype", g_macro::SYS_SETTING::hideMarryTransfer},
+                     {"ctype", SYS_SETTING::hideMarryTransfer},
                      {"showFunc", fn([] {
                         return call_method(rt::g_global().get("m_role").get("m_marry"), "hasMarried");
                       })}}));

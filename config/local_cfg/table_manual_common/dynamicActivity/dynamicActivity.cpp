@@ -1,14 +1,13 @@
-#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity.h"
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "core/build.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
 namespace {
 
-namespace DA = g_macro::DYNAMIC_ACTIVITY;
 
 // ---- appendCfg ----
 
@@ -30,12 +29,12 @@ constexpr const char* kEffectAnimation = "effect/ui/boss/boss.a3";
 
 Value party_shop() {
   Value out = rec({{"defaultCfg",
-                    rec({{"modelConfig", da::model_display("other/xiangzi/baoxianggaoji.c3",
+                    rec({{"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3",
                                                            "other/xiangzi/baoxianggaoji-ljcz.a3", {-2.6, -1, 0}, 1.3, true)},
-                         {"nodeEffect", da::node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
+                         {"nodeEffect", node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
   for (const ShopItem& s : kShopItems)
     out.set(s.typeID, rec({{"imageCfg", s.image},
-                           {"nodeEffect2", da::node_effect(kEffectModel, kEffectAnimation, {-1, -90, 0}, s.effectScale)}}));
+                           {"nodeEffect2", node_effect(kEffectModel, kEffectAnimation, {-1, -90, 0}, s.effectScale)}}));
   return out;
 }
 
@@ -88,8 +87,8 @@ Value recharge_items() {
 
 Values TableCommon_LoadDynamicActivity() {
   return {rec({{"default", da::entries()}}),
-          rec({{DA::partyShop2, party_shop()}}),
-          rec({{DA::totalRecharge, recharge_items()}})};
+          rec({{DYNAMIC_ACTIVITY::partyShop2, party_shop()}}),
+          rec({{DYNAMIC_ACTIVITY::totalRecharge, recharge_items()}})};
 }
 
 }  // namespace gc::cfg

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/dynamicActivity.h"
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/local_cfg/table_manual_common/dynamicActivity.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg::da {
 
 namespace {
 
-namespace DA = g_macro::DYNAMIC_ACTIVITY;
 
 constexpr double kOpen = std::numeric_limits<double>::infinity();  // an open band's upper end
 constexpr int kShowEffect = 1254;
@@ -66,7 +65,7 @@ Value recharge_tier(const RechargeTier& t) {
 Value total_recharge() {
   Value awards = Table::make();
   for (const RechargeTier& t : kRechargeTiers) awards.table()->push(recharge_tier(t));
-  return entry(DA::totalRecharge, window(date_time(2017, 8, 20, 0, 0, 1), date_time(2017, 8, 26, 23, 59, 59)), 7,
+  return entry(DYNAMIC_ACTIVITY::totalRecharge, window(date_time(2017, 8, 20, 0, 0, 1), date_time(2017, 8, 26, 23, 59, 59)), 7,
                rec({{"DAname", "累计充值"},
                     {"actDesc", text(UI_TEXT_XIANSHIHUODONG_LEIJICHONGZHI_DESC)},
                     {"lastTimeDesc", kLastTimeDesc},
@@ -99,7 +98,7 @@ struct Invasion {
 };
 
 Value invasion(const Invasion& v) {
-  return entry(DA::limitBossRaid, v.timeConfig, v.startDay,
+  return entry(DYNAMIC_ACTIVITY::limitBossRaid, v.timeConfig, v.startDay,
                rec({{"DAname", "妖王入侵"},
                     {"actDesc", v.actDesc},
                     {"lastTimeDesc", kLastTimeDesc},
@@ -170,7 +169,7 @@ Value limit_gift() {
                              {"cost", rec({{valueIDList::yuanbao, s.price}})},
                              {"items", list(item(s.typeID, s.count, kShowEffect))},
                              {"limitSell", s.limitSell}}));
-  return entry(DA::limitGift, window(date_time(2017, 5, 19, 0, 0, 1), date_time(2017, 5, 30, 23, 59, 59)), 7,
+  return entry(DYNAMIC_ACTIVITY::limitGift, window(date_time(2017, 5, 19, 0, 0, 1), date_time(2017, 5, 30, 23, 59, 59)), 7,
                rec({{"DAname", "限时礼包"},
                     {"actDesc", "活动期间可用优惠价格购买限量礼包，每种礼包限购一次，售完即止。"},
                     {"lastTimeDesc", "<div fontcolor=#fde3a7>剩余时间：</div><div fontcolor=#fde3a7>%s</div>"},
@@ -183,7 +182,7 @@ Value limit_gift() {
 // ---- Entrance icon ----
 
 Value enter_icon() {
-  return entry(DA::enterIcon, window(date_time(2017, 9, 19, 0, 0, 1), date_time(2017, 9, 20, 23, 59, 59)), 0,
+  return entry(DYNAMIC_ACTIVITY::enterIcon, window(date_time(2017, 9, 19, 0, 0, 1), date_time(2017, 9, 20, 23, 59, 59)), 0,
                rec({{"iconPath", "gui/sgamenewhome/icon_juguotongqing.png"}}));
 }
 
@@ -220,7 +219,7 @@ Value siege(const Siege& s) {
   Value drops = rec({{s.smallBoss, boss_drops({500201, 500202, 500203, 500204}, {500201, 500202, 500203}, {500201, 500202})},
                      {s.bigBoss, boss_drops({500201, 500202, 500203, 500204}, {500202, 500203, 500204}, {500203, 500204})}});
   return entry(
-      DA::monsterSiege, s.timeConfig, 0,
+      DYNAMIC_ACTIVITY::monsterSiege, s.timeConfig, 0,
       rec({{"DAname", s.name},
            {"actDesc", description({"活动期间每日13:00与19:00，怪物将兵分三路进攻黄金龙像，请各位道友齐心守护。",
                                     "击败第3、6、9波怪物可获得特殊奖励。",
@@ -232,7 +231,7 @@ Value siege(const Siege& s) {
            {"monsterSiegeTime", clock_times(kSiegeOpenings)},
            {"activityTimeLen", 30 * 60},
            {"playerGoPos", rec({{kSiegeMap, list(-11, -54)}})}}),
-      rec({{"remindOpenType", g_macro::RAID_OPEN_TYPE::DAMONSTERSIEGE},
+      rec({{"remindOpenType", RAID_OPEN_TYPE::DAMONSTERSIEGE},
            {"mapID", kSiegeMap},
            {"waveCount", 9},
            {"specialAwardWaves", list(3, 6, 9)},
@@ -259,7 +258,7 @@ Value multiplied_bosses() {
 Value boss_multi_drop() {
   constexpr Clock kStarts[] = {{0, 20, 0}};
   return entry(
-      DA::bossMultiDrop, window(date_time(2020, 10, 25, 0, 0, 0), date_time(2020, 10, 25, 23, 59, 59)), 7,
+      DYNAMIC_ACTIVITY::bossMultiDrop, window(date_time(2020, 10, 25, 0, 0, 0), date_time(2020, 10, 25, 23, 59, 59)), 7,
       rec({{"DAname", "双倍掉落"},
            // The body element is left open as configured; the label shows the rest in its style.
            {"actDesc", description({"活动期间每日00:20至24:00，击杀指定首领可获得双倍掉落。",

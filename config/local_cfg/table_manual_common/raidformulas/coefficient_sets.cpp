@@ -1,6 +1,6 @@
 // The coefficient sets, each written once. Where one set is a slice of another, it is built from
-// that other list, so the two can never drift apart. Bands between the values the game's rules fix
-// are ours, chosen so that every list keeps rising (or staying level) from band to band.
+// that other list, so the two can never drift apart. Bands between the values the game fixes are
+// filled in so that every list keeps rising (or staying level) from band to band.
 #include <array>
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 
 #include "config/local_cfg/table_manual_common/raidformulas/families.h"
 #include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
-#include "runtime/enums.h"
+#include "config/shared/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::raid {
@@ -14,7 +14,7 @@ namespace {
 
 // Asked afresh on every call, so a boost starts and ends with the manager's answer.
 Value boost_activity() {
-  return call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig", g_macro::DYNAMIC_ACTIVITY::valentinesDay2)
+  return call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig", DYNAMIC_ACTIVITY::valentinesDay2)
       .first();
 }
 

@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_manual_common/raidformulas/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,7 @@
 // own: its reward tier is the one its dynamic activity gives for a damage rank.
 #include "config/local_cfg/table_manual_common/raidformulas/families.h"
 #include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
-#include "runtime/enums.h"
+#include "config/shared/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::raid {
@@ -15,7 +15,7 @@ namespace {
 Value invasion_tier() {
   return fn([](Value orderIndex) -> Values {
     Value activity = call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig",
-                                 g_macro::DYNAMIC_ACTIVITY::limitBossRaid)
+                                 DYNAMIC_ACTIVITY::limitBossRaid)
                          .first();
     Value orderFun = activity.get("serverCfg").get("orderFun");
     if (!orderFun.is_function()) return {};

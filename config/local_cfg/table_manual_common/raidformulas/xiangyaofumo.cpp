@@ -12,7 +12,7 @@
 
 #include "config/local_cfg/table_manual_common/raidformulas/families.h"
 #include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
-#include "runtime/enums.h"
+#include "config/shared/enums.h"
 #include "runtime/env.h"
 
 namespace gc::cfg::raid {
@@ -36,7 +36,7 @@ Value sealing_row(int copies, bool rare) {
 // each extra row by role id, so an id that is no key, or is 1, has no place of its own: that role's
 // extra row is left out (and logged), never put over the row every rewarded role is paid.
 void add_vip_row(Value& drops, const Value& role, std::string_view key) {
-  Value extra = call_method(role.get("m_newVip"), "getVipOneRights", g_macro::NEW_VIP_RIGHT::moLongMiBaoDrop).first();
+  Value extra = call_method(role.get("m_newVip"), "getVipOneRights", NEW_VIP_RIGHT::moLongMiBaoDrop).first();
   if (!extra.truthy()) return;
   Value id = call_method(role, "id").first();
   if (id == Value(1) || !drops.set(id, extra))

@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_manual_common/serverNotice/serverNotice.h"
+#include "config/local_cfg/table_manual_common/serverNotice.h"
 
 #include <initializer_list>
 #include <iterator>

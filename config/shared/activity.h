@@ -1,7 +1,7 @@
-// The records that dynamic activities share: clock times and the countdown tips of their daily
-// openings, award items, model display and node effect records, the description and remaining-time
-// texts, and the two functions that server parts carry (the reward tier by damage rank and the
-// monster siege's life coefficient).
+// The records that the activity, award and task tables share: clock times and the countdown tips of
+// daily openings, award and preview items, the description and remaining-time texts, and the two
+// functions that server parts carry (the reward tier by damage rank and the monster siege's life
+// coefficient). Model display and node effect records are in records.h.
 #pragma once
 
 #include <initializer_list>
@@ -13,7 +13,7 @@
 #include "config/shared/records.h"
 #include "core/build.h"
 
-namespace gc::cfg::da {
+namespace gc::cfg {
 
 // ---- Times ----
 
@@ -39,13 +39,6 @@ Value countdown_tips(int tip, std::span<const Clock> openings);
 Value item(int typeID, int count, int effectID = 0);
 // An award preview item: no count, and `bind` = notbind where the item is given unbound.
 Value preview_item(int typeID, bool unbound = false);
-
-// ---- Display records ----
-
-// Shared with the season pass: defined with the other shared records.
-using cfg::model_display;
-using cfg::node_effect;
-using cfg::Vec3;
 
 // ---- Texts ----
 
@@ -74,4 +67,4 @@ Value drop_sets(std::span<const Tier> tiers);
 // from g_global when called; nothing (and a logged reason) when either is not a finite number.
 Value monster_attr_rate_fun();
 
-}  // namespace gc::cfg::da
+}  // namespace gc::cfg

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
+#include "config/shared/enums.h"
 #include "config/strings.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
+#include "core/keytext.h"
 #include "runtime/env.h"
 #include "runtime/strings.h"
 
@@ -18,9 +19,6 @@ namespace gc::cfg {
 
 namespace {
 
-namespace vid = valueIDList;
-namespace acts = MARRYIAGE_ACTIVITY_TYPES;
-using da::item;
 
 // ---- The runtime services the couple activities use, reached when they run ----
 
@@ -57,35 +55,35 @@ struct Activity {
 };
 
 const Activity kActivities[] = {
-    {acts::MARRY_LOVER_HUNTING, UI_TEXT_MARRY_LOVER_HUNTING, "gui/daily/ymdg.png", UIENTRANCE_MARRIAGE_SHOULIE_NAME,
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_HUNTING, UI_TEXT_MARRY_LOVER_HUNTING, "gui/daily/ymdg.png", UIENTRANCE_MARRIAGE_SHOULIE_NAME,
      UIENTRANCE_MARRIAGE_SHOULIE_DESC,
-     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", g_macro::TASK_TYPE::MARRY_MONSTER}})); },
-     [] { return Counts{role_value(vid::marryMonsterTimes), role_answer("getMarryMonsterLimitTimes")}; }},
-    {acts::MARRY_FLOWER_FOR_LOVE, UI_TEXT_MARRY_FLOWER_FOR_LOVE, "gui/daily/zhongzhi.png",
+     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_MONSTER}})); },
+     [] { return Counts{role_value(valueIDList::marryMonsterTimes), role_answer("getMarryMonsterLimitTimes")}; }},
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_FLOWER_FOR_LOVE, UI_TEXT_MARRY_FLOWER_FOR_LOVE, "gui/daily/zhongzhi.png",
      UIENTRANCE_MARRIAGE_XIANHUA_NAME, UIENTRANCE_MARRIAGE_XIANHUA_DESC, [] {},
      [] {
        Value flower = rt::g_global().get("m_tableMgr").get("m_flower").get("m_table");
        double limit = number_or_zero(flower.get("dayPartnerFlower"));
-       double count = role_value(vid::loveFlowerTimes);
+       double count = role_value(valueIDList::loveFlowerTimes);
        return Counts{count >= limit ? limit : count, limit};
      }},
-    {acts::MARRY_FIELD_FOR_LOVE, UI_TEXT_MARRY_FIELD_FOR_LOVE, "gui/daily/xmsms.png", UIENTRANCE_MARRIAGE_TIANDI_NAME,
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_FIELD_FOR_LOVE, UI_TEXT_MARRY_FIELD_FOR_LOVE, "gui/daily/xmsms.png", UIENTRANCE_MARRIAGE_TIANDI_NAME,
      UIENTRANCE_MARRIAGE_TIANDI_DESC, [] { call_method(rt::g_global().get("m_activityMgr"), "showLayerByName", "Plant"); },
      [] { return Counts{0, 1}; }},
-    {acts::MARRY_LOVER_INSTANCE, UI_TEXT_MARRY_LOVER_INSTANCE, "gui/daily/slrw.png", UIENTRANCE_MARRIAGE_FUBEN_NAME,
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_INSTANCE, UI_TEXT_MARRY_LOVER_INSTANCE, "gui/daily/slrw.png", UIENTRANCE_MARRIAGE_FUBEN_NAME,
      UIENTRANCE_MARRIAGE_FUBEN_DESC,
-     [] { send(MSG_CG::MARRIAGE_COMMON_OP, rec({{"opType", g_macro::MARRIAGE_OP::coupleRaid}})); },
+     [] { send(MSG_CG::MARRIAGE_COMMON_OP, rec({{"opType", MARRIAGE_OP::coupleRaid}})); },
      [] {
        double limit =
-           number_or_zero(call_method(rt::global("g_macro"), "getDefaultMaxValue", vid::coupleRaidTimes).first());
+           number_or_zero(call_method(rt::global("g_macro"), "getDefaultMaxValue", valueIDList::coupleRaidTimes).first());
        // What is left of the limit; a role value above it leaves nothing, never a negative count.
-       const double left = limit - role_value(vid::coupleRaidTimes);
+       const double left = limit - role_value(valueIDList::coupleRaidTimes);
        return Counts{left > 0 ? left : 0, limit};
      }},
-    {acts::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png", UIENTRANCE_MARRIAGE_LIANAI_NAME,
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png", UIENTRANCE_MARRIAGE_LIANAI_NAME,
      UIENTRANCE_MARRIAGE_LIANAI_DESC,
-     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", g_macro::TASK_TYPE::MARRY_LOOP}})); },
-     [] { return Counts{role_value(vid::marryLoopDailyTimes), role_answer("getMarryRunLoopLimitTimes")}; }},
+     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_LOOP}})); },
+     [] { return Counts{role_value(valueIDList::marryLoopDailyTimes), role_answer("getMarryRunLoopLimitTimes")}; }},
 };
 
 Value couple_activities() {
@@ -169,7 +167,7 @@ Value love_flower() {
 void join(const Value& table, const Value& part) {
   for (const auto& [k, v] : part.table()->sorted_pairs()) {
     if (!table.get(k).is_nil())
-      throw std::logic_error("marriage rules: key \"" + std::string(k.str_or("#number")) + "\" defined twice");
+      throw std::logic_error("marriage rules: key \"" + key_text(k) + "\" defined twice");
     table.set(k, v);
   }
 }
@@ -179,8 +177,8 @@ void join(const Value& table, const Value& part) {
 Values TableCommon_LoadMarriageConfig() {
   Value t = rec({
       {"divorceMailID", 1001108},
-      {"divorceByForceCost", rec({{vid::bangyuan, 886}})},
-      {"specialDivorceByForceCost", rec({{vid::bangyuan, 88}})},
+      {"divorceByForceCost", rec({{valueIDList::bangyuan, 886}})},
+      {"specialDivorceByForceCost", rec({{valueIDList::bangyuan, 88}})},
       {"appealNeedTime", 2 * 24 * 3600},
       {"openServerDay", 5},
       {"openServerDayAppeal", 12 * 60 * 60},
@@ -188,7 +186,7 @@ Values TableCommon_LoadMarriageConfig() {
       {"appealDivorceContent", text(UI_TEXT_DIVORCE_CONTENT_2)},
       {"agreementsDivorceContent", text(UI_TEXT_DIVORCE_CONTENT_2)},
       {"agreementDivorceNpc", 160202004},
-      {"agreementDivorceCost", rec({{vid::bangyuan, 0}})},
+      {"agreementDivorceCost", rec({{valueIDList::bangyuan, 0}})},
       {"agreementDivorceDown", 30},
       {"changeSexCost", list(item(203001042, 1))},
       {"changeSexInterval", 2},

@@ -1,4 +1,4 @@
-#include "config/table_manual_common/bossRecords.h"
+#include "config/shared/boss.h"
 
 namespace gc::cfg::boss {
 

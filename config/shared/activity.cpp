@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_manual_common/dynamicActivity/records.h"
+#include "config/shared/activity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/shared/enums.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 #include "runtime/env.h"
 #include "schedule/expr.h"
 
-namespace gc::cfg::da {
+namespace gc::cfg {
 
 namespace {
 
@@ -70,7 +70,7 @@ Value item(int typeID, int count, int effectID) {
 
 Value preview_item(int typeID, bool unbound) {
   Value out = rec({{"typeID", typeID}});
-  if (unbound) out.set("bind", g_macro::BIND_STATE::notbind);
+  if (unbound) out.set("bind", BIND_STATE::notbind);
   return out;
 }
 
@@ -129,4 +129,4 @@ Value monster_attr_rate_fun() {
       "monsterAttrRateFun");
 }
 
-}  // namespace gc::cfg::da
+}  // namespace gc::cfg

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/keytext.h"
+
 namespace gc::cfg {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 void join(const Value& table, const Value& part) {
   for (const auto& [k, v] : part.table()->sorted_pairs()) {
     if (!table.get(k).is_nil())
-      throw std::logic_error("game constants: key \"" + std::string(k.str_or("#number")) + "\" defined twice");
+      throw std::logic_error("game constants: key \"" + key_text(k) + "\" defined twice");
     table.set(k, v);
   }
 }

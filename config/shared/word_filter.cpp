@@ -1,4 +1,4 @@
-#include "config/local_cfg/table_auto/words.h"
+#include "config/shared/word_filter.h"
 
 #include <algorithm>
 #include <cstdint>

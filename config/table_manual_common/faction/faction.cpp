@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "config/shared/enums.h"
 #include "config/shared/experience.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
 #include "config/table_manual_common/faction/parts.h"
 #include "core/bind.h"
-#include "runtime/enums.h"
 
 namespace gc::cfg {
 
@@ -34,7 +34,7 @@ Value guidance() {
     int y = k % 2 == 1 ? -60 : -45;
     return list(list(x, y), list(x, y + 4));
   });
-  using g_macro::model_action::be_guideing, g_macro::model_action::guideing;
+  using model_action::be_guideing, model_action::guideing;
   return rec({
       {"waitTime", 15},
       {"teacherLevelLimit", 60},
@@ -56,7 +56,7 @@ Value guidance() {
 }  // namespace
 
 Values TableCommon_LoadFaction() {
-  using namespace g_macro::FACTION_JOB;
+  using namespace FACTION_JOB;
   Value t = rec({
       // membership, applications and search
       {"minLevel", 85},

@@ -1,5 +1,5 @@
-// The word filter's lists: sensitive words (texts to catch) and white words (texts to let pass), and
-// the matching rule they imply.
+// The word filter's matching rule over its two lists, the sensitive words (texts to catch) and the
+// white words (texts to let pass).
 #pragma once
 
 #include <cstddef>
@@ -8,14 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/build.h"
+#include "core/value.h"
 
 namespace gc::cfg {
-
-// Rows {word, type[, nopy = 1]}: nopy 1 catches the word by its characters alone, never by pinyin.
-Values TableAuto_Loadsensitive_words();
-// Rows {word}.
-Values TableAuto_Loadwhite_words();
 
 // The character-to-pinyin conversion (the runtime's); it must map a text to its pinyin spelling.
 using ToPinyin = std::function<std::string(std::string_view)>;
