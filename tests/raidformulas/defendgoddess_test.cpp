@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,8 +10,6 @@
 
 namespace gc {
 namespace {
-
-const double inf = std::numeric_limits<double>::infinity();
 
 class AllianceDefence : public test::RaidTest {};
 

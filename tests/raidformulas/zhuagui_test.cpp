@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ class GhostPurgeAndRealms : public test::RaidTest {
  protected:
   Value roles(std::initializer_list<double> levels) { return test::award_roles(w.standin(), levels); }
 };
-
-const double inf = std::numeric_limits<double>::infinity();
 
 TEST_F(GhostPurgeAndRealms, GhostAndPurgeScaleByTwentyFiveBandsOfTheHeavySet) {
   const test::BandValues cases[] = {
