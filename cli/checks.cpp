@@ -78,7 +78,8 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
         std::cerr << "gamecfg: " << err << closest(res_root, a) << "\n";
         return 1;
       }
-      std::cout << *out << "\n";
+      std::cout << *out;
+      if (out->empty() || out->back() != '\n') std::cout << "\n";  // one line end, as every command ends
       return 0;
     };
   });

@@ -202,6 +202,23 @@ TEST(CommandLine, ExamplesRunAsShown) {
 }
 
 // Whole numbers as digits, long lists one value a line, and the whole dump readable back.
+// Every command's output ends with exactly one line end, so that outputs concatenate and diff cleanly.
+TEST(CommandLine, OutputEndsWithOneLineEnd) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"dump", "TableAuto_LoadchannelToArea", "1"},
+      {"layout", "sgamelogin/serverlistpsinfo", "text_scdl"},
+      {"layout", "sgamenewhome/buff21/psinfo"},
+      {"schedule", "0 0 * * 2", "--at", "2026-12-26T00:00"},
+  };
+  for (const auto& args : commands) {
+    const test::ToolRun r = test::run_tool(args);
+    ASSERT_EQ(r.code, 0) << args[0] << ": " << r.err;
+    ASSERT_GE(r.out.size(), 2u);
+    EXPECT_EQ(r.out.back(), '\n') << args[0];
+    EXPECT_NE(r.out[r.out.size() - 2], '\n') << args[0] << " " << args[1] << " ends with a blank line";
+  }
+}
+
 TEST(CommandLine, DumpsAreDiffableAndReadBack) {
   test::ToolRun r = test::run_tool({"dump", "Table_LoadPay", "1.VIP_LEVEL_EXP"});
   EXPECT_EQ(r.code, 0);
