@@ -281,8 +281,12 @@ struct ExpressionWalk {
     }
     const Table* t = v.table();
     if (!t || !seen.insert(t).second) return;
-    // A schedule window must be answerable by `schedule --open`, whatever its two field names.
-    if (std::string why; cfg::holds_schedule_window(v) && !cfg::read_window(v, &why)) bad.emplace_back(path, why);
+    // A schedule window must be answerable by `schedule --open`, whatever its two field names. One that
+    // is not is one fault: its expressions are not reported again on their own.
+    if (std::string why; cfg::holds_schedule_window(v) && !cfg::read_window(v, &why)) {
+      bad.emplace_back(path, why);
+      return;
+    }
     for (const auto& [k, x] : t->sorted_pairs()) visit(x, path + "." + key_text(k), every_string);
   }
 };

@@ -173,9 +173,12 @@ TEST(ScheduleCheck, FindsEveryWindowItCannotRead) {
   faction.set("halfWindow", rec({{"startCron", "40 19 * * 4"}}));
   faction.set("mixedWindow", rec({{"startCron", "40 19 * * 4"}, {"endTime", "10 20 * * 4"}}));
   faction.set("datedWindow", rec({{"startTime", rec({{"year", 2026}})}, {"endTime", rec({{"year", 2027}})}}));
+  // A window whose expression does not parse is one fault, the window's, not two.
+  faction.set("badWindow", rec({{"startCron", "40 19 * * 4"}, {"endCron", "10 20 * *"}}));
   const auto bad = cli::bad_schedule_expressions(w, checked);
   std::map<std::string, std::string> by_where(bad.begin(), bad.end());
-  ASSERT_EQ(bad.size(), 2u);
+  ASSERT_EQ(bad.size(), 3u);
+  EXPECT_NE(by_where["TableCommon_LoadFaction.badWindow"].find("expected 5 fields"), std::string::npos);
   EXPECT_NE(by_where["TableCommon_LoadFaction.halfWindow"].find("endCron: missing"), std::string::npos);
   EXPECT_NE(by_where["TableCommon_LoadFaction.mixedWindow"].find(": missing"), std::string::npos);
 }
