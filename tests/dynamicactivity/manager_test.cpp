@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "config/shared/records.h"
 #include "standin/activity.h"
 #include "tests/dynamicactivity/support.h"
 
@@ -67,6 +69,17 @@ TEST_F(DynamicActivity, StartDayCountsCalendarDaysFromTheOpeningDay) {
   ASSERT_TRUE(fresh.ok()) << fresh.error();
   Value given = call_method(fresh.standin().root().get("m_DAMgr"), "getActivityConfig", DA::totalRecharge).first();
   EXPECT_EQ(state(given), "1");
+}
+
+// A window that ends on a day that does not exist holds nothing, rather than running to it.
+TEST_F(DynamicActivity, WindowEndingOnADayThatDoesNotExistIsNotHeld) {
+  Value window = entry(1).get("timeConfig");
+  window.set("startTime", cfg::date_time(2025, 2, 1, 0, 0, 0));
+  for (auto [day, held] : {std::pair{28, "1"}, std::pair{30, "none"}}) {
+    window.set("endTime", cfg::date_time(2025, 2, day, 23, 59, 59));
+    at("2025-02-27T12:00:00");
+    EXPECT_EQ(state(config(DA::totalRecharge)), held) << "ends 2025-02-" << day;
+  }
 }
 
 // Of two invasions, the running one, else the one to run next.

@@ -167,6 +167,7 @@ TEST_F(ServerOpenParty, ActivitySetByOpeningMoment) {
       {cfg::date_time(2019, 12, 31, 23, 59, 59), old_set},
       {cfg::date_time(2020, 5, 11, 0, 0, 1), new_set},
       {cfg::date_time(2021, 1, 1, 0, 0, 0), new_set},
+      {cfg::date_time(2025, 2, 30, 0, 0, 0), Value()},  // no such day: no moment to compare
       {rec({{"year", 2020}}), Value()},
       {Value(), Value()},
   };
