@@ -111,30 +111,24 @@ void install_activity(StandIn& s) {
                                    },
                                    "m_DAMgr:getActivityConfig"));
 
-  s.add_section("now", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("now", [](StandIn& st, const Value& v) -> Read {
     std::string why;
     auto t = v.is_string() ? sched::parse_time(v.str(), &why) : std::nullopt;
-    if (!t) return err = "must be a local date-time \"YYYY-MM-DDTHH:MM:SS\"" + (why.empty() ? "" : " (" + why + ")"), false;
+    if (!t) return fail("must be a local date-time \"YYYY-MM-DDTHH:MM:SS\"" + (why.empty() ? "" : " (" + why + ")"));
     activity::set_now(st, *t);
-    return true;
+    return {};
   });
-  s.add_section("serverOpenDay", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("serverOpenDay", [](StandIn& st, const Value& v) -> Read {
     auto t = read_day(v);
-    if (!t) return err = "must be a date \"YYYY-MM-DD\" that exists", false;
+    if (!t) return fail("must be a date \"YYYY-MM-DD\" that exists");
     activity::set_server_open_day(st, t->year, t->month, t->day);
-    return true;
+    return {};
   });
-  s.add_section("dynamicActivities", [](StandIn& st, const Value& v, std::string& err) {
-    const Table* t = v.table();
-    if (!t || t->size() != t->length()) return err = "must be a list of dynamic activity ids", false;
-    std::vector<double> ids;
-    for (const Value& x : t->sequence()) {
-      Value id = StandIn::world_key(x);
-      if (!id.is_number()) return err = "must be a list of dynamic activity ids (numbers)", false;
-      ids.push_back(id.number());
-    }
-    activity::hold_only(st, ids);
-    return true;
+  s.add_section("dynamicActivities", [](StandIn& st, const Value& v) -> Read {
+    const std::optional<std::vector<double>> ids = id_list(v);
+    if (!ids) return fail("must be a list of dynamic activity ids (numbers)");
+    activity::hold_only(st, *ids);
+    return {};
   });
 }
 

@@ -75,7 +75,7 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {"[1]", "object"},
       {"{", "malformed"},
       {R"({"colour": 1})", "colour"},
-      {R"({"role": {"level": "high"}})", "role.level"},
+      {R"({"role": {"level": "high"}})", R"(world section "role": "level" must be a number)"},
       {R"({"g_global": {"send": 1}})", "send"},
       {R"({"expRatios": {"x": 1}})", "expRatios"},
       {R"({"activities": {"limitBoss": {}}})", "activities"},
@@ -89,8 +89,8 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {"[]", "object"},
       {" [ ] ", "object"},
       // The parts the stand-in provides are configured by their sections, never replaced by a value.
-      {R"({"g_global": {"m_role": 1}})", "g_global.m_role is a part"},
-      {R"({"g_global": {"m_tableMgr": {}}})", "g_global.m_tableMgr is a part"},
+      {R"({"g_global": {"m_role": 1}})", R"("m_role" is a part)"},
+      {R"({"g_global": {"m_tableMgr": {}}})", R"("m_tableMgr" is a part)"},
       // A seed outside what a seed can be is refused before it becomes one.
       {R"({"seed": 1e20})", "seed"},
       {R"({"seed": {"$num": "nan"}})", "seed"},

@@ -90,8 +90,8 @@ TEST(VipRights, WorldGivesThePlayerItsRights) {
   EXPECT_EQ(ask(w.standin().make_role(1, 8), right::liLianTaskFly), Value(false));
 
   // The section is the player's whole set: configuring again replaces it.
-  std::string err;
-  ASSERT_TRUE(w.standin().configure_json(R"({"vipRights": {"singleBossVipTimes": 3}})", err)) << err;
+  const rt::Read read = w.standin().configure_json(R"({"vipRights": {"singleBossVipTimes": 3}})");
+  ASSERT_TRUE(read) << read.why();
   EXPECT_EQ(ask(player, right::singleBossVipTimes), Value(3));
   EXPECT_EQ(ask(player, right::liLianTaskFly), Value(false));
 }

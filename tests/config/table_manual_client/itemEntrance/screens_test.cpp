@@ -121,10 +121,10 @@ TEST(ItemEntranceWorld, BadSectionsAreRefusedWithTheirName) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"screens": {"role": true}})", "no screen name"},
       {R"({"screens": {"Role": 1}})", "true, false or an object"},
-      {R"({"screens": {"Role": {"opn": true}}})", "unknown field"},
+      {R"({"screens": {"Role": {"opn": true}}})", R"("opn" is no field of a screen)"},
       {R"({"screens": {"Role": {"fields": {"isInit": 1}}}})", "method"},
       {R"({"screens": {"Role": {"answers": {"setRadioCheck": true}}}})", "method"},
-      {R"({"unlocked": [1]})", "function-unlock names"},
+      {R"({"unlocked": [1]})", "1 is no function-unlock name"},
       {R"({"unlocked": {"Mall": 1}})", "true or false"},
       {R"({"guide": "x"})", "guide type"},
       {R"({"events": {"LuckyWheel": "yes"}})", "true or false"},

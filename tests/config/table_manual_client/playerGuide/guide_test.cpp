@@ -360,7 +360,7 @@ TEST(PlayerGuideWorld, TheWorldFileRunsAGuideOnAnOpenScreen) {
 
   const std::pair<const char*, const char*> bad[] = {
       {R"({"mainTasks": {"a": 1}})", "list of task ids"},
-      {R"({"mainTasks": ["x"]})", "task ids"},
+      {R"({"mainTasks": ["x"]})", R"("x" is no task id)"},
       {R"({"taskTargets": {"x": {}}})", "no task id"},
       {R"({"taskTargets": {"5": 1}})", "targeType"},
   };

@@ -109,14 +109,14 @@ TEST_F(DynamicActivity, SharedTypeGivesTheRunningEntryElseTheNextToRun) {
 }
 
 TEST_F(DynamicActivity, HeldEntriesCanBeChosenAndAnExplicitConfigurationWins) {
-  std::string err;
-  ASSERT_TRUE(w.standin().configure_json(
-      R"({"now": "2017-09-20T12:00:00", "serverOpenDay": "2017-01-01", "dynamicActivities": [3006, "12"]})", err))
-      << err;
+  rt::Read read = w.standin().configure_json(
+      R"({"now": "2017-09-20T12:00:00", "serverOpenDay": "2017-01-01", "dynamicActivities": [3006, "12"]})");
+  ASSERT_TRUE(read) << read.why();
   EXPECT_EQ(config(DA::limitBossRaid).get("timeConfig").get("startTime").get("year"), Value(2020));
   EXPECT_EQ(state(config(DA::enterIcon)), "1");
   EXPECT_TRUE(config(DA::totalRecharge).is_nil());
-  ASSERT_TRUE(w.standin().configure_json(R"({"dynamicActivities": []})", err)) << err;
+  read = w.standin().configure_json(R"({"dynamicActivities": []})");
+  ASSERT_TRUE(read) << read.why();
   EXPECT_TRUE(config(DA::limitBossRaid).is_nil());
 
   const double ids[] = {8};
@@ -143,8 +143,8 @@ TEST_F(DynamicActivity, WhatTheManagerGivesIsAFreshCopyOfTheEntryWithItsState) {
   a.get("serverCfg").get("dropsets").set(1, "changed");
   EXPECT_TRUE(server(8).get("dropsets").get(1).is_table());
   // Only an entry's own type answers, whatever the channel.
-  std::string err;
-  ASSERT_TRUE(w.standin().configure_json(R"({"channel": "pavi-kr"})", err)) << err;
+  const rt::Read read = w.standin().configure_json(R"({"channel": "pavi-kr"})");
+  ASSERT_TRUE(read) << read.why();
   EXPECT_EQ(config(DA::limitBossRaid).get("DA_type"), Value(DA::limitBossRaid));
   EXPECT_TRUE(config(DA::valentinesDay2).is_nil());
   EXPECT_TRUE(call_method(w.standin().root().get("m_DAMgr"), "getActivityConfig", "19").empty());

@@ -30,9 +30,9 @@ class DynamicActivity : public ::testing::Test {
 
   // Sets the present moment and the server's opening day through the world sections.
   void at(const std::string& now, const std::string& open_day = "2017-01-01") {
-    std::string err;
-    ASSERT_TRUE(w.standin().configure_json(R"({"now": ")" + now + R"(", "serverOpenDay": ")" + open_day + R"("})", err))
-        << err;
+    const rt::Read read =
+        w.standin().configure_json(R"({"now": ")" + now + R"(", "serverOpenDay": ")" + open_day + R"("})");
+    ASSERT_TRUE(read) << read.why();
   }
   // What the manager gives for a type: nil for nothing.
   Value config(int type) { return call_method(w.standin().root().get("m_DAMgr"), "getActivityConfig", type).first(); }

@@ -144,8 +144,8 @@ TEST(KickAllRole, ManyUsersOnlineCostNoMoreThanOneLoggingInOften) {
   const std::string many = users(true), one = users(false);
   test::World w;
   auto load = [&](const std::string& text) {
-    std::string err;
-    EXPECT_TRUE(w.standin().configure_json(text, err)) << err;
+    const rt::Read read = w.standin().configure_json(text);
+    EXPECT_TRUE(read) << read.why();
     call_method(rt::g_global(), "kickAllUser");
   };
   EXPECT_LT(testing::cost_ratio([&] { load(many); }, [&] { load(one); }), 5.0);
