@@ -2,9 +2,9 @@
 // wrong alike. The stand-in writes a failed section as `world section "X": <why>`; the why names the
 // key at fault as `named` writes it ("Role" in quotes, 7 as itself) and says what it must be:
 //
-//   "<key> must be <what it must be>"     a value of the wrong kind
-//   "\"<key>\" is no <what it must be>"   a key that names nothing here
-//   "must be <what it must be>"           the section itself of the wrong kind
+//   <key> must be <what it must be>    a value of the wrong kind
+//   <key> is no <what it must be>      a key that names nothing here
+//   must be <what it must be>          the section itself of the wrong kind
 #pragma once
 
 #include <optional>
