@@ -125,10 +125,10 @@ void install_activity(StandIn& s) {
     return {};
   });
   s.add_section("dynamicActivities", [](StandIn& st, const Value& v) -> Read {
-    const std::optional<std::vector<double>> ids = id_list(v);
-    if (!ids) return fail("must be a list of dynamic activity ids (numbers)");
-    activity::hold_only(st, *ids);
-    return {};
+    std::vector<double> ids;
+    Read read = id_list(v, "a list of dynamic activity ids", "dynamic activity id (a number)", ids);
+    if (read) activity::hold_only(st, ids);
+    return read;
   });
 }
 

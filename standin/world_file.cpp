@@ -40,15 +40,16 @@ Value world_key(const Value& key, const Value& members) {
   return member.is_number() ? member : Value();
 }
 
-std::optional<std::vector<double>> id_list(const Value& v, const Value& members) {
-  if (!is_list(v)) return std::nullopt;
-  std::vector<double> ids;
+Read id_list(const Value& v, std::string_view want, std::string_view id, std::vector<double>& ids,
+             const Value& members) {
+  if (!is_list(v)) return fail("must be " + std::string(want));
+  ids.clear();
   for (const Value& x : v.table()->sequence()) {
-    const Value id = world_key(x, members);
-    if (!id.is_number()) return std::nullopt;
-    ids.push_back(id.number());
+    const Value n = world_key(x, members);
+    if (!n.is_number()) return fail(named(x) + " is no " + std::string(id));
+    ids.push_back(n.number());
   }
-  return ids;
+  return {};
 }
 
 }  // namespace gc::rt

@@ -78,8 +78,9 @@ Read each_keyed(const Value& v, const Value& members, std::string_view member, O
                     });
 }
 
-// The ids of a list (each a key as world_key reads it); nothing for anything else, a list with an
-// item that is no id included.
-std::optional<std::vector<double>> id_list(const Value& v, const Value& members = Value());
+// The ids of a list (each a key as world_key reads it) into `ids`; "must be <want>" for anything but
+// a list, "<item> is no <id>" for an item that is none.
+Read id_list(const Value& v, std::string_view want, std::string_view id, std::vector<double>& ids,
+             const Value& members = Value());
 
 }  // namespace gc::rt

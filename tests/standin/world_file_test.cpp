@@ -36,8 +36,9 @@ TEST(WorldFile, ErrorsNameTheSectionAndTheKeyAlike) {
        R"(world section "role": "values": "yuanbaoo" is neither a value id nor a valueIDList member)"},
       {json(R"({"fighters": {"a": {"values": {"12": "many"}}}})"),
        R"(world section "fighters": "a".values: "12" must be a number)"},
-      {json(R"({"dynamicActivities": {"a": 1}})"),
-       R"(world section "dynamicActivities": must be a list of dynamic activity ids (numbers))"},
+      {json(R"({"dynamicActivities": {"a": 1}})"), R"(world section "dynamicActivities": must be a list of dynamic activity ids)"},
+      {json(R"({"dynamicActivities": [3006, "x"]})"),
+       R"(world section "dynamicActivities": "x" is no dynamic activity id (a number))"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.world.is_table()) << c.error;
