@@ -51,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gc::rt::Env env;
   gc::rt::StandIn standin(env);
   gc::rt::Scope in(env);
-  std::string error;
-  if (!standin.configure_json(text, error)) {
-    if (error.empty()) std::abort();  // a refusal always says why
+  if (const gc::rt::Read read = standin.configure_json(text); !read) {
+    if (read.why().empty()) std::abort();  // a refusal always says why
     return 0;
   }
   call_everything(standin.root(), 0);

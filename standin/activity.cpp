@@ -9,6 +9,7 @@
 
 #include "core/bind.h"
 #include "core/build.h"
+#include "config/shared/records.h"
 #include "runtime/channel.h"
 #include "runtime/handles.h"
 
@@ -19,24 +20,7 @@ namespace {
 constexpr std::string_view kPart = "activity";
 constexpr std::string_view kTableHandle = handle::dynamic_activity;
 
-Value date_time(const sched::Instant& t) {
-  return rec({{"year", t.year}, {"month", t.month}, {"day", t.day}, {"hour", t.hour}, {"min", t.minute}, {"sec", t.second}});
-}
-
-std::optional<int> whole(const Value& v) {
-  if (!v.is_number() || std::floor(v.number()) != v.number() || std::fabs(v.number()) > 1e7) return std::nullopt;
-  return static_cast<int>(v.number());
-}
-
-// A date-time record as an instant; nothing when a field is missing or the moment does not exist.
-std::optional<sched::Instant> instant_of(const Value& record) {
-  auto y = whole(record.get("year")), mo = whole(record.get("month")), d = whole(record.get("day"));
-  auto h = whole(record.get("hour")), mi = whole(record.get("min")), s = whole(record.get("sec"));
-  if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
-  sched::Instant t{*y, *mo, *d, *h, *mi, *s};
-  if (!sched::valid(t)) return std::nullopt;
-  return t;
-}
+Value date_time(const sched::Instant& t) { return cfg::date_time(t.year, t.month, t.day, t.hour, t.minute, t.second); }
 
 std::int64_t day_number(const sched::Instant& t) { return sched::days_from_civil(t.year, t.month, t.day); }
 
@@ -50,7 +34,7 @@ struct ManagerState {
 ManagerState state_of(StandIn& s) {
   Value st = s.part_state(kPart);
   ManagerState c;
-  c.now = instant_of(st.get("now"));
+  c.now = cfg::read_date_time(st.get("now"));
   if (Value d = st.get("openDay"); d.is_number()) c.open_day = static_cast<std::int64_t>(d.number());
   c.held = st.get("held");
   return c;
@@ -71,7 +55,7 @@ Value pick(StandIn& s, double type) {
     if (!id.is_number() || !(entry.get("DA_type") == Value(type))) continue;
     if (!c.held.is_nil() && c.held.get(id).is_nil()) continue;
     Value window = entry.get("timeConfig");
-    auto start = instant_of(window.get("startTime")), end = instant_of(window.get("endTime"));
+    auto start = cfg::read_date_time(window.get("startTime")), end = cfg::read_date_time(window.get("endTime"));
     if (!start || !end || *c.now > *end) continue;  // over (or no window to run in)
     double start_day = entry.get("startDayFromOpenServer").number_or(0);
     bool day_reached = !c.open_day || static_cast<double>(day_number(*c.now) - *c.open_day) >= start_day;
@@ -127,30 +111,24 @@ void install_activity(StandIn& s) {
                                    },
                                    "m_DAMgr:getActivityConfig"));
 
-  s.add_section("now", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("now", [](StandIn& st, const Value& v) -> Read {
     std::string why;
     auto t = v.is_string() ? sched::parse_time(v.str(), &why) : std::nullopt;
-    if (!t) return err = "must be a local date-time \"YYYY-MM-DDTHH:MM:SS\"" + (why.empty() ? "" : " (" + why + ")"), false;
+    if (!t) return fail("must be a local date-time \"YYYY-MM-DDTHH:MM:SS\"" + (why.empty() ? "" : " (" + why + ")"));
     activity::set_now(st, *t);
-    return true;
+    return {};
   });
-  s.add_section("serverOpenDay", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("serverOpenDay", [](StandIn& st, const Value& v) -> Read {
     auto t = read_day(v);
-    if (!t) return err = "must be a date \"YYYY-MM-DD\" that exists", false;
+    if (!t) return fail("must be a date \"YYYY-MM-DD\" that exists");
     activity::set_server_open_day(st, t->year, t->month, t->day);
-    return true;
+    return {};
   });
-  s.add_section("dynamicActivities", [](StandIn& st, const Value& v, std::string& err) {
-    const Table* t = v.table();
-    if (!t || t->size() != t->length()) return err = "must be a list of dynamic activity ids", false;
+  s.add_section("dynamicActivities", [](StandIn& st, const Value& v) -> Read {
     std::vector<double> ids;
-    for (const Value& x : t->sequence()) {
-      Value id = StandIn::world_key(x);
-      if (!id.is_number()) return err = "must be a list of dynamic activity ids (numbers)", false;
-      ids.push_back(id.number());
-    }
-    activity::hold_only(st, ids);
-    return true;
+    Read read = id_list(v, "a list of dynamic activity ids", "dynamic activity id (a number)", ids);
+    if (read) activity::hold_only(st, ids);
+    return read;
   });
 }
 

@@ -47,17 +47,16 @@ void set_grow_boss(StandIn& s, Value table) {
 
 void install_faction(StandIn& s) {
   s.add_role_part(&add_faction_part);
-  s.add_section("faction", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("faction", [](StandIn& st, const Value& v) -> Read {
     if (!(v.is_nil() || v.is_table() || v == Value(false)))
-      return err = "faction must be the player's guild object, or null or false for none", false;
-    if (!faction::set_guild(st.root().get("m_role"), v.is_table() ? v : Value()))
-      return err = "the player has no guild part", false;
-    return true;
+      return fail("must be the player's guild object, or null or false for none");
+    if (!faction::set_guild(st.root().get("m_role"), v.is_table() ? v : Value())) return fail("the player has no guild part");
+    return {};
   });
-  s.add_section("factionGrowBoss", [](StandIn& st, const Value& v, std::string& err) {
-    if (!(v.is_nil() || v.is_table())) return err = "factionGrowBoss must be the divine-beast table or null", false;
+  s.add_section("factionGrowBoss", [](StandIn& st, const Value& v) -> Read {
+    if (!(v.is_nil() || v.is_table())) return fail("must be the divine-beast table or null");
     faction::set_grow_boss(st, v);
-    return true;
+    return {};
   });
 }
 

@@ -9,30 +9,23 @@ namespace gc::rt {
 
 namespace {
 
-bool read_fighter(StandIn& s, const Value& name, const Value& f, Value& out, std::string& err) {
-  std::string where = "fighter \"" + std::string(name.str()) + "\"";
-  if (!f.is_table() || f.table()->length() > 0) return err = where + " must be an object", false;
+// A fighter's record {level, values}; the fighter itself into `out`.
+Read read_fighter(StandIn& s, const Value& name, const Value& f, Value& out) {
+  const std::string where = named(name);
+  if (!is_object(f)) return fail(where + " must be an object {level, values}");
+  for (const auto& [k, x] : f.table()->sorted_pairs())
+    if (!(k == Value("level") || k == Value("values"))) return fail(where + ": " + named(k) + " is no field of a fighter (level, values)");
   Value level = f.get("level"), values = f.get("values");
-  bool ok = true;
-  f.table()->each([&](const Value& k, const Value&) {
-    if (ok && !(k == Value("level") || k == Value("values")))
-      ok = false, err = where + ": unknown field \"" + std::string(k.str_or("#number")) + "\"";
-  });
-  if (!ok) return false;
-  if (!level.is_nil() && !level.is_number()) return err = where + ".level must be a number", false;
+  if (!level.is_nil() && !level.is_number()) return fail(where + ".level must be a number");
   Value ids = Table::make();
   if (!values.is_nil()) {
-    if (!values.is_table() || values.table()->length() > 0) return err = where + ".values must be an object", false;
-    for (const auto& [k, x] : values.table()->sorted_pairs()) {
-      std::string key = k.is_string() ? std::string(k.str()) : "#number";
-      Value id = StandIn::world_key(k, s.environment().global("valueIDList"));
-      if (id.is_nil()) return err = where + ".values: \"" + key + "\" is no value id", false;
-      if (!x.is_number()) return err = where + ".values." + key + " must be a number", false;
-      ids.set(id, x);
-    }
+    const Value members = s.environment().global("valueIDList");
+    Read read = each_keyed(values, members, "value id", [](const Value& x) { return x.is_number(); }, "a number",
+                           [&](double id, const Value& x) { return ids.set(Value(id), x), Read(); });
+    if (!read) return fail(where + ".values: " + read.why());
   }
   out = make_fighter(s, level.number_or(1), ids, std::string(name.str()));
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -54,17 +47,17 @@ Value make_fighter(StandIn& s, double level, const Value& values, std::string ow
 
 void install_fighter(StandIn& s) {
   s.root().set("m_fighters", Table::make());
-  s.add_section("fighters", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_table() || v.table()->length() > 0) return err = "fighters must be an object from name to fighter", false;
+  s.add_section("fighters", [](StandIn& st, const Value& v) -> Read {
     Value all = Table::make();
-    for (const auto& [name, f] : v.table()->sorted_pairs()) {
-      if (!name.is_string()) return err = "fighters are named by strings", false;
+    Read read = each_entry(v, "an object from name to fighter", [&](const Value& name, const Value& f) -> Read {
+      if (!name.is_string()) return fail(named(name) + " is no fighter name (a string)");
       Value fighter;
-      if (!read_fighter(st, name, f, fighter, err)) return false;
+      if (Read r = read_fighter(st, name, f, fighter); !r) return r;
       all.set(name, fighter);
-    }
-    st.root().set("m_fighters", all);
-    return true;
+      return {};
+    });
+    if (read) st.root().set("m_fighters", all);
+    return read;
   });
 }
 

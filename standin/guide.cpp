@@ -101,88 +101,72 @@ Value answering(StandIn& s, std::string_view owner, std::initializer_list<std::p
   return obj;
 }
 
-bool is_object(const Value& v) { return v.is_table() && v.table()->length() == 0; }
-
-std::string key_text(const Value& k) { return k.is_string() ? std::string(k.str()) : args_key({&k, 1}); }
+// The key an answer is kept under: a string as itself ("1,4"), a number as args_key writes it.
+std::string answer_key(const Value& k) { return k.is_string() ? std::string(k.str()) : args_key({&k, 1}); }
 
 void install_sections(StandIn& s) {
-  s.add_section("mainTasks", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_table() || v.table()->size() != v.table()->length()) return err = "must be a list of task ids", false;
+  s.add_section("mainTasks", [](StandIn& st, const Value& v) -> Read {
+    if (!is_list(v)) return fail("must be a list of task ids (numbers)");
     for (const Value& id : v.table()->sequence())
-      if (!id.is_number()) return err = "must be a list of task ids (numbers)", false;
+      if (!id.is_number()) return fail(named(id) + " is no task id (a number)");
     guide::set_main_tasks(st, v);
-    return true;
+    return {};
   });
-  s.add_section("taskTargets", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object from task id to target record", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      Value id = StandIn::world_key(k);
-      if (!id.is_number()) return err = "\"" + key_text(k) + "\" is no task id", false;
-      if (!is_object(x)) return err = key_text(k) + " must be an object {targeType, guideID}", false;
-      guide::set_task_target(st, id.number(), x);
-    }
-    return true;
+  s.add_section("taskTargets", [](StandIn& st, const Value& v) {
+    return each_keyed(v, Value(), "task id", is_object, "an object {targeType, guideID}",
+                      [&](double id, const Value& x) { return guide::set_task_target(st, id, x), Read(); });
   });
-  s.add_section("roleAnswers", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object from part to method to answer", false;
-    for (const auto& [part, methods] : v.table()->sorted_pairs()) {
-      if (!part.is_string() || !is_object(methods)) return err = "\"" + key_text(part) + "\" must be an object", false;
+  s.add_section("roleAnswers", [](StandIn& st, const Value& v) {
+    return each_entry(v, "an object from part to method to answer", [&](const Value& part, const Value& methods) -> Read {
+      if (!part.is_string() || !is_object(methods)) return fail(named(part) + " must be an object from method to answer");
       for (const auto& [name, x] : methods.table()->sorted_pairs()) {
         bool known = false;
         for (const RoleMethod& m : kRoleMethods) known |= m.part == part.str() && name == Value(m.name);
-        if (!known) return err = key_text(part) + ": \"" + key_text(name) + "\" answers nothing here", false;
+        if (!known) return fail(named(part) + ": " + named(name) + " answers nothing here");
         // An object answers by its arguments ("3", "1,4"); anything else is the answer without any.
         if (is_object(x)) {
           for (const auto& [args, answer] : x.table()->sorted_pairs())
-            answers_of(st, part.str(), name.str()).set(Value(key_text(args)), answer);
+            answers_of(st, part.str(), name.str()).set(Value(answer_key(args)), answer);
         } else {
           answers_of(st, part.str(), name.str()).set(Value(""), x);
         }
       }
-    }
-    return true;
+      return {};
+    });
   });
-  s.add_section("spiritOrbs", [](StandIn& st, const Value& v, std::string& err) {
+  s.add_section("spiritOrbs", [](StandIn& st, const Value& v) -> Read {
     Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
-    if (!v.is_table() || v.table()->size() != v.table()->length())
-      return err = "must be a list of {level, element}", false;
+    if (!is_list(v)) return fail("must be a list of {level, element}");
     Value orbs = Table::make();
     for (const Value& o : v.table()->sequence()) {
-      Value element = StandIn::world_key(o.get("element"), elements);
+      Value element = world_key(o.get("element"), elements);
       if (!o.get("level").is_number() || element.is_nil())
-        return err = "each orb needs a level (a number) and an element (a FIVE_ELEMENTS member)", false;
+        return fail("each orb needs a level (a number) and an element (a FIVE_ELEMENTS member)");
       orbs.table()->push(rec({{"level", o.get("level")}, {"element", element}}));
     }
     guide::set_spirit_orbs(st, orbs);
-    return true;
+    return {};
   });
-  s.add_section("wornOrbs", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object from element to strengthening level", false;
-    Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      Value element = StandIn::world_key(k, elements);
-      if (element.is_nil()) return err = "\"" + key_text(k) + "\" is no FIVE_ELEMENTS member", false;
-      if (!x.is_number()) return err = key_text(k) + " must be a strengthening level (a number)", false;
-      guide::set_worn_orb(st, element.number(), x);
-    }
-    return true;
+  s.add_section("wornOrbs", [](StandIn& st, const Value& v) {
+    return each_keyed(v, st.environment().global("g_macro").get("FIVE_ELEMENTS"), "FIVE_ELEMENTS member",
+                      [](const Value& x) { return x.is_number(); }, "a strengthening level (a number)",
+                      [&](double element, const Value& x) { return guide::set_worn_orb(st, element, x), Read(); });
   });
-  s.add_section("fiveElements", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object {maxStrongLevel, strongExp}", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+  s.add_section("fiveElements", [](StandIn& st, const Value& v) {
+    return each_entry(v, "an object {maxStrongLevel, strongExp}", [&](const Value& k, const Value& x) -> Read {
       if (k == Value("maxStrongLevel") && x.is_number()) {
         guide::set_max_strong_level(st, x);
-      } else if (k == Value("strongExp") && is_object(x)) {
-        for (const auto& [level, exp] : x.table()->sorted_pairs()) {
-          Value l = StandIn::world_key(level);
-          if (!l.is_number() || !exp.is_number()) return err = "strongExp maps levels to experience (numbers)", false;
-          guide::set_strong_exp(st, l.number(), exp);
-        }
-      } else {
-        return err = "\"" + key_text(k) + "\": expected maxStrongLevel (a number) or strongExp (an object)", false;
+        return {};
       }
-    }
-    return true;
+      if (k == Value("strongExp") && is_object(x)) {
+        Read read = each_keyed(x, Value(), "level", [](const Value& exp) { return exp.is_number(); },
+                               "experience (a number)", [&](double level, const Value& exp) {
+                                 return guide::set_strong_exp(st, level, exp), Read();
+                               });
+        return read ? read : fail("\"strongExp\": " + read.why());
+      }
+      return fail(named(k) + ": expected maxStrongLevel (a number) or strongExp (an object)");
+    });
   });
 }
 

@@ -58,36 +58,28 @@ void install_marriage(StandIn& s) {
   });
   s.add_role_part(&add_role_limits);
 
-  s.add_section("marriage", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_table() || v.table()->length() > 0)
-      return err = "must be an object {marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower}", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      std::string name(k.str_or("?"));
-      if (!x.is_number()) return err = "\"" + name + "\" must be a number", false;
-      if (k == Value("marryMonsterLimitTimes")) {
-        marriage::set_monster_limit(st, x.number());
-      } else if (k == Value("marryRunLoopLimitTimes")) {
-        marriage::set_run_loop_limit(st, x.number());
-      } else if (k == Value("dayPartnerFlower")) {
-        marriage::set_partner_flower_limit(st, x);
-      } else {
-        return err = "unknown field \"" + name +
-                     "\" (marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower)",
-               false;
-      }
-    }
-    return true;
+  s.add_section("marriage", [](StandIn& st, const Value& v) {
+    return each_entry(v, "an object {marryMonsterLimitTimes, marryRunLoopLimitTimes, dayPartnerFlower}",
+                      [&](const Value& k, const Value& x) -> Read {
+                        if (!x.is_number()) return fail(named(k) + " must be a number");
+                        if (k == Value("marryMonsterLimitTimes")) {
+                          marriage::set_monster_limit(st, x.number());
+                        } else if (k == Value("marryRunLoopLimitTimes")) {
+                          marriage::set_run_loop_limit(st, x.number());
+                        } else if (k == Value("dayPartnerFlower")) {
+                          marriage::set_partner_flower_limit(st, x);
+                        } else {
+                          return fail(named(k) +
+                                      " is no field of the marriage limits (marryMonsterLimitTimes, "
+                                      "marryRunLoopLimitTimes, dayPartnerFlower)");
+                        }
+                        return {};
+                      });
   });
-  s.add_section("defaultMaxValues", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_table() || v.table()->length() > 0) return err = "must be an object from value id to number", false;
-    Value ids = st.environment().global("valueIDList");
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      Value id = StandIn::world_key(k, ids);
-      if (id.is_nil()) return err = "\"" + std::string(k.str_or("?")) + "\" is no valueIDList member", false;
-      if (!x.is_number()) return err = "the default maximum of \"" + std::string(k.str_or("?")) + "\" must be a number", false;
-      marriage::set_default_max(st, id.number(), x);
-    }
-    return true;
+  s.add_section("defaultMaxValues", [](StandIn& st, const Value& v) {
+    return each_keyed(v, st.environment().global("valueIDList"), "valueIDList member",
+                      [](const Value& x) { return x.is_number(); }, "a number (its default maximum)",
+                      [&](double id, const Value& x) { return marriage::set_default_max(st, id, x), Read(); });
   });
 }
 

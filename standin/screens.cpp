@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/build.h"
+#include "core/keytext.h"
 #include "standin/standin.h"
 #include "standin/guide.h"
 
@@ -68,120 +69,98 @@ bool own_method(std::string_view screen, std::string_view name) {
 }
 
 
-std::string key_text(const Value& k) {
-  if (k.is_string()) return std::string(k.str());
-  return k.is_number() ? std::to_string(k.number()) : "?";
-}
-
-bool is_object(const Value& v) { return v.is_table() && v.table()->length() == 0; }
-
-bool read_screen(StandIn& s, const Value& name, const Value& v, std::string& err) {
-  std::string where = "\"" + key_text(name) + "\"";
-  if (!name.is_string() || !is_screen_name(name.str())) return err = where + " is no screen name", false;
+Read read_screen(StandIn& s, const Value& name, const Value& v) {
+  if (!name.is_string() || !is_screen_name(name.str())) return fail(named(name) + " is no screen name");
+  const std::string where = named(name);
   std::string_view screen = name.str();
-  if (v.is_bool()) return screens::set_open(s, screen, v.boolean()), true;
-  if (!is_object(v)) return err = where + " must be true, false or an object", false;
+  if (v.is_bool()) return screens::set_open(s, screen, v.boolean()), Read();
+  if (!is_object(v)) return fail(where + " must be true, false or an object");
   for (const auto& [k, x] : v.table()->sorted_pairs()) {
     if (k == Value("open")) {
-      if (!x.is_bool()) return err = where + ".open must be true or false", false;
+      if (!x.is_bool()) return fail(where + ".open must be true or false");
       screens::set_open(s, screen, x.boolean());
     } else if (k == Value("fields") || k == Value("answers")) {
-      if (!is_object(x)) return err = where + "." + key_text(k) + " must be an object", false;
+      if (!is_object(x)) return fail(where + "." + key_text(k) + " must be an object");
       Value obj = screens::object(s, screen);
       for (const auto& [f, fv] : x.table()->sorted_pairs()) {
         if (f.is_string() && own_method(screen, f.str()))
-          return err = where + ": " + key_text(f) + " is a method of the screen", false;
+          return fail(where + "." + key_text(k) + ": " + named(f) + " is a method of the screen");
         if (k == Value("answers")) {
-          if (!f.is_string()) return err = where + ".answers are named by strings", false;
+          if (!f.is_string()) return fail(where + ".answers: " + named(f) + " is no predicate name (a string)");
           screens::set_answer(s, screen, f.str(), fv);
         } else {
           obj.set(f, fv);
         }
       }
     } else {
-      return err = where + ": unknown field \"" + key_text(k) + "\" (open, fields, answers)", false;
+      return fail(where + ": " + named(k) + " is no field of a screen (open, fields, answers)");
     }
   }
-  return true;
+  return {};
 }
 
-// A map section whose keys are enumeration members (or numbers) and whose values pass `ok`.
-template <class Put>
-bool read_keyed(const Value& v, const Value& members, std::string_view what, bool (*ok)(const Value&),
-                std::string_view want, std::string& err, Put put) {
-  if (!is_object(v)) return err = "must be an object", false;
-  for (const auto& [k, x] : v.table()->sorted_pairs()) {
-    Value key = StandIn::world_key(k, members);
-    if (key.is_nil()) return err = "\"" + key_text(k) + "\" is no " + std::string(what), false;
-    if (!ok(x)) return err = key_text(k) + " must be " + std::string(want), false;
-    put(key.number(), x);
-  }
-  return true;
+// An object from name (a string) to true or false, as set(name, on) takes it.
+template <class Set>
+Read read_switches(const Value& v, std::string_view want, Set set) {
+  return each_entry(v, want, [&](const Value& k, const Value& x) -> Read {
+    if (!k.is_string() || !x.is_bool()) return fail(named(k) + " must be true or false");
+    set(k.str(), x.boolean());
+    return {};
+  });
 }
 
 void install_sections(StandIn& s) {
-  s.add_section("screens", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object from screen name to screen", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs())
-      if (!read_screen(st, k, x, err)) return false;
-    return true;
+  s.add_section("screens", [](StandIn& st, const Value& v) {
+    return each_entry(v, "an object from screen name to screen",
+                      [&](const Value& k, const Value& x) { return read_screen(st, k, x); });
   });
-  s.add_section("unlocked", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_table()) return err = "must be a list of function-unlock names or an object of booleans", false;
+  s.add_section("unlocked", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_table()) return fail("must be a list of function-unlock names or an object of booleans");
     if (v.table()->length() > 0) {
-      if (v.table()->size() != v.table()->length()) return err = "must be a list or an object, not both", false;
-      for (const Value& n : v.table()->sequence()) {
-        if (!n.is_string()) return err = "the list holds function-unlock names (strings)", false;
-        screens::set_unlocked(st, n.str());
-      }
-      return true;
+      if (!is_list(v)) return fail("must be a list or an object, not both");
+      for (const Value& n : v.table()->sequence())
+        if (!n.is_string()) return fail(named(n) + " is no function-unlock name (a string)");
+      for (const Value& n : v.table()->sequence()) screens::set_unlocked(st, n.str());
+      return {};
     }
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
-      screens::set_unlocked(st, k.str(), x.boolean());
-    }
-    return true;
+    return read_switches(v, "a list of function-unlock names or an object of booleans",
+                         [&](std::string_view name, bool on) { screens::set_unlocked(st, name, on); });
   });
-  s.add_section("guide", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_number()) return err = "must be a guide type (a number; 0 while none runs)", false;
+  s.add_section("guide", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_number()) return fail("must be a guide type (a number; 0 while none runs)");
     screens::set_guide(st, v);
-    return true;
+    return {};
   });
-  s.add_section("events", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object from event name to true or false", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
-      if (!k.is_string() || !x.is_bool()) return err = "\"" + key_text(k) + "\" must be true or false", false;
-      screens::set_event_open(st, k.str(), x.boolean());
-    }
-    return true;
+  s.add_section("events", [](StandIn& st, const Value& v) {
+    return read_switches(v, "an object from event name to true or false",
+                         [&](std::string_view name, bool on) { screens::set_event_open(st, name, on); });
   });
-  s.add_section("uiEntrances", [](StandIn& st, const Value& v, std::string& err) {
-    return read_keyed(v, st.environment().global("ENTRANCE_TYPES"), "ENTRANCE_TYPES member", is_object,
-                      "an object (the UI-entrance record)", err,
-                      [&](double type, const Value& x) { screens::set_ui_entrance(st, type, x); });
+  s.add_section("uiEntrances", [](StandIn& st, const Value& v) {
+    return each_keyed(v, st.environment().global("ENTRANCE_TYPES"), "ENTRANCE_TYPES member", is_object,
+                      "an object (the UI-entrance record)",
+                      [&](double type, const Value& x) { return screens::set_ui_entrance(st, type, x), Read(); });
   });
-  s.add_section("npcEntrances", [](StandIn& st, const Value& v, std::string& err) {
-    return read_keyed(
+  s.add_section("npcEntrances", [](StandIn& st, const Value& v) {
+    return each_keyed(
         v, st.environment().global("g_macro").get("NPC_ENTRANCE"), "g_macro.NPC_ENTRANCE member",
-        [](const Value& x) { return x.is_number(); }, "a number (the NPC id)", err,
-        [&](double type, const Value& x) { screens::set_npc_entrance(st, type, x); });
+        [](const Value& x) { return x.is_number(); }, "a number (the NPC id)",
+        [&](double type, const Value& x) { return screens::set_npc_entrance(st, type, x), Read(); });
   });
-  s.add_section("emojiToEntrance", [](StandIn& st, const Value& v, std::string& err) {
-    return read_keyed(v, Value(), "item type id", is_object, "an object ({defaultOpen, defaultClick})", err,
-                      [&](double item, const Value& x) { screens::set_emoji_entrance(st, item, x); });
+  s.add_section("emojiToEntrance", [](StandIn& st, const Value& v) {
+    return each_keyed(v, Value(), "item type id", is_object, "an object ({defaultOpen, defaultClick})",
+                      [&](double item, const Value& x) { return screens::set_emoji_entrance(st, item, x), Read(); });
   });
-  s.add_section("roleParts", [](StandIn& st, const Value& v, std::string& err) {
-    if (!is_object(v)) return err = "must be an object {proLevel, married}", false;
-    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+  s.add_section("roleParts", [](StandIn& st, const Value& v) {
+    return each_entry(v, "an object {proLevel, married}", [&](const Value& k, const Value& x) -> Read {
       if (k == Value("proLevel") && x.is_number()) {
         screens::set_pro_level(st, x.number());
       } else if (k == Value("married") && x.is_bool()) {
         screens::set_married(st, x.boolean());
       } else {
-        return err = "\"" + key_text(k) + "\": expected proLevel (a number) or married (true or false)", false;
+        return fail(named(k) + ": expected proLevel (a number) or married (true or false)");
       }
-    }
-    return true;
+      return {};
+    });
   });
 }
 

@@ -46,14 +46,12 @@ void install_server(StandIn& s) {
     s.part_state(kPart).set("online", Value());  // made anew, with its index, by the next log-in
     return {};
   });
-  s.add_section("onlineUsers", [](StandIn& st, const Value& v, std::string& err) {
-    const Table* t = v.table();
-    if (!t || t->length() != t->size()) return err = "onlineUsers must be a list of user ids", false;
-    for (const Value& u : t->sequence()) {
-      if (!u.is_number() || !std::isfinite(u.number())) return err = "onlineUsers must hold numbers", false;
-      server::log_in(st, u.number());
-    }
-    return true;
+  s.add_section("onlineUsers", [](StandIn& st, const Value& v) -> Read {
+    if (!is_list(v)) return fail("must be a list of user ids");
+    for (const Value& u : v.table()->sequence())
+      if (!u.is_number() || !std::isfinite(u.number())) return fail(named(u) + " is no user id (a finite number)");
+    for (const Value& u : v.table()->sequence()) server::log_in(st, u.number());
+    return {};
   });
 }
 

@@ -13,12 +13,6 @@ namespace gc::rt {
 
 namespace {
 
-bool want_table(const Value& v, std::string_view what, std::string& error) {
-  if (v.is_table()) return true;
-  error = std::string(what) + " must be an object";
-  return false;
-}
-
 void install_msg_tips(Env& env) {
   Value t = Table::make();
 #define S(id, text)                \
@@ -73,102 +67,76 @@ StandIn::StandIn(Env& env, Recording recording)
   g.set("m_role", make_role(1, 1, "m_role"));
   env_.set_global("g_global", g_global_);
 
-  add_section("channel", [](StandIn& st, const Value& v, std::string& err) {
-    if (!v.is_string()) return err = "channel must be a string", false;
+  add_section("channel", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_string()) return fail("must be a string");
     st.env_.set_channel(std::string(v.str()));
-    return true;
+    return {};
   });
-  add_section("seed", [](StandIn& st, const Value& v, std::string& err) {
+  add_section("seed", [](StandIn& st, const Value& v) -> Read {
     const std::optional<std::uint64_t> seed = whole_number<std::uint64_t>(v);
-    if (!seed) return err = "seed must be a whole number from 0 to 2^64 - 1", false;
+    if (!seed) return fail("must be a whole number from 0 to 2^64 - 1");
     st.env_.set_random(std::make_unique<SeededRandom>(*seed));
-    return true;
+    return {};
   });
-  add_section("g_global", [](StandIn& st, const Value& v, std::string& err) {
-    if (!want_table(v, "g_global", err)) return false;
-    bool ok = true;
-    v.table()->each([&](const Value& k, const Value& x) {
+  add_section("g_global", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_table()) return fail("must be an object");
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
       const Value present = st.g_global_.get(k);
-      if (present.is_function()) {
-        err = "g_global." + std::string(k.str_or("?")) + " is a method of the runtime and cannot be set";
-        ok = false;
-      } else if (present.is_table()) {
-        // m_role, m_tableMgr, ...: the stand-in's own parts, which the other sections configure.
-        err = "g_global." + std::string(k.str_or("?")) + " is a part the runtime provides and cannot be replaced";
-        ok = false;
-      } else if (ok) {
-        st.g_global_.set(k, x);
-      }
-    });
-    return ok;
-  });
-  add_section("role", [](StandIn& st, const Value& v, std::string& err) {
-    if (!want_table(v, "role", err)) return false;
-    Value level = v.get("level"), id = v.get("id"), values = v.get("values");
-    if (!level.is_nil() && !level.is_number()) return err = "role.level must be a number", false;
-    if (!id.is_nil() && !id.is_number()) return err = "role.id must be a number", false;
-    if (!values.is_nil() && !want_table(values, "role.values", err)) return false;
-    Value role = st.make_role(level.number_or(1), id.number_or(1), "m_role");
-    bool ok = true;
-    if (values.is_table()) {
-      // A value id by number or by its valueIDList member name.
-      const Value members = st.env_.global("valueIDList");
-      values.table()->each([&](const Value& k, const Value& x) {
-        const Value value_id = StandIn::world_key(k, members);
-        if (!value_id.is_number()) {
-          if (ok) err = "role.values key \"" + std::string(k.str_or("?")) + "\" is neither a value id nor a valueIDList member";
-          ok = false;
-          return;
-        }
-        call_method(role, "setValue", value_id, x);
-      });
+      if (present.is_function()) return fail(named(k) + " is a method of the runtime and cannot be set");
+      // m_role, m_tableMgr, ...: the stand-in's own parts, which the other sections configure.
+      if (present.is_table()) return fail(named(k) + " is a part the runtime provides and cannot be replaced");
     }
-    if (!ok) return false;
+    v.table()->each([&](const Value& k, const Value& x) { st.g_global_.set(k, x); });
+    return {};
+  });
+  add_section("role", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_table()) return fail("must be an object");
+    Value level = v.get("level"), id = v.get("id"), values = v.get("values");
+    if (!level.is_nil() && !level.is_number()) return fail("\"level\" must be a number");
+    if (!id.is_nil() && !id.is_number()) return fail("\"id\" must be a number");
+    if (!values.is_nil() && !values.is_table()) return fail("\"values\" must be an object");
+    // A value id by number or by its valueIDList member name.
+    const Value members = st.env_.global("valueIDList");
+    if (values.is_table())
+      for (const auto& [k, x] : values.table()->sorted_pairs())
+        if (!world_key(k, members).is_number())
+          return fail("\"values\": " + named(k) + " is neither a value id nor a valueIDList member");
+    Value role = st.make_role(level.number_or(1), id.number_or(1), "m_role");
+    if (values.is_table())
+      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", world_key(k, members), x); });
     st.calls_.clear();
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      if (k == Value("level") || k == Value("id") || k == Value("values")) continue;
+      if (role.get(k).is_function()) return fail(named(k) + " is a method and cannot be set");
+    }
     v.table()->each([&](const Value& k, const Value& x) {
       if (k == Value("level") || k == Value("id") || k == Value("values")) return;
-      if (role.get(k).is_function()) {
-        err = "role." + std::string(k.str_or("?")) + " is a method and cannot be set";
-        ok = false;
-      } else {
-        role.set(k, x);  // a part of the role (m_bag, m_equip, ...) or another field
-      }
+      role.set(k, x);  // a part of the role (m_bag, m_equip, ...) or another field
     });
     st.g_global_.set("m_role", role);
-    return ok;
+    return {};
   });
-  add_section("expRatios", [](StandIn& st, const Value& v, std::string& err) {
-    if (v.is_number()) return st.set_default_exp_ratio(v.number()), true;
-    if (!want_table(v, "expRatios", err)) return false;
-    bool ok = true;
+  add_section("expRatios", [](StandIn& st, const Value& v) -> Read {
+    if (v.is_number()) return st.set_default_exp_ratio(v.number()), Read();
+    if (!v.is_table()) return fail("must be a number or an object from level (or \"default\") to ratio");
+    for (const auto& [k, x] : v.table()->sorted_pairs()) {
+      if (!x.is_number()) return fail(named(k) + " must be a number");
+      if (!(k == Value("default")) && !world_key(k).is_number()) return fail(named(k) + " is no level nor \"default\"");
+    }
     v.table()->each([&](const Value& k, const Value& x) {
-      if (!x.is_number()) {
-        err = "expRatios values must be numbers";
-        ok = false;
-      } else if (k == Value("default")) {
+      if (k == Value("default"))
         st.set_default_exp_ratio(x.number());
-      } else if (Value n = StandIn::world_key(k); n.is_number()) {
-        st.set_exp_ratio(n.number(), x.number());
-      } else {
-        err = "expRatios keys must be levels or \"default\"";
-        ok = false;
-      }
+      else
+        st.set_exp_ratio(world_key(k).number(), x.number());
     });
-    return ok;
+    return {};
   });
-  add_section("activities", [](StandIn& st, const Value& v, std::string& err) {
-    if (!want_table(v, "activities", err)) return false;
-    bool ok = true;
-    v.table()->each([&](const Value& k, const Value& x) {
-      Value n = StandIn::world_key(k);
-      if (!n.is_number()) {
-        err = "activities keys must be activity types (numbers)";
-        ok = false;
-      } else {
-        st.set_activity(n.number(), x);
-      }
-    });
-    return ok;
+  add_section("activities", [](StandIn& st, const Value& v) -> Read {
+    if (!v.is_table()) return fail("must be an object from activity type to configuration");
+    for (const auto& [k, x] : v.table()->sorted_pairs())
+      if (!world_key(k).is_number()) return fail(named(k) + " is no activity type (a number)");
+    v.table()->each([&](const Value& k, const Value& x) { st.set_activity(world_key(k).number(), x); });
+    return {};
   });
   install_parts(*this);
 }
@@ -221,48 +189,26 @@ void StandIn::add_role_part(RolePart part) {
   role_parts_.push_back(std::move(part));
 }
 
-Value StandIn::world_key(const Value& key, const Value& members) {
-  if (key.is_number()) return key;
-  if (!key.is_string()) return Value();
-  std::string_view text = key.str();
-  if (!text.empty() && text[0] == '#') text.remove_prefix(1);
-  // A number as JSON writes one: no blanks, no sign but '-', no hexadecimal.
-  double d = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(d) &&
-      (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
-    return Value(d);
-  Value member = members.get(key);
-  return member.is_number() ? member : Value();
-}
-
-bool StandIn::configure(const Value& world, std::string& error) {
+Read StandIn::configure(const Value& world) {
   ContextScope in(env_.context());
-  if (!world.is_table() || world.table()->length() > 0) return error = "the world must be a JSON object", false;
+  if (!is_object(world)) return fail("the world must be a JSON object");
   for (const auto& [k, v] : world.table()->sorted_pairs()) {
     auto it = k.is_string() ? sections_.find(k.str()) : sections_.end();
-    if (it == sections_.end()) {
-      error = k.is_string() ? "unknown world section \"" + std::string(k.str()) + "\""
-                           : std::string("world sections are named by strings");
-      return false;
-    }
-    std::string why;
-    if (!it->second(*this, v, why)) {
-      error = "world section \"" + std::string(k.str()) + "\": " + why;
-      return false;
-    }
+    if (it == sections_.end())
+      return fail(k.is_string() ? "unknown world section " + named(k) : "world sections are named by strings");
+    if (const Read read = it->second(*this, v); !read) return fail("world section " + named(k) + ": " + read.why());
   }
-  return true;
+  return {};
 }
 
-bool StandIn::configure_json(std::string_view text, std::string& error) {
+Read StandIn::configure_json(std::string_view text) {
   // An empty array and an empty object read alike; a world is an object.
   const auto first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] != '{') return error = "the world must be a JSON object", false;
+  if (first != std::string_view::npos && text[first] != '{') return fail("the world must be a JSON object");
   std::string why;
   auto world = parse_json(text, &why);
-  if (!world) return error = why, false;
-  return configure(*world, error);
+  if (!world) return fail(why);
+  return configure(*world);
 }
 
 Value StandIn::calls_value() const {

@@ -17,6 +17,7 @@
 
 #include "core/value.h"
 #include "runtime/env.h"
+#include "standin/world_file.h"
 
 namespace gc::rt {
 
@@ -30,7 +31,8 @@ enum class Recording { off, on };
 class StandIn {
  public:
   using Body = std::function<Values(std::span<const Value> args)>;  // args[0] is the object
-  using Section = std::function<bool(StandIn&, const Value& section, std::string& error)>;
+  // Reads one section of a world file (world_file.h has the readers and the form of a reason).
+  using Section = std::function<Read(StandIn&, const Value& section)>;
 
   // Builds the default world in `env` (g_global with its managers and the player role) and sets it
   // as the global `g_global`. Calls are recorded only with Recording::on (or record_calls()).
@@ -39,9 +41,9 @@ class StandIn {
   StandIn(const StandIn&) = delete;
   StandIn& operator=(const StandIn&) = delete;
 
-  // Applies a world (the parsed world file); false with a message naming the section or field.
-  bool configure(const Value& world, std::string& error);
-  bool configure_json(std::string_view text, std::string& error);
+  // Applies a world (the parsed world file); failed with a reason naming the section and the key.
+  Read configure(const Value& world);
+  Read configure_json(std::string_view text);
 
   const Value& root() const noexcept { return g_global_; }
   Env& environment() noexcept { return env_; }
@@ -61,10 +63,6 @@ class StandIn {
   // at once and to every role made afterwards, the world's player included.
   using RolePart = std::function<void(StandIn&, const Value& role)>;
   void add_role_part(RolePart part);
-
-  // A key as a world file writes it: a number, a number in a string ("12", "#12") or, where
-  // `members` is an enumeration table, a member name; nil when it is none of these.
-  static Value world_key(const Value& key, const Value& members = Value());
 
   // Whether calls are recorded; a call that is not allocates nothing for it.
   void record_calls(bool on = true) noexcept { recording_ = on; }

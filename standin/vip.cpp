@@ -23,14 +23,9 @@ bool is_right(const Value& right) {
   return found;
 }
 
-std::string key_text(const Value& k) {
-  if (k.is_string()) return std::string(k.str());
-  return k.is_number() ? std::to_string(k.number()) : "?";
-}
-
 constexpr int kMaxVipLevel = 20;
 
-bool is_vip_level(double level) { return level >= 0 && level <= kMaxVipLevel && std::floor(level) == level; }
+bool is_vip_level(double level) { return whole_in(Value(level), 0, kMaxVipLevel).has_value(); }
 
 // The set in force for a role's VIP state, from the VIP table loaded now; nil without a state.
 Value state_rights(const Value& state) {
@@ -57,31 +52,30 @@ void add_vip_part(StandIn& s, const Value& role) {
   role.set("m_newVip", part);
 }
 
-bool read_rights(StandIn& s, const Value& v, std::string& err) {
-  if (!v.is_table() || v.table()->length() > 0)
-    return err = "vipRights must be an object from NEW_VIP_RIGHT member to value", false;
-  Value role = s.root().get("m_role");
-  Value set = vip::rights(role);
-  if (!set.is_table()) return err = "the player has no VIP part", false;
+Read read_rights(StandIn& s, const Value& v) {
+  if (!is_object(v)) return fail("must be an object from NEW_VIP_RIGHT member to value");
+  Value set = vip::rights(s.root().get("m_role"));
+  if (!set.is_table()) return fail("the player has no VIP part");
   std::vector<std::pair<Value, Value>> granted;
   for (const auto& [k, x] : v.table()->sorted_pairs()) {
-    Value right = StandIn::world_key(k, right_members());
-    if (!is_right(right)) return err = "\"" + key_text(k) + "\" is no NEW_VIP_RIGHT member", false;
+    Value right = world_key(k, right_members());
+    if (!is_right(right)) return fail(named(k) + " is no NEW_VIP_RIGHT member");
     granted.emplace_back(right, x);
   }
   // The section is the player's whole rights set: what it does not name is not granted.
   for (const auto& [k, x] : set.table()->sorted_pairs()) set.set(k, Value());
   for (const auto& [right, x] : granted) set.set(right, x);
-  return true;
+  return {};
 }
 
-bool read_state(StandIn& s, const Value& v, std::string& err) {
+Read read_state(StandIn& s, const Value& v) {
   Value level = v.get("level"), trial = v.get("trial");
   if (!v.is_table() || !level.is_number() || !(trial.is_nil() || trial.is_bool()))
-    return err = "vip must be {\"level\": 0..20, \"trial\": true or false}", false;
-  if (!vip::set_state(s.root().get("m_role"), level.number(), trial.truthy()))
-    return err = "vip level must be a whole number from 0 to 20", false;
-  return true;
+    return fail("must be {\"level\": 0..20, \"trial\": true or false}");
+  const std::optional<int> whole = whole_in(level, 0, kMaxVipLevel);
+  if (!whole) return fail("\"level\" must be a whole number from 0 to 20");
+  if (!vip::set_state(s.root().get("m_role"), *whole, trial.truthy())) return fail("the player has no VIP part");
+  return {};
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ namespace gc::rt {
 
 detail::StandInParts::StandInParts(std::optional<std::string_view> world_json, Recording recording)
     : own_env(std::make_unique<Env>()), own_standin(std::make_unique<StandIn>(*own_env, recording)) {
-  if (world_json) own_standin->configure_json(*world_json, world_error);
+  if (world_json)
+    if (const Read read = own_standin->configure_json(*world_json); !read) world_error = read.why();
 }
 
 StandInWorld::StandInWorld(Recording recording) : StandInWorld(std::nullopt, recording, 0) {}

@@ -1,7 +1,8 @@
 #include "config/shared/records.h"
 
-#include <array>
 #include <cmath>
+
+#include "core/bind.h"
 
 namespace gc::cfg {
 
@@ -25,14 +26,20 @@ std::optional<int> second_of_week(const Value& point) {
   return ((*wday - 1) * 24 + *hour) * 3600 + *min * 60 + *sec;
 }
 
+std::optional<sched::Instant> read_date_time(const Value& record) {
+  auto year = whole_number<int>(record.get("year")), month = whole_number<int>(record.get("month"));
+  auto day = whole_number<int>(record.get("day")), hour = whole_number<int>(record.get("hour"));
+  auto min = whole_number<int>(record.get("min")), sec = whole_number<int>(record.get("sec"));
+  if (!year || !month || !day || !hour || !min || !sec) return std::nullopt;
+  const sched::Instant t{*year, *month, *day, *hour, *min, *sec};
+  if (!sched::valid(t)) return std::nullopt;
+  return t;
+}
+
 std::optional<int> compare_date_time(const Value& a, const Value& b) {
-  static constexpr std::array<const char*, 6> fields = {"year", "month", "day", "hour", "min", "sec"};
-  for (const char* f : fields) {
-    Value x = a.get(f), y = b.get(f);
-    if (!x.is_number() || !y.is_number()) return std::nullopt;
-    if (x.number() != y.number()) return x.number() < y.number() ? -1 : 1;
-  }
-  return 0;
+  const auto x = read_date_time(a), y = read_date_time(b);
+  if (!x || !y) return std::nullopt;
+  return *x < *y ? -1 : *y < *x ? 1 : 0;
 }
 
 }  // namespace gc::cfg

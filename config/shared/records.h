@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/build.h"
+#include "schedule/calendar.h"
 
 namespace gc::cfg {
 
@@ -21,7 +22,11 @@ inline Value date_time(int year, int month, int day, int hour, int min, int sec)
   return rec({{"year", year}, {"month", month}, {"day", day}, {"hour", hour}, {"min", min}, {"sec", sec}});
 }
 
-// Orders two date-time records (-1, 0, 1); nothing when either lacks a field.
+// A date-time record as the instant it names; nothing when a field is missing or not a whole
+// number, or the moment does not exist (2025-02-30, hour 24).
+std::optional<sched::Instant> read_date_time(const Value& record);
+
+// Orders two date-time records (-1, 0, 1); nothing when either names no moment (read_date_time).
 std::optional<int> compare_date_time(const Value& a, const Value& b);
 
 struct Vec3 {

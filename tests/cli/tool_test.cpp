@@ -89,7 +89,7 @@ TEST(Tool, BadInputGivesAOneLineErrorAndNonZeroExit) {
       {{"call", "g_global", "send", "{not json"}, "argument 1"},
       {{"call", "g_global", "send", "@world.m_nothing"}, "@world"},
       {{"--world", "/no/such/world.json", "list"}, "/no/such/world.json"},
-      {{"--world", bad_world, "dump", "valueIDList"}, "role.level"},
+      {{"--world", bad_world, "dump", "valueIDList"}, R"("role": "level" must be)"},
       {{"--world", broken_world, "dump", "valueIDList"}, "malformed"},
       {{"run", "TableAuto_LoadchannelToArea"}, "not a chunk"},
       {{"run", "nothing"}, "unknown chunk"},
