@@ -64,6 +64,20 @@ void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
 
+// The same with a key the caller made once in the world's environment and holds.
+void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = game_config(w);
+  const Value key = "mingzhongRatio";
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(cfg.get(key).call(arg).first().number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio_HeldKey);
+
 // A plain C++ fighter as a runtime would have it: level and values behind virtual calls.
 struct PlainFighter {
   virtual ~PlainFighter() = default;
