@@ -51,6 +51,19 @@ void BM_Table_MingzhongRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_Table_MingzhongRatio);
 
+// The same through the one-value call: no result list.
+void BM_Table_MingzhongRatio_One(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value f = game_config(w).get("mingzhongRatio");
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(f.call_one(arg).number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio_One);
+
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
   rt::StandInWorld w;
@@ -63,6 +76,18 @@ void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
+
+void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = game_config(w);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(cfg.table()->get("mingzhongRatio").call_one(arg).number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio_WithLookupOne);
 
 // The same with a key the caller made once in the world's environment and holds.
 void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
@@ -77,6 +102,28 @@ void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKey);
+
+void BM_Table_MingzhongRatio_HeldKeyOne(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = game_config(w);
+  const Value key = "mingzhongRatio";
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Value arg[] = {Value(kHits[i++ % kInputs])};
+    benchmark::DoNotOptimize(cfg.table()->at(key).call_one(arg).number());
+  }
+}
+BENCHMARK(BM_Table_MingzhongRatio_HeldKeyOne);
+
+// A lookup by text alone, as a caller that names an entry does.
+void BM_LookupByText(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = game_config(w);
+  for (auto _ : state) benchmark::DoNotOptimize(cfg.table()->get("mingzhongRatio"));
+}
+BENCHMARK(BM_LookupByText);
 
 // A plain C++ fighter as a runtime would have it: level and values behind virtual calls.
 struct PlainFighter {
@@ -116,7 +163,7 @@ void run_hurt_1001(benchmark::State& state, rt::StandInWorld& w, const Value& fr
   std::size_t i = 0;
   for (auto _ : state) {
     const Value args[] = {Value(kAttack[i % kInputs]), Value(300), from, to};
-    benchmark::DoNotOptimize(f.call(args).first().number());
+    benchmark::DoNotOptimize(f.call_one(args).number());
     if (++i % 4096 == 0) w.standin().clear_calls();  // the record of calls is part of the cost; its growth is not
   }
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <random>
 #include <unordered_map>
@@ -58,11 +59,26 @@ std::uint64_t mix(std::uint64_t x) noexcept {
 }  // namespace
 
 std::size_t hash_bytes(std::string_view s) noexcept {
-  // FNV-1a from a seeded start, then mixed so that every bit of the state reaches the slot bits.
-  std::uint64_t h = 1469598103934665603ull ^ hash_seed();
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
+  // Eight bytes at a time from a seeded start, the length folded in, then mixed so that every bit
+  // of the state reaches the slot bits: a key of a dozen bytes costs two steps, not a dozen.
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t h = hash_seed() ^ (n * 0x9e3779b97f4a7c15ull);
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  // The last bytes as whole loads (two that may overlap), never byte stores read back as a word.
+  if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    h = (h ^ (static_cast<std::uint64_t>(a) << 32 | b)) * 0xc4ceb9fe1a85ec53ull;
+  } else if (n) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    h = (h ^ (std::uint64_t{u[0]} << 16 | std::uint64_t{u[n / 2]} << 8 | u[n - 1])) * 0xc4ceb9fe1a85ec53ull;
   }
   return static_cast<std::size_t>(mix(h));
 }
@@ -209,15 +225,22 @@ Values Function::call(std::span<const Value> args) const noexcept {
   if (ctx_) t_context = ctx_;
   try {
     invoke(args, out);
-  } catch (const std::exception& e) {
-    out.clear();
-    report_fault(name_, e.what());
   } catch (...) {
     out.clear();
-    report_fault(name_, "unknown failure");
+    failed();
   }
   t_context = saved;
   return out;
+}
+
+void Function::failed() const noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    report_fault(name_, e.what());
+  } catch (...) {
+    report_fault(name_, "unknown failure");
+  }
 }
 
 bool normalise_key(Value& key) noexcept {

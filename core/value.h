@@ -129,6 +129,11 @@ class Value {
   Values call(std::span<const Value> args) const noexcept;
   template <class... A>
   Values operator()(A&&... args) const noexcept;
+  // The first result alone (nil for none): the same call without a result list, for a caller that
+  // takes one value (a formula's number).
+  Value call_one(std::span<const Value> args) const noexcept;
+  template <class... A>
+  Value one(A&&... args) const noexcept;
 
   // Identity of the referenced object (tables, functions, strings); 0 for scalars.
   const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
@@ -322,6 +327,8 @@ class Function : public Object {
   explicit Function(std::string name = {});
   ~Function() override;
   Values call(std::span<const Value> args) const noexcept;
+  // The first result alone, or nil; nothing is built for the others.
+  Value call_one(std::span<const Value> args) const noexcept;
   const std::string& name() const noexcept { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   // The context it runs in; nullptr for a function made outside every context (it runs in the
@@ -333,8 +340,16 @@ class Function : public Object {
 
  protected:
   virtual void invoke(std::span<const Value> args, Values& out) const = 0;
+  // The first result of invoke; a function that can give it without the list says so here.
+  virtual Value invoke_one(std::span<const Value> args) const {
+    Values out;
+    invoke(args, out);
+    return out.first();
+  }
 
  private:
+  // Reports the exception being handled as this function's fault.
+  void failed() const noexcept;
   std::string name_;
   Context* ctx_;
 };
@@ -354,6 +369,9 @@ class Table final : public Object {
   Value get(std::string_view key) const noexcept;
   Value get(double key) const noexcept;
   Value get(const char* key) const noexcept { return get(std::string_view(key)); }
+  // The stored value itself (nil when absent), for a caller that reads it before the table next
+  // changes: no count is taken.
+  const Value& at(const Value& key) const noexcept;
   // False when the key is nil, NaN or not a number or string (such keys are never stored).
   bool set(const Value& key, Value v);
   void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }
@@ -442,6 +460,20 @@ inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
   }
 }
 
+inline const Value& Table::at(const Value& key) const noexcept {
+  if (key.is_string()) {
+    const Slot* s = find_obj(key.str_obj());
+    return s ? s->val : nil;
+  }
+  if (key.is_number()) {
+    const double d = key.number();
+    if (d >= 1 && d <= static_cast<double>(arr_.size()) && static_cast<double>(static_cast<std::size_t>(d)) == d)
+      return arr_[static_cast<std::size_t>(d) - 1];
+    if (const Slot* s = find(key)) return s->val;
+  }
+  return nil;
+}
+
 inline Value Table::get(const Value& key) const noexcept {
   if (key.is_string()) {
     const Slot* s = find_obj(key.str_obj());
@@ -461,6 +493,35 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call(args);
 }
 
+inline Value Function::call_one(std::span<const Value> args) const noexcept {
+  Context* saved = detail::t_context;
+  if (ctx_) detail::t_context = ctx_;
+  Value r;
+  try {
+    r = invoke_one(args);
+  } catch (...) {
+    r = Value();
+    failed();
+  }
+  detail::t_context = saved;
+  return r;
+}
+
+inline Value Value::call_one(std::span<const Value> args) const noexcept {
+  if (kind_ != Kind::function) return {};
+  return static_cast<const Function*>(obj_)->call_one(args);
+}
+
+template <class... A>
+Value Value::one(A&&... args) const noexcept {
+  if constexpr (sizeof...(A) == 0) {
+    return call_one({});
+  } else {
+    const Value pack[] = {Value(std::forward<A>(args))...};
+    return call_one(pack);
+  }
+}
+
 template <class... A>
 Values Value::operator()(A&&... args) const noexcept {
   if constexpr (sizeof...(A) == 0) {
@@ -475,6 +536,13 @@ Values Value::operator()(A&&... args) const noexcept {
 template <class... A>
 Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
   return obj.get(name)(obj, std::forward<A>(args)...);
+}
+
+// The same for its first result alone.
+template <class... A>
+Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
+  const Table* t = obj.table();
+  return t ? t->at(name).one(obj, std::forward<A>(args)...) : Value();
 }
 
 }  // namespace gc

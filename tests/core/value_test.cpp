@@ -4,6 +4,7 @@
 
 #include "core/bind.h"
 #include "core/build.h"
+#include "core/keytext.h"
 
 namespace gc {
 namespace {
@@ -257,6 +258,54 @@ TEST(Function, MethodCallPassesTheObjectFirst) {
   Value obj = rec({{"n", 41}});
   obj.set("inc", fn([](Table& self, double by) { return self.get("n").number() + by; }));
   EXPECT_EQ(call_method(obj, "inc", 1).first(), Value(42));
+}
+
+// The one-value call gives what the full call gives first, for every kind of result, a failure,
+// a misfit and a value that is no function.
+TEST(Function, OneValueCallIsTheFirstResult) {
+  const Value calls[] = {
+      fn([] {}),
+      fn([](double x) -> std::optional<double> {
+        if (x < 0) return std::nullopt;
+        return x;
+      }),
+      fn([](double x) { return std::tuple{x * 2, "second"}; }),
+      fn([] { return std::tuple<>{}; }),
+      fn([](double x) { return Values{x + 1, x + 2}; }),
+      raw_fn([](std::span<const Value> args) {
+        Values out;
+        for (const Value& a : args) out.push_back(a);
+        return out;
+      }),
+      raw_fn([](std::span<const Value>) { return Values{}; }),
+      fn([](double) -> double { throw std::runtime_error("boom"); }),
+      fn([](std::string_view s) { return std::string(s) + "!"; }),
+      Value(3),
+      Value(),
+  };
+  const Value args_list[][2] = {{Value(2), Value("x")}, {Value(-1), Value()}, {Value("text"), Value(1)}};
+  for (const Value& f : calls) {
+    const Value obj = rec({{"m", f}});
+    for (const auto& args : args_list) {
+      EXPECT_EQ(f.call_one(args), f.call(args).first());
+      EXPECT_EQ(call_method_one(obj, "m", args[0]), call_method(obj, "m", args[0]).first());
+    }
+  }
+}
+
+// A reference lookup reads what get reads: array and hash parts, -0 as 0, strings of another
+// context by their text, and nil for what is absent or never a key.
+TEST(Table, ReferenceLookupReadsWhatGetReads) {
+  Value t = Table::make();
+  t.set(1, "one");
+  t.set(2, "two");
+  t.set(0.0, "zero");
+  t.set(2.5, "half");
+  t.set(1e9, "sparse");
+  t.set("name", "text");
+  const Value keys[] = {1, 2, 3, -0.0, 0.0, 2.5, 1e9, NAN, "name", Value::unshared("name"), "none", true, Value()};
+  for (const Value& k : keys) EXPECT_EQ(t.table()->at(k), t.get(k)) << key_text(k);
+  EXPECT_TRUE(t.table()->at(NAN).is_nil());
 }
 
 TEST(Values, SpillPastInlineCapacity) {
