@@ -147,7 +147,15 @@ constinit thread_local Context* detail::t_context = nullptr;
 using detail::t_context;
 
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
-Context::~Context() { delete strings_; }
+Context::~Context() {
+  delete strings_;
+  for (Block* b : pools_)
+    while (b) {
+      Block* next = b->next;
+      ::operator delete(b);
+      b = next;
+    }
+}
 Context* Context::make(Host* host) { return new Context(host); }
 
 Str* Context::intern(std::string_view s, std::size_t hash) {
@@ -186,7 +194,13 @@ Value Value::unshared(std::string_view s) {
 Value::Value(Table* t) noexcept : kind_(t ? Kind::table : Kind::nil), obj_(t) { retain(); }
 Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_(f) { retain(); }
 
-void Value::destroy() noexcept { delete obj_; }
+void Value::destroy() noexcept {
+  if (kind_ == Kind::table) {
+    Table::destroy(static_cast<Table*>(obj_));
+  } else {
+    delete obj_;
+  }
+}
 
 
 bool Value::set(const Value& key, Value v) const {
@@ -268,9 +282,74 @@ Table::Table(std::size_t narr, std::size_t nhash) {
   if (nhash) rehash(nhash);
 }
 
-Table::~Table() { delete[] slots_; }
+Table::~Table() {
+  if (!inline_slots_) {
+    delete[] slots_;
+  } else {
+    for (std::size_t i = 0; i < cap_; ++i) slots_[i].~Slot();
+  }
+}
 
-Value Table::make(std::size_t narr, std::size_t nhash) { return Value(new Table(narr, nhash)); }
+namespace {
+// Under AddressSanitizer every table has a block of its own, so that a use after free is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolTables = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolTables = false;
+#else
+constexpr bool kPoolTables = true;
+#endif
+#else
+constexpr bool kPoolTables = true;
+#endif
+}  // namespace
+
+Value Table::make(std::size_t narr, std::size_t nhash) {
+  // One block: the table, then its slots. Blocks of no slots, four or eight are pooled.
+  constexpr std::size_t offset = (sizeof(Table) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+  const std::size_t cap = nhash ? slot_count(nhash) : 0;
+  Context* home = kPoolTables ? t_context : nullptr;
+  const std::uint8_t pool = !home ? no_pool : cap == 0 ? 0 : cap == 4 ? 1 : cap == 8 ? 2 : no_pool;
+  void* block = pool != no_pool ? home->take_block(pool) : nullptr;
+  if (!block) block = ::operator new(offset + cap * sizeof(Slot));
+  Table* t;
+  try {
+    t = new (block) Table(narr, 0);
+  } catch (...) {
+    if (pool != no_pool) {
+      home->give_block(pool, block);
+    } else {
+      ::operator delete(block);
+    }
+    throw;
+  }
+  if (cap) {
+    Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + offset);
+    for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot();
+    t->slots_ = slots;
+    t->cap_ = cap;
+    t->inline_slots_ = true;
+  }
+  if (pool != no_pool) {
+    t->pool_ = pool;
+    t->home_ = home;
+    home->retain();
+  }
+  return Value(t);
+}
+
+void Table::destroy(Table* t) noexcept {
+  Context* home = t->home_;
+  const std::uint8_t pool = t->pool_;
+  t->~Table();
+  if (home) {
+    home->give_block(pool, t);
+    home->release();
+  } else {
+    ::operator delete(t);
+  }
+}
 
 Table::Slot* Table::find_num(double key) const noexcept {
   if (!cap_) return nullptr;
@@ -312,12 +391,19 @@ Value Table::get(std::string_view key) const noexcept {
 }
 
 
-void Table::rehash(std::size_t want) {
+std::size_t Table::slot_count(std::size_t want) noexcept {
   std::size_t cap = 4;
   while (cap * 3 < (want + 1) * 4) cap *= 2;
+  return cap;
+}
+
+void Table::rehash(std::size_t want) {
+  const std::size_t cap = slot_count(want);
   Slot* old = slots_;
   std::size_t old_cap = cap_;
+  const bool old_inline = inline_slots_;
   slots_ = new Slot[cap];
+  inline_slots_ = false;
   cap_ = cap;
   used_ = live_ = 0;
   for (std::size_t i = 0; i < old_cap; ++i) {
@@ -333,7 +419,11 @@ void Table::rehash(std::size_t want) {
       }
     }
   }
-  delete[] old;
+  if (!old_inline) {
+    delete[] old;
+  } else {
+    for (std::size_t i = 0; i < old_cap; ++i) old[i].~Slot();
+  }
 }
 
 void Table::hash_set(const Value& key, Value v) {
@@ -403,6 +493,45 @@ bool Table::set(const Value& key_in, Value v) {
   }
   hash_set(key, std::move(v));
   return true;
+}
+
+Table::Added Table::add(const Value& key, Value v) {
+  // A string key into the hash part in one probe: the case of every record literal. Any other key
+  // as a lookup and a set.
+  if (!key.is_string() || v.is_nil()) {
+    Value k = key;
+    if (!normalise_key(k)) return Added::invalid;
+    if (!get(k).is_nil()) return Added::duplicate;
+    set(k, std::move(v));
+    return Added::added;
+  }
+  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
+  const Str* ks = key.str_obj();
+  const std::size_t mask = cap_ - 1;
+  Slot* free = nullptr;  // the first dead slot on the way, free for reuse
+  Slot* target;
+  for (std::size_t i = ks->hash & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) {
+      if (free) {
+        target = free;
+      } else {
+        target = &s;
+        ++used_;
+      }
+      break;
+    }
+    if (s.key.is_string() && same_text(s.key.str_obj(), ks)) {
+      if (!s.val.is_nil()) return Added::duplicate;
+      target = &s;
+      break;
+    }
+    if (!free && s.val.is_nil()) free = &s;
+  }
+  target->key = key;
+  target->val = std::move(v);
+  ++live_;
+  return Added::added;
 }
 
 static bool key_less(const Value& a, const Value& b) {

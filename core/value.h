@@ -290,12 +290,31 @@ class Context {
   Str* intern(std::string_view s, std::size_t hash);
   void forget(const Str* s) noexcept;
 
+  // Blocks of the small tables made in this context, kept for reuse when they go: building a list
+  // of records takes its blocks from here, not from the allocator. Each table holds a count on its
+  // context, so the blocks outlive every table; they are freed with the context.
+  static constexpr unsigned block_pools = 3;
+  void* take_block(unsigned pool) noexcept {
+    Block* b = pools_[pool];
+    if (b) pools_[pool] = b->next;
+    return b;
+  }
+  void give_block(unsigned pool, void* p) noexcept {
+    Block* b = static_cast<Block*>(p);
+    b->next = pools_[pool];
+    pools_[pool] = b;
+  }
+
  private:
   explicit Context(Host* host);
   ~Context();
+  struct Block {
+    Block* next;
+  };
   std::uint32_t refs_ = 1;
   Host* host_;
   InternSet* strings_;
+  Block* pools_[block_pools] = {};
 };
 
 namespace detail {
@@ -363,7 +382,12 @@ class Table final : public Object {
   Table(std::size_t narr, std::size_t nhash);
   ~Table() override;
 
+  // A table made with room for nhash keys holds its first slots in the same allocation as itself.
   static Value make(std::size_t narr = 0, std::size_t nhash = 0);
+  // Freed as the block it was allocated as, whatever its size.
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
+  // Destroys a table whose last count went: its block goes back to its context's pool.
+  static void destroy(Table* t) noexcept;
 
   Value get(const Value& key) const noexcept;
   Value get(std::string_view key) const noexcept;
@@ -374,6 +398,10 @@ class Table final : public Object {
   const Value& at(const Value& key) const noexcept;
   // False when the key is nil, NaN or not a number or string (such keys are never stored).
   bool set(const Value& key, Value v);
+  // Sets a key the table does not hold yet, finding it or its place in one probe; `duplicate` (and
+  // nothing written) when it holds the key already, `invalid` as set's false.
+  enum class Added { added, duplicate, invalid };
+  Added add(const Value& key, Value v);
   void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }
 
   // The border: the number of keys 1..n, all present.
@@ -414,6 +442,7 @@ class Table final : public Object {
   Slot* find_obj(const Str* key) const noexcept;
   Slot* find_num(double key) const noexcept;
   void hash_set(const Value& key, Value v);
+  static std::size_t slot_count(std::size_t want) noexcept;
   void rehash(std::size_t want);
   void migrate_from_hash();
   void truncate_array(std::size_t keep);
@@ -423,6 +452,10 @@ class Table final : public Object {
   std::size_t cap_ = 0;   // power of two, or 0
   std::size_t used_ = 0;  // slots holding a key (live or dead)
   std::size_t live_ = 0;  // slots holding a non-nil value
+  bool inline_slots_ = false;  // slots_ lies in the table's own allocation
+  std::uint8_t pool_ = no_pool;  // the pool of its block in home_
+  Context* home_ = nullptr;      // the context whose pool takes its block back; counted
+  static constexpr std::uint8_t no_pool = 0xff;
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/bind.h"
 #include "core/build.h"
@@ -306,6 +307,50 @@ TEST(Table, ReferenceLookupReadsWhatGetReads) {
   const Value keys[] = {1, 2, 3, -0.0, 0.0, 2.5, 1e9, NAN, "name", Value::unshared("name"), "none", true, Value()};
   for (const Value& k : keys) EXPECT_EQ(t.table()->at(k), t.get(k)) << key_text(k);
   EXPECT_TRUE(t.table()->at(NAN).is_nil());
+}
+
+// Adding a key finds a live one as a duplicate and reuses the slot of one removed before, so a
+// table filled, emptied and filled again by adds holds each key once.
+TEST(Table, AddRefusesDuplicatesAndReusesRemovedSlots) {
+  Value t = Table::make(0, 4);
+  Table& tab = *t.table();
+  using A = Table::Added;
+  EXPECT_EQ(tab.add("a", 1), A::added);
+  EXPECT_EQ(tab.add(Value::unshared("a"), 2), A::duplicate);  // the same text from no context
+  EXPECT_EQ(tab.add(1, "one"), A::added);
+  EXPECT_EQ(tab.add(1.0, "again"), A::duplicate);
+  EXPECT_EQ(tab.add(-0.0, "zero"), A::added);
+  EXPECT_EQ(tab.add(0.0, "zero again"), A::duplicate);
+  EXPECT_EQ(tab.add(NAN, 1), A::invalid);
+  EXPECT_EQ(tab.add(true, 1), A::invalid);
+  EXPECT_EQ(tab.add("b", Value()), A::added);  // nil adds nothing
+  EXPECT_TRUE(tab.get("b").is_nil());
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), i), A::added);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), 0), A::duplicate);
+    for (int i = 0; i < 20; ++i) tab.set("k" + std::to_string(i), Value());
+  }
+  EXPECT_EQ(tab.size(), 3u);  // "a", 1 and 0
+  EXPECT_EQ(t.get("a"), Value(1));
+}
+
+// Tables made in an environment keep their blocks' home alive: they outlive it, and blocks given
+// back are taken again by the next tables of the same context.
+TEST(Table, TablesOutliveTheContextTheyWereMadeIn) {
+  Value kept;
+  {
+    Context* c = Context::make(nullptr);
+    ContextScope in(c);
+    for (int round = 0; round < 3; ++round) {
+      Value rows = list_n(50, [](int i) { return rec({{"id", i}, {"count", 2 * i}}); });
+      EXPECT_EQ(rows.get(50).get("count"), Value(100));
+      kept = rows.get(7);
+    }
+    c->release();
+  }
+  EXPECT_EQ(kept.get("id"), Value(7));
+  kept.set("more", list(1, 2));
+  EXPECT_EQ(kept.get("more").get(2), Value(2));
 }
 
 TEST(Values, SpillPastInlineCapacity) {
