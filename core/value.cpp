@@ -42,7 +42,7 @@ std::uint64_t seed_once() noexcept {
   return seed;
 }
 
-std::uint64_t hash_seed() noexcept {
+[[gnu::always_inline]] inline std::uint64_t hash_seed() noexcept {
   static const std::uint64_t seed = seed_once();
   return seed;
 }
@@ -273,8 +273,8 @@ bool normalise_key(Value& key) noexcept {
 // Whole number in the array's index range, as an index from 1; 0 otherwise.
 static std::size_t array_index(double d) noexcept {
   if (!(d >= 1 && d <= 9.0e15)) return 0;
-  double f = std::floor(d);
-  return f == d ? static_cast<std::size_t>(f) : 0;
+  const auto i = static_cast<std::size_t>(d);  // in range, so truncation is exact for whole numbers
+  return static_cast<double>(i) == d ? i : 0;
 }
 
 Table::Table(std::size_t narr, std::size_t nhash) {
@@ -306,11 +306,14 @@ constexpr bool kPoolTables = true;
 }  // namespace
 
 Value Table::make(std::size_t narr, std::size_t nhash) {
-  // One block: the table, then its slots. Blocks of no slots, four or eight are pooled.
+  // One block: the table, then its slots. Blocks of no slots and of 4 to 64 slots are pooled.
   constexpr std::size_t offset = (sizeof(Table) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
   const std::size_t cap = nhash ? slot_count(nhash) : 0;
   Context* home = kPoolTables ? t_context : nullptr;
-  const std::uint8_t pool = !home ? no_pool : cap == 0 ? 0 : cap == 4 ? 1 : cap == 8 ? 2 : no_pool;
+  const std::uint8_t pool =
+      !home || cap > (std::size_t{2} << (Context::block_pools - 1)) ? no_pool
+      : cap == 0                                                   ? 0
+                                                                   : static_cast<std::uint8_t>(std::countr_zero(cap) - 1);
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
   if (!block) block = ::operator new(offset + cap * sizeof(Slot));
   Table* t;
@@ -368,7 +371,9 @@ Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str() == key) return &s;
+    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str().size() == key.size() &&
+        same_bytes(s.key.str().data(), key.data(), key.size()))
+      return &s;
   }
 }
 
@@ -426,26 +431,41 @@ void Table::rehash(std::size_t want) {
   }
 }
 
+// One probe for a normalised key: it finds the key's slot, or else the place for it (the first dead
+// slot on the way, or the empty slot that ends the chain).
 void Table::hash_set(const Value& key, Value v) {
-  if (Slot* s = find(key)) {
-    if (s->val.is_nil() && !v.is_nil()) ++live_;
-    if (!s->val.is_nil() && v.is_nil()) --live_;
-    s->val = std::move(v);
-    return;
-  }
-  if (v.is_nil()) return;
-  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
-  std::size_t h = key.is_string() ? key.str_obj()->hash : hash_number(key.number());
-  for (std::size_t j = h & (cap_ - 1);; j = (j + 1) & (cap_ - 1)) {
-    Slot& s = slots_[j];
-    if (s.key.is_nil() || s.val.is_nil()) {  // empty, or dead and free for reuse
-      if (s.key.is_nil()) ++used_;
-      s.key = key;
-      s.val = std::move(v);
-      ++live_;
-      return;
+  const bool str = key.is_string();
+  const std::size_t h = str ? key.str_obj()->hash : hash_number(key.number());
+  Slot* free = nullptr;
+  if (cap_) {
+    const std::size_t mask = cap_ - 1;
+    for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+      Slot& s = slots_[j];
+      if (s.key.is_nil()) break;
+      if (str ? s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+              : s.key.is_number() && s.key.number() == key.number()) {
+        if (s.val.is_nil() && !v.is_nil()) ++live_;
+        if (!s.val.is_nil() && v.is_nil()) --live_;
+        s.val = std::move(v);
+        return;
+      }
+      if (!free && s.val.is_nil()) free = &s;
     }
   }
+  if (v.is_nil()) return;
+  if (!free) {
+    if ((used_ + 1) * 4 > cap_ * 3) {
+      rehash(live_ + 1);  // no dead slot is left: the key goes in an empty one
+    }
+    const std::size_t mask = cap_ - 1;
+    std::size_t j = h & mask;
+    while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
+    free = &slots_[j];
+    ++used_;
+  }
+  free->key = key;
+  free->val = std::move(v);
+  ++live_;
 }
 
 void Table::migrate_from_hash() {

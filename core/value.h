@@ -293,7 +293,7 @@ class Context {
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
   // context, so the blocks outlive every table; they are freed with the context.
-  static constexpr unsigned block_pools = 3;
+  static constexpr unsigned block_pools = 6;  // no slots; 4, 8, 16, 32 and 64 slots
   void* take_block(unsigned pool) noexcept {
     Block* b = pools_[pool];
     if (b) pools_[pool] = b->next;
@@ -479,8 +479,33 @@ inline Function* Value::function() const noexcept {
 
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
 // compare; a key of another context (or of none) compares its text once the hashes agree.
+// Texts of up to sixteen bytes compare as two loads each, with no call.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) {
+    std::uint64_t a1, b1, a2, b2;
+    std::memcpy(&a1, a, 8);
+    std::memcpy(&b1, b, 8);
+    std::memcpy(&a2, a + n - 8, 8);
+    std::memcpy(&b2, b + n - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  }
+  if (n >= 4) {
+    std::uint32_t a1, b1, a2, b2;
+    std::memcpy(&a1, a, 4);
+    std::memcpy(&b1, b, 4);
+    std::memcpy(&a2, a + n - 4, 4);
+    std::memcpy(&b2, b + n - 4, 4);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 inline bool same_text(const Str* a, const Str* b) noexcept {
-  return a == b || (a->hash == b->hash && a->text == b->text);
+  return a == b || (a->hash == b->hash && a->text.size() == b->text.size() &&
+                    same_bytes(a->text.data(), b->text.data(), a->text.size()));
 }
 
 inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
