@@ -148,6 +148,11 @@ using detail::t_context;
 
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
 Context::~Context() {
+  if (literals_) {
+    for (std::size_t i = 0; i < literal_slots; ++i)
+      if (Str* x = literals_[i].s; x && --x->refs == 0) delete x;
+    delete[] literals_;
+  }
   delete strings_;
   for (Block* b : pools_)
     while (b) {
@@ -168,6 +173,25 @@ Str* Context::intern(std::string_view s, std::size_t hash) {
 
 void Context::forget(const Str* s) noexcept { strings_->erase(s); }
 
+Str* Context::literal(const char* p) {
+  if (!literals_) literals_ = new Literal[literal_slots]();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
+  if (e.p == p) {
+    // A remembered string holds no NUL, so the compare stops inside both texts.
+    const std::string& t = e.s->text;
+    if (std::strncmp(p, t.data(), t.size()) == 0 && p[t.size()] == '\0') return e.s;
+  }
+  const std::string_view text(p);
+  if (text.size() > Str::intern_limit) return new Str(text);
+  Str* str = intern(text, hash_bytes(text));
+  ++str->refs;  // the count of the memory below
+  Str* old = e.s;
+  e = {p, str};
+  if (old && --old->refs == 0) delete old;
+  return str;
+}
+
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }
 
@@ -184,6 +208,10 @@ static Str* make_str(std::string_view s) {
 }
 
 Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
+Value::Value(const char* s)
+    : kind_(Kind::string), obj_(t_context ? t_context->literal(s) : make_str(std::string_view(s))) {
+  ++obj_->refs;
+}
 Value Value::unshared(std::string_view s) {
   Value v;
   v.kind_ = Kind::string;

@@ -67,7 +67,9 @@ class Value {
   template <Arithmetic N>
   constexpr Value(N n) noexcept : kind_(Kind::number), num_(static_cast<double>(n)) {}
   Value(std::string_view s);
-  Value(const char* s) : Value(std::string_view(s)) {}
+  // Text written in the code (a key literal) is interned once per context and place: the context
+  // remembers the string of each such pointer, so the next build finds it with no hashing.
+  Value(const char* s);
   Value(const std::string& s) : Value(std::string_view(s)) {}
   Value(std::nullptr_t) = delete;  // a null pointer is never a string
   // A string interned in no context: for a key that code keeps beside every environment (a static
@@ -289,6 +291,11 @@ class Context {
   // The interned string with this text, made on first use.
   Str* intern(std::string_view s, std::size_t hash);
   void forget(const Str* s) noexcept;
+  // The interned string of the NUL-terminated text at `p`, remembered by its address (and checked
+  // against the text, which may have changed since): literal keys cost no hashing after the first
+  // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
+  Str* literal(const char* p);
+  static constexpr std::size_t literal_slots = 512;
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
@@ -311,9 +318,14 @@ class Context {
   struct Block {
     Block* next;
   };
+  struct Literal {
+    const char* p = nullptr;
+    Str* s = nullptr;
+  };
   std::uint32_t refs_ = 1;
   Host* host_;
   InternSet* strings_;
+  Literal* literals_ = nullptr;  // made on first use
   Block* pools_[block_pools] = {};
 };
 

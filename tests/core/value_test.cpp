@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/bind.h"
@@ -351,6 +352,30 @@ TEST(Table, TablesOutliveTheContextTheyWereMadeIn) {
   EXPECT_EQ(kept.get("id"), Value(7));
   kept.set("more", list(1, 2));
   EXPECT_EQ(kept.get("more").get(2), Value(2));
+}
+
+// Text from a pointer is remembered by its address, but never trusted: a buffer written again
+// gives its new text, and a text longer than the interned ones is a string of its own.
+TEST(Value, TextAtAnAddressIsCheckedAgainstWhatItHolds) {
+  Context* c = Context::make(nullptr);
+  {
+    ContextScope in(c);
+    char buf[80] = "count";
+    const char* p = buf;
+    const Value first = Value(p);
+    EXPECT_EQ(Value(p).identity(), first.identity());  // the same string, interned once
+    std::strcpy(buf, "count2");
+    EXPECT_EQ(Value(p).str(), "count2");
+    std::strcpy(buf, "cou");
+    EXPECT_EQ(Value(p).str(), "cou");
+    std::strcpy(buf, "count");
+    EXPECT_EQ(Value(p).identity(), first.identity());
+    std::memset(buf, 'x', 70);
+    buf[70] = '\0';
+    EXPECT_EQ(Value(p).str(), std::string(70, 'x'));
+    EXPECT_EQ(rec({{"id", 1}}).get(Value::unshared("id")), Value(1));
+  }
+  c->release();
 }
 
 TEST(Values, SpillPastInlineCapacity) {
