@@ -491,25 +491,22 @@ inline Function* Value::function() const noexcept {
 
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
 // compare; a key of another context (or of none) compares its text once the hashes agree.
+// The first and last sizeof(W) bytes of two texts of n >= sizeof(W) bytes (they may overlap).
+template <class W>
+inline bool same_ends(const char* a, const char* b, std::size_t n) noexcept {
+  W a1, b1, a2, b2;
+  std::memcpy(&a1, a, sizeof(W));
+  std::memcpy(&b1, b, sizeof(W));
+  std::memcpy(&a2, a + n - sizeof(W), sizeof(W));
+  std::memcpy(&b2, b + n - sizeof(W), sizeof(W));
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
 // Texts of up to sixteen bytes compare as two loads each, with no call.
 inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
   if (n > 16) return std::memcmp(a, b, n) == 0;
-  if (n >= 8) {
-    std::uint64_t a1, b1, a2, b2;
-    std::memcpy(&a1, a, 8);
-    std::memcpy(&b1, b, 8);
-    std::memcpy(&a2, a + n - 8, 8);
-    std::memcpy(&b2, b + n - 8, 8);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-  }
-  if (n >= 4) {
-    std::uint32_t a1, b1, a2, b2;
-    std::memcpy(&a1, a, 4);
-    std::memcpy(&b1, b, 4);
-    std::memcpy(&a2, a + n - 4, 4);
-    std::memcpy(&b2, b + n - 4, 4);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-  }
+  if (n >= 8) return same_ends<std::uint64_t>(a, b, n);
+  if (n >= 4) return same_ends<std::uint32_t>(a, b, n);
   for (std::size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return false;
   return true;
