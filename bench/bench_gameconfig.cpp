@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 #include "config/table_manual_common/gameconfig.h"
@@ -39,30 +40,79 @@ void BM_Plain_MingzhongRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_Plain_MingzhongRatio);
 
-void BM_Table_MingzhongRatio(benchmark::State& state) {
-  rt::StandInWorld w;
-  rt::Scope in(w.env());
-  const Value f = game_config(w).get("mingzhongRatio");
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const Value arg[] = {Value(kHits[i++ % kInputs])};
-    benchmark::DoNotOptimize(f.call(arg).first().number());
-  }
-}
-BENCHMARK(BM_Table_MingzhongRatio);
-
-// The same with the lookup of the entry by name at every call.
-void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
+// The hit curve through the table: `call(cfg, key, arg)` gives the number, `cfg` the loaded table
+// and `key` the entry's name made once in the world's environment, as a caller that holds it.
+template <class Call>
+void run_mingzhong(benchmark::State& state, Call call) {
   rt::StandInWorld w;
   rt::Scope in(w.env());
   const Value cfg = game_config(w);
+  const Value key = "mingzhongRatio";
   std::size_t i = 0;
   for (auto _ : state) {
     const Value arg[] = {Value(kHits[i++ % kInputs])};
-    benchmark::DoNotOptimize(cfg.table()->get("mingzhongRatio").call(arg).first().number());
+    benchmark::DoNotOptimize(call(cfg, key, std::span<const Value>(arg)));
   }
 }
+
+// The function looked up once and held.
+void BM_Table_MingzhongRatio(benchmark::State& state) {
+  Value f;
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    if (f.is_nil()) f = cfg.get(key);
+    return f.call(arg).first().number();
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio);
+
+// The same through the one-value call: no result list.
+void BM_Table_MingzhongRatio_One(benchmark::State& state) {
+  Value f;
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    if (f.is_nil()) f = cfg.get(key);
+    return f.call_one(arg).number();
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_One);
+
+// The same with the lookup of the entry by name at every call.
+void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
+    return cfg.table()->get("mingzhongRatio").call(arg).first().number();
+  });
+}
 BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
+
+void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
+    return cfg.table()->get("mingzhongRatio").call_one(arg).number();
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_WithLookupOne);
+
+// The same with the held key at every call.
+void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    return cfg.get(key).call(arg).first().number();
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_HeldKey);
+
+void BM_Table_MingzhongRatio_HeldKeyOne(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    return cfg.table()->at(key).call_one(arg).number();
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_HeldKeyOne);
+
+// A lookup by text alone, as a caller that names an entry does.
+void BM_LookupByText(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = game_config(w);
+  for (auto _ : state) benchmark::DoNotOptimize(cfg.table()->get("mingzhongRatio"));
+}
+BENCHMARK(BM_LookupByText);
 
 // A plain C++ fighter as a runtime would have it: level and values behind virtual calls.
 struct PlainFighter {
@@ -102,7 +152,7 @@ void run_hurt_1001(benchmark::State& state, rt::StandInWorld& w, const Value& fr
   std::size_t i = 0;
   for (auto _ : state) {
     const Value args[] = {Value(kAttack[i % kInputs]), Value(300), from, to};
-    benchmark::DoNotOptimize(f.call(args).first().number());
+    benchmark::DoNotOptimize(f.call_one(args).number());
     if (++i % 4096 == 0) w.standin().clear_calls();  // the record of calls is part of the cost; its growth is not
   }
 }

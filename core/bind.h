@@ -157,6 +157,26 @@ template <class R>
   }
 }
 
+// The first value `put` would write: the result of a one-value call.
+template <class R>
+[[gnu::always_inline]] inline Value first(R&& r) {
+  using D = std::remove_cvref_t<R>;
+  if constexpr (std::is_same_v<D, Values>) {
+    return r.first();
+  } else if constexpr (requires { typename D::value_type; r.has_value(); } &&
+                       !std::is_same_v<D, std::string>) {
+    return r ? Value(*std::forward<R>(r)) : Value();
+  } else if constexpr (requires { std::tuple_size<D>::value; }) {
+    if constexpr (std::tuple_size<D>::value == 0) {
+      return Value();
+    } else {
+      return Value(std::get<0>(std::forward<R>(r)));
+    }
+  } else {
+    return Value(std::forward<R>(r));
+  }
+}
+
 // What a typed native takes, readable without knowing its C++ type.
 class Typed {
  public:
@@ -182,6 +202,9 @@ class Native final : public Function, public Typed {
   void invoke(std::span<const Value> args, Values& out) const override {
     invoke_at(args, out, std::index_sequence_for<A...>{});
   }
+  Value invoke_one(std::span<const Value> args) const override {
+    return invoke_one_at(args, std::index_sequence_for<A...>{});
+  }
 
  private:
   static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
@@ -201,6 +224,16 @@ class Native final : public Function, public Typed {
       f_(arg_t<A>::get(at(args, I))...);
     } else {
       put(out, f_(arg_t<A>::get(at(args, I))...));
+    }
+  }
+  template <std::size_t... I>
+  Value invoke_one_at(std::span<const Value> args, std::index_sequence<I...>) const {
+    if (!(arg_t<A>::ok(at(args, I)) && ...)) return {};
+    if constexpr (std::is_void_v<R>) {
+      f_(arg_t<A>::get(at(args, I))...);
+      return {};
+    } else {
+      return first(f_(arg_t<A>::get(at(args, I))...));
     }
   }
   F f_;
@@ -232,6 +265,7 @@ class Raw final : public Function {
 
  protected:
   void invoke(std::span<const Value> args, Values& out) const override { put(out, f_(args)); }
+  Value invoke_one(std::span<const Value> args) const override { return first(f_(args)); }
 
  private:
   F f_;

@@ -8,10 +8,11 @@ namespace gc {
 
 static void put_fields(Table& t, std::initializer_list<Field> fields) {
   for (const Field& f : fields) {
-    if (!t.get(f.key).is_nil()) {
-      throw std::invalid_argument("duplicate key in a literal: " + key_text(f.key));
+    switch (t.add(f.key, f.value)) {
+      case Table::Added::added: break;
+      case Table::Added::duplicate: throw std::invalid_argument("duplicate key in a literal: " + key_text(f.key));
+      case Table::Added::invalid: throw std::invalid_argument("invalid key in a literal");
     }
-    if (!t.set(f.key, f.value)) throw std::invalid_argument("invalid key in a literal");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <random>
 #include <unordered_map>
@@ -41,7 +42,7 @@ std::uint64_t seed_once() noexcept {
   return seed;
 }
 
-std::uint64_t hash_seed() noexcept {
+[[gnu::always_inline]] inline std::uint64_t hash_seed() noexcept {
   static const std::uint64_t seed = seed_once();
   return seed;
 }
@@ -58,11 +59,26 @@ std::uint64_t mix(std::uint64_t x) noexcept {
 }  // namespace
 
 std::size_t hash_bytes(std::string_view s) noexcept {
-  // FNV-1a from a seeded start, then mixed so that every bit of the state reaches the slot bits.
-  std::uint64_t h = 1469598103934665603ull ^ hash_seed();
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
+  // Eight bytes at a time from a seeded start, the length folded in, then mixed so that every bit
+  // of the state reaches the slot bits: a key of a dozen bytes costs two steps, not a dozen.
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t h = hash_seed() ^ (n * 0x9e3779b97f4a7c15ull);
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  // The last bytes as whole loads (two that may overlap), never byte stores read back as a word.
+  if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    h = (h ^ (static_cast<std::uint64_t>(a) << 32 | b)) * 0xc4ceb9fe1a85ec53ull;
+  } else if (n) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    h = (h ^ (std::uint64_t{u[0]} << 16 | std::uint64_t{u[n / 2]} << 8 | u[n - 1])) * 0xc4ceb9fe1a85ec53ull;
   }
   return static_cast<std::size_t>(mix(h));
 }
@@ -131,7 +147,20 @@ constinit thread_local Context* detail::t_context = nullptr;
 using detail::t_context;
 
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
-Context::~Context() { delete strings_; }
+Context::~Context() {
+  if (literals_) {
+    for (std::size_t i = 0; i < literal_slots; ++i)
+      if (Str* x = literals_[i].s; x && --x->refs == 0) delete x;
+    delete[] literals_;
+  }
+  delete strings_;
+  for (Block* b : pools_)
+    while (b) {
+      Block* next = b->next;
+      ::operator delete(b);
+      b = next;
+    }
+}
 Context* Context::make(Host* host) { return new Context(host); }
 
 Str* Context::intern(std::string_view s, std::size_t hash) {
@@ -143,6 +172,25 @@ Str* Context::intern(std::string_view s, std::size_t hash) {
 }
 
 void Context::forget(const Str* s) noexcept { strings_->erase(s); }
+
+Str* Context::literal(const char* p) {
+  if (!literals_) literals_ = new Literal[literal_slots]();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
+  if (e.p == p) {
+    // A remembered string holds no NUL, so the compare stops inside both texts.
+    const std::string& t = e.s->text;
+    if (std::strncmp(p, t.data(), t.size()) == 0 && p[t.size()] == '\0') return e.s;
+  }
+  const std::string_view text(p);
+  if (text.size() > Str::intern_limit) return new Str(text);
+  Str* str = intern(text, hash_bytes(text));
+  ++str->refs;  // the count of the memory below
+  Str* old = e.s;
+  e = {p, str};
+  if (old && --old->refs == 0) delete old;
+  return str;
+}
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }
@@ -160,6 +208,10 @@ static Str* make_str(std::string_view s) {
 }
 
 Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
+Value::Value(const char* s)
+    : kind_(Kind::string), obj_(t_context ? t_context->literal(s) : make_str(std::string_view(s))) {
+  ++obj_->refs;
+}
 Value Value::unshared(std::string_view s) {
   Value v;
   v.kind_ = Kind::string;
@@ -170,7 +222,13 @@ Value Value::unshared(std::string_view s) {
 Value::Value(Table* t) noexcept : kind_(t ? Kind::table : Kind::nil), obj_(t) { retain(); }
 Value::Value(Function* f) noexcept : kind_(f ? Kind::function : Kind::nil), obj_(f) { retain(); }
 
-void Value::destroy() noexcept { delete obj_; }
+void Value::destroy() noexcept {
+  if (kind_ == Kind::table) {
+    Table::destroy(static_cast<Table*>(obj_));
+  } else {
+    delete obj_;
+  }
+}
 
 
 bool Value::set(const Value& key, Value v) const {
@@ -209,15 +267,22 @@ Values Function::call(std::span<const Value> args) const noexcept {
   if (ctx_) t_context = ctx_;
   try {
     invoke(args, out);
-  } catch (const std::exception& e) {
-    out.clear();
-    report_fault(name_, e.what());
   } catch (...) {
     out.clear();
-    report_fault(name_, "unknown failure");
+    failed();
   }
   t_context = saved;
   return out;
+}
+
+void Function::failed() const noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    report_fault(name_, e.what());
+  } catch (...) {
+    report_fault(name_, "unknown failure");
+  }
 }
 
 bool normalise_key(Value& key) noexcept {
@@ -236,8 +301,8 @@ bool normalise_key(Value& key) noexcept {
 // Whole number in the array's index range, as an index from 1; 0 otherwise.
 static std::size_t array_index(double d) noexcept {
   if (!(d >= 1 && d <= 9.0e15)) return 0;
-  double f = std::floor(d);
-  return f == d ? static_cast<std::size_t>(f) : 0;
+  const auto i = static_cast<std::size_t>(d);  // in range, so truncation is exact for whole numbers
+  return static_cast<double>(i) == d ? i : 0;
 }
 
 Table::Table(std::size_t narr, std::size_t nhash) {
@@ -245,9 +310,77 @@ Table::Table(std::size_t narr, std::size_t nhash) {
   if (nhash) rehash(nhash);
 }
 
-Table::~Table() { delete[] slots_; }
+Table::~Table() {
+  if (!inline_slots_) {
+    delete[] slots_;
+  } else {
+    for (std::size_t i = 0; i < cap_; ++i) slots_[i].~Slot();
+  }
+}
 
-Value Table::make(std::size_t narr, std::size_t nhash) { return Value(new Table(narr, nhash)); }
+namespace {
+// Under AddressSanitizer every table has a block of its own, so that a use after free is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolTables = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolTables = false;
+#else
+constexpr bool kPoolTables = true;
+#endif
+#else
+constexpr bool kPoolTables = true;
+#endif
+}  // namespace
+
+Value Table::make(std::size_t narr, std::size_t nhash) {
+  // One block: the table, then its slots. Blocks of no slots and of 4 to 64 slots are pooled.
+  constexpr std::size_t offset = (sizeof(Table) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+  const std::size_t cap = nhash ? slot_count(nhash) : 0;
+  Context* home = kPoolTables ? t_context : nullptr;
+  const std::uint8_t pool =
+      !home || cap > (std::size_t{2} << (Context::block_pools - 1)) ? no_pool
+      : cap == 0                                                   ? 0
+                                                                   : static_cast<std::uint8_t>(std::countr_zero(cap) - 1);
+  void* block = pool != no_pool ? home->take_block(pool) : nullptr;
+  if (!block) block = ::operator new(offset + cap * sizeof(Slot));
+  Table* t;
+  try {
+    t = new (block) Table(narr, 0);
+  } catch (...) {
+    if (pool != no_pool) {
+      home->give_block(pool, block);
+    } else {
+      ::operator delete(block);
+    }
+    throw;
+  }
+  if (cap) {
+    Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + offset);
+    for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot();
+    t->slots_ = slots;
+    t->cap_ = cap;
+    t->inline_slots_ = true;
+  }
+  if (pool != no_pool) {
+    t->pool_ = pool;
+    t->home_ = home;
+    home->retain();
+  }
+  return Value(t);
+}
+
+void Table::destroy(Table* t) noexcept {
+  Context* home = t->home_;
+  const std::uint8_t pool = t->pool_;
+  t->~Table();
+  if (home) {
+    home->give_block(pool, t);
+    home->release();
+  } else {
+    ::operator delete(t);
+  }
+}
 
 Table::Slot* Table::find_num(double key) const noexcept {
   if (!cap_) return nullptr;
@@ -266,7 +399,9 @@ Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str() == key) return &s;
+    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str().size() == key.size() &&
+        same_bytes(s.key.str().data(), key.data(), key.size()))
+      return &s;
   }
 }
 
@@ -289,12 +424,19 @@ Value Table::get(std::string_view key) const noexcept {
 }
 
 
-void Table::rehash(std::size_t want) {
+std::size_t Table::slot_count(std::size_t want) noexcept {
   std::size_t cap = 4;
   while (cap * 3 < (want + 1) * 4) cap *= 2;
+  return cap;
+}
+
+void Table::rehash(std::size_t want) {
+  const std::size_t cap = slot_count(want);
   Slot* old = slots_;
   std::size_t old_cap = cap_;
+  const bool old_inline = inline_slots_;
   slots_ = new Slot[cap];
+  inline_slots_ = false;
   cap_ = cap;
   used_ = live_ = 0;
   for (std::size_t i = 0; i < old_cap; ++i) {
@@ -310,29 +452,48 @@ void Table::rehash(std::size_t want) {
       }
     }
   }
-  delete[] old;
+  if (!old_inline) {
+    delete[] old;
+  } else {
+    for (std::size_t i = 0; i < old_cap; ++i) old[i].~Slot();
+  }
 }
 
+// One probe for a normalised key: it finds the key's slot, or else the place for it (the first dead
+// slot on the way, or the empty slot that ends the chain).
 void Table::hash_set(const Value& key, Value v) {
-  if (Slot* s = find(key)) {
-    if (s->val.is_nil() && !v.is_nil()) ++live_;
-    if (!s->val.is_nil() && v.is_nil()) --live_;
-    s->val = std::move(v);
-    return;
-  }
-  if (v.is_nil()) return;
-  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
-  std::size_t h = key.is_string() ? key.str_obj()->hash : hash_number(key.number());
-  for (std::size_t j = h & (cap_ - 1);; j = (j + 1) & (cap_ - 1)) {
-    Slot& s = slots_[j];
-    if (s.key.is_nil() || s.val.is_nil()) {  // empty, or dead and free for reuse
-      if (s.key.is_nil()) ++used_;
-      s.key = key;
-      s.val = std::move(v);
-      ++live_;
-      return;
+  const bool str = key.is_string();
+  const std::size_t h = str ? key.str_obj()->hash : hash_number(key.number());
+  Slot* free = nullptr;
+  if (cap_) {
+    const std::size_t mask = cap_ - 1;
+    for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+      Slot& s = slots_[j];
+      if (s.key.is_nil()) break;
+      if (str ? s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+              : s.key.is_number() && s.key.number() == key.number()) {
+        if (s.val.is_nil() && !v.is_nil()) ++live_;
+        if (!s.val.is_nil() && v.is_nil()) --live_;
+        s.val = std::move(v);
+        return;
+      }
+      if (!free && s.val.is_nil()) free = &s;
     }
   }
+  if (v.is_nil()) return;
+  if (!free) {
+    if ((used_ + 1) * 4 > cap_ * 3) {
+      rehash(live_ + 1);  // no dead slot is left: the key goes in an empty one
+    }
+    const std::size_t mask = cap_ - 1;
+    std::size_t j = h & mask;
+    while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
+    free = &slots_[j];
+    ++used_;
+  }
+  free->key = key;
+  free->val = std::move(v);
+  ++live_;
 }
 
 void Table::migrate_from_hash() {
@@ -380,6 +541,45 @@ bool Table::set(const Value& key_in, Value v) {
   }
   hash_set(key, std::move(v));
   return true;
+}
+
+Table::Added Table::add(const Value& key, Value v) {
+  // A string key into the hash part in one probe: the case of every record literal. Any other key
+  // as a lookup and a set.
+  if (!key.is_string() || v.is_nil()) {
+    Value k = key;
+    if (!normalise_key(k)) return Added::invalid;
+    if (!get(k).is_nil()) return Added::duplicate;
+    set(k, std::move(v));
+    return Added::added;
+  }
+  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
+  const Str* ks = key.str_obj();
+  const std::size_t mask = cap_ - 1;
+  Slot* free = nullptr;  // the first dead slot on the way, free for reuse
+  Slot* target;
+  for (std::size_t i = ks->hash & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) {
+      if (free) {
+        target = free;
+      } else {
+        target = &s;
+        ++used_;
+      }
+      break;
+    }
+    if (s.key.is_string() && same_text(s.key.str_obj(), ks)) {
+      if (!s.val.is_nil()) return Added::duplicate;
+      target = &s;
+      break;
+    }
+    if (!free && s.val.is_nil()) free = &s;
+  }
+  target->key = key;
+  target->val = std::move(v);
+  ++live_;
+  return Added::added;
 }
 
 static bool key_less(const Value& a, const Value& b) {

@@ -67,7 +67,9 @@ class Value {
   template <Arithmetic N>
   constexpr Value(N n) noexcept : kind_(Kind::number), num_(static_cast<double>(n)) {}
   Value(std::string_view s);
-  Value(const char* s) : Value(std::string_view(s)) {}
+  // Text written in the code (a key literal) is interned once per context and place: the context
+  // remembers the string of each such pointer, so the next build finds it with no hashing.
+  Value(const char* s);
   Value(const std::string& s) : Value(std::string_view(s)) {}
   Value(std::nullptr_t) = delete;  // a null pointer is never a string
   // A string interned in no context: for a key that code keeps beside every environment (a static
@@ -129,6 +131,11 @@ class Value {
   Values call(std::span<const Value> args) const noexcept;
   template <class... A>
   Values operator()(A&&... args) const noexcept;
+  // The first result alone (nil for none): the same call without a result list, for a caller that
+  // takes one value (a formula's number).
+  Value call_one(std::span<const Value> args) const noexcept;
+  template <class... A>
+  Value one(A&&... args) const noexcept;
 
   // Identity of the referenced object (tables, functions, strings); 0 for scalars.
   const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
@@ -284,13 +291,42 @@ class Context {
   // The interned string with this text, made on first use.
   Str* intern(std::string_view s, std::size_t hash);
   void forget(const Str* s) noexcept;
+  // The interned string of the NUL-terminated text at `p`, remembered by its address (and checked
+  // against the text, which may have changed since): literal keys cost no hashing after the first
+  // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
+  Str* literal(const char* p);
+  static constexpr std::size_t literal_slots = 512;
+
+  // Blocks of the small tables made in this context, kept for reuse when they go: building a list
+  // of records takes its blocks from here, not from the allocator. Each table holds a count on its
+  // context, so the blocks outlive every table; they are freed with the context.
+  static constexpr unsigned block_pools = 6;  // no slots; 4, 8, 16, 32 and 64 slots
+  void* take_block(unsigned pool) noexcept {
+    Block* b = pools_[pool];
+    if (b) pools_[pool] = b->next;
+    return b;
+  }
+  void give_block(unsigned pool, void* p) noexcept {
+    Block* b = static_cast<Block*>(p);
+    b->next = pools_[pool];
+    pools_[pool] = b;
+  }
 
  private:
   explicit Context(Host* host);
   ~Context();
+  struct Block {
+    Block* next;
+  };
+  struct Literal {
+    const char* p = nullptr;
+    Str* s = nullptr;
+  };
   std::uint32_t refs_ = 1;
   Host* host_;
   InternSet* strings_;
+  Literal* literals_ = nullptr;  // made on first use
+  Block* pools_[block_pools] = {};
 };
 
 namespace detail {
@@ -322,6 +358,8 @@ class Function : public Object {
   explicit Function(std::string name = {});
   ~Function() override;
   Values call(std::span<const Value> args) const noexcept;
+  // The first result alone, or nil; nothing is built for the others.
+  Value call_one(std::span<const Value> args) const noexcept;
   const std::string& name() const noexcept { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   // The context it runs in; nullptr for a function made outside every context (it runs in the
@@ -333,8 +371,16 @@ class Function : public Object {
 
  protected:
   virtual void invoke(std::span<const Value> args, Values& out) const = 0;
+  // The first result of invoke; a function that can give it without the list says so here.
+  virtual Value invoke_one(std::span<const Value> args) const {
+    Values out;
+    invoke(args, out);
+    return out.first();
+  }
 
  private:
+  // Reports the exception being handled as this function's fault.
+  void failed() const noexcept;
   std::string name_;
   Context* ctx_;
 };
@@ -348,14 +394,26 @@ class Table final : public Object {
   Table(std::size_t narr, std::size_t nhash);
   ~Table() override;
 
+  // A table made with room for nhash keys holds its first slots in the same allocation as itself.
   static Value make(std::size_t narr = 0, std::size_t nhash = 0);
+  // Freed as the block it was allocated as, whatever its size.
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
+  // Destroys a table whose last count went: its block goes back to its context's pool.
+  static void destroy(Table* t) noexcept;
 
   Value get(const Value& key) const noexcept;
   Value get(std::string_view key) const noexcept;
   Value get(double key) const noexcept;
   Value get(const char* key) const noexcept { return get(std::string_view(key)); }
+  // The stored value itself (nil when absent), for a caller that reads it before the table next
+  // changes: no count is taken.
+  const Value& at(const Value& key) const noexcept;
   // False when the key is nil, NaN or not a number or string (such keys are never stored).
   bool set(const Value& key, Value v);
+  // Sets a key the table does not hold yet, finding it or its place in one probe; `duplicate` (and
+  // nothing written) when it holds the key already, `invalid` as set's false.
+  enum class Added { added, duplicate, invalid };
+  Added add(const Value& key, Value v);
   void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }
 
   // The border: the number of keys 1..n, all present.
@@ -396,6 +454,7 @@ class Table final : public Object {
   Slot* find_obj(const Str* key) const noexcept;
   Slot* find_num(double key) const noexcept;
   void hash_set(const Value& key, Value v);
+  static std::size_t slot_count(std::size_t want) noexcept;
   void rehash(std::size_t want);
   void migrate_from_hash();
   void truncate_array(std::size_t keep);
@@ -405,6 +464,10 @@ class Table final : public Object {
   std::size_t cap_ = 0;   // power of two, or 0
   std::size_t used_ = 0;  // slots holding a key (live or dead)
   std::size_t live_ = 0;  // slots holding a non-nil value
+  bool inline_slots_ = false;  // slots_ lies in the table's own allocation
+  std::uint8_t pool_ = no_pool;  // the pool of its block in home_
+  Context* home_ = nullptr;      // the context whose pool takes its block back; counted
+  static constexpr std::uint8_t no_pool = 0xff;
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative
@@ -428,8 +491,30 @@ inline Function* Value::function() const noexcept {
 
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
 // compare; a key of another context (or of none) compares its text once the hashes agree.
+// The first and last sizeof(W) bytes of two texts of n >= sizeof(W) bytes (they may overlap).
+template <class W>
+inline bool same_ends(const char* a, const char* b, std::size_t n) noexcept {
+  W a1, b1, a2, b2;
+  std::memcpy(&a1, a, sizeof(W));
+  std::memcpy(&b1, b, sizeof(W));
+  std::memcpy(&a2, a + n - sizeof(W), sizeof(W));
+  std::memcpy(&b2, b + n - sizeof(W), sizeof(W));
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
+// Texts of up to sixteen bytes compare as two loads each, with no call.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) return same_ends<std::uint64_t>(a, b, n);
+  if (n >= 4) return same_ends<std::uint32_t>(a, b, n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 inline bool same_text(const Str* a, const Str* b) noexcept {
-  return a == b || (a->hash == b->hash && a->text == b->text);
+  return a == b || (a->hash == b->hash && a->text.size() == b->text.size() &&
+                    same_bytes(a->text.data(), b->text.data(), a->text.size()));
 }
 
 inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
@@ -440,6 +525,20 @@ inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
     if (s.key.is_nil()) return nullptr;
     if (s.key.is_string() && same_text(s.key.str_obj(), key)) return &s;
   }
+}
+
+inline const Value& Table::at(const Value& key) const noexcept {
+  if (key.is_string()) {
+    const Slot* s = find_obj(key.str_obj());
+    return s ? s->val : nil;
+  }
+  if (key.is_number()) {
+    const double d = key.number();
+    if (d >= 1 && d <= static_cast<double>(arr_.size()) && static_cast<double>(static_cast<std::size_t>(d)) == d)
+      return arr_[static_cast<std::size_t>(d) - 1];
+    if (const Slot* s = find(key)) return s->val;
+  }
+  return nil;
 }
 
 inline Value Table::get(const Value& key) const noexcept {
@@ -461,6 +560,35 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call(args);
 }
 
+inline Value Function::call_one(std::span<const Value> args) const noexcept {
+  Context* saved = detail::t_context;
+  if (ctx_) detail::t_context = ctx_;
+  Value r;
+  try {
+    r = invoke_one(args);
+  } catch (...) {
+    r = Value();
+    failed();
+  }
+  detail::t_context = saved;
+  return r;
+}
+
+inline Value Value::call_one(std::span<const Value> args) const noexcept {
+  if (kind_ != Kind::function) return {};
+  return static_cast<const Function*>(obj_)->call_one(args);
+}
+
+template <class... A>
+Value Value::one(A&&... args) const noexcept {
+  if constexpr (sizeof...(A) == 0) {
+    return call_one({});
+  } else {
+    const Value pack[] = {Value(std::forward<A>(args))...};
+    return call_one(pack);
+  }
+}
+
 template <class... A>
 Values Value::operator()(A&&... args) const noexcept {
   if constexpr (sizeof...(A) == 0) {
@@ -475,6 +603,13 @@ Values Value::operator()(A&&... args) const noexcept {
 template <class... A>
 Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
   return obj.get(name)(obj, std::forward<A>(args)...);
+}
+
+// The same for its first result alone.
+template <class... A>
+Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
+  const Table* t = obj.table();
+  return t ? t->at(name).one(obj, std::forward<A>(args)...) : Value();
 }
 
 }  // namespace gc

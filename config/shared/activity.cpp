@@ -10,7 +10,6 @@
 #include "config/shared/enums.h"
 #include "core/bind.h"
 #include "runtime/env.h"
-#include "schedule/expr.h"
 
 namespace gc::cfg {
 
@@ -27,12 +26,12 @@ int minute_of_day(const Clock& c) {
 }
 
 // The daily expression of a minute of the day (wrapping round midnight), minute and hour in two digits.
+// Every minute of the day gives a valid expression by this form, so the build parses none of them;
+// the tests read every tip through the schedule engine.
 Value daily_point(int minute) {
   minute = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
   char text[16];
   std::snprintf(text, sizeof text, "%02d %02d * * *", minute % 60, minute / 60);
-  std::string why;
-  if (!sched::parse_expr(text, &why)) throw std::invalid_argument("countdown tip \"" + std::string(text) + "\": " + why);
   return Value(text);
 }
 

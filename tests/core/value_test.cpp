@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "core/bind.h"
 #include "core/build.h"
+#include "core/keytext.h"
 
 namespace gc {
 namespace {
@@ -257,6 +260,122 @@ TEST(Function, MethodCallPassesTheObjectFirst) {
   Value obj = rec({{"n", 41}});
   obj.set("inc", fn([](Table& self, double by) { return self.get("n").number() + by; }));
   EXPECT_EQ(call_method(obj, "inc", 1).first(), Value(42));
+}
+
+// The one-value call gives what the full call gives first, for every kind of result, a failure,
+// a misfit and a value that is no function.
+TEST(Function, OneValueCallIsTheFirstResult) {
+  const Value calls[] = {
+      fn([] {}),
+      fn([](double x) -> std::optional<double> {
+        if (x < 0) return std::nullopt;
+        return x;
+      }),
+      fn([](double x) { return std::tuple{x * 2, "second"}; }),
+      fn([] { return std::tuple<>{}; }),
+      fn([](double x) { return Values{x + 1, x + 2}; }),
+      raw_fn([](std::span<const Value> args) {
+        Values out;
+        for (const Value& a : args) out.push_back(a);
+        return out;
+      }),
+      raw_fn([](std::span<const Value>) { return Values{}; }),
+      fn([](double) -> double { throw std::runtime_error("boom"); }),
+      fn([](std::string_view s) { return std::string(s) + "!"; }),
+      Value(3),
+      Value(),
+  };
+  const Value args_list[][2] = {{Value(2), Value("x")}, {Value(-1), Value()}, {Value("text"), Value(1)}};
+  for (const Value& f : calls) {
+    const Value obj = rec({{"m", f}});
+    for (const auto& args : args_list) {
+      EXPECT_EQ(f.call_one(args), f.call(args).first());
+      EXPECT_EQ(call_method_one(obj, "m", args[0]), call_method(obj, "m", args[0]).first());
+    }
+  }
+}
+
+// A reference lookup reads what get reads: array and hash parts, -0 as 0, strings of another
+// context by their text, and nil for what is absent or never a key.
+TEST(Table, ReferenceLookupReadsWhatGetReads) {
+  Value t = Table::make();
+  t.set(1, "one");
+  t.set(2, "two");
+  t.set(0.0, "zero");
+  t.set(2.5, "half");
+  t.set(1e9, "sparse");
+  t.set("name", "text");
+  const Value keys[] = {1, 2, 3, -0.0, 0.0, 2.5, 1e9, NAN, "name", Value::unshared("name"), "none", true, Value()};
+  for (const Value& k : keys) EXPECT_EQ(t.table()->at(k), t.get(k)) << key_text(k);
+  EXPECT_TRUE(t.table()->at(NAN).is_nil());
+}
+
+// Adding a key finds a live one as a duplicate and reuses the slot of one removed before, so a
+// table filled, emptied and filled again by adds holds each key once.
+TEST(Table, AddRefusesDuplicatesAndReusesRemovedSlots) {
+  Value t = Table::make(0, 4);
+  Table& tab = *t.table();
+  using A = Table::Added;
+  EXPECT_EQ(tab.add("a", 1), A::added);
+  EXPECT_EQ(tab.add(Value::unshared("a"), 2), A::duplicate);  // the same text from no context
+  EXPECT_EQ(tab.add(1, "one"), A::added);
+  EXPECT_EQ(tab.add(1.0, "again"), A::duplicate);
+  EXPECT_EQ(tab.add(-0.0, "zero"), A::added);
+  EXPECT_EQ(tab.add(0.0, "zero again"), A::duplicate);
+  EXPECT_EQ(tab.add(NAN, 1), A::invalid);
+  EXPECT_EQ(tab.add(true, 1), A::invalid);
+  EXPECT_EQ(tab.add("b", Value()), A::added);  // nil adds nothing
+  EXPECT_TRUE(tab.get("b").is_nil());
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), i), A::added);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), 0), A::duplicate);
+    for (int i = 0; i < 20; ++i) tab.set("k" + std::to_string(i), Value());
+  }
+  EXPECT_EQ(tab.size(), 3u);  // "a", 1 and 0
+  EXPECT_EQ(t.get("a"), Value(1));
+}
+
+// Tables made in an environment keep their blocks' home alive: they outlive it, and blocks given
+// back are taken again by the next tables of the same context.
+TEST(Table, TablesOutliveTheContextTheyWereMadeIn) {
+  Value kept;
+  {
+    Context* c = Context::make(nullptr);
+    ContextScope in(c);
+    for (int round = 0; round < 3; ++round) {
+      Value rows = list_n(50, [](int i) { return rec({{"id", i}, {"count", 2 * i}}); });
+      EXPECT_EQ(rows.get(50).get("count"), Value(100));
+      kept = rows.get(7);
+    }
+    c->release();
+  }
+  EXPECT_EQ(kept.get("id"), Value(7));
+  kept.set("more", list(1, 2));
+  EXPECT_EQ(kept.get("more").get(2), Value(2));
+}
+
+// Text from a pointer is remembered by its address, but never trusted: a buffer written again
+// gives its new text, and a text longer than the interned ones is a string of its own.
+TEST(Value, TextAtAnAddressIsCheckedAgainstWhatItHolds) {
+  Context* c = Context::make(nullptr);
+  {
+    ContextScope in(c);
+    char buf[80] = "count";
+    const char* p = buf;
+    const Value first = Value(p);
+    EXPECT_EQ(Value(p).identity(), first.identity());  // the same string, interned once
+    std::strcpy(buf, "count2");
+    EXPECT_EQ(Value(p).str(), "count2");
+    std::strcpy(buf, "cou");
+    EXPECT_EQ(Value(p).str(), "cou");
+    std::strcpy(buf, "count");
+    EXPECT_EQ(Value(p).identity(), first.identity());
+    std::memset(buf, 'x', 70);
+    buf[70] = '\0';
+    EXPECT_EQ(Value(p).str(), std::string(70, 'x'));
+    EXPECT_EQ(rec({{"id", 1}}).get(Value::unshared("id")), Value(1));
+  }
+  c->release();
 }
 
 TEST(Values, SpillPastInlineCapacity) {

@@ -24,16 +24,14 @@ const Value& get_value_name() {
 // fighter:name(args...) when the fighter has that method and it answers a number; nothing otherwise,
 // and the formula that asked gives nothing too.
 template <class... A>
-std::optional<double> ask(const Value& fighter, const Value& name, const A&... args) {
-  const Table* t = fighter.table();
-  if (!t) return std::nullopt;
-  Value r = t->get(name)(fighter, args...).first();
+[[gnu::always_inline]] inline std::optional<double> ask(const Value& fighter, const Value& name, const A&... args) {
+  const Value r = call_method_one(fighter, name, args...);
   if (!r.is_number()) return std::nullopt;
   return r.number();
 }
 
-std::optional<double> value_of(const Value& fighter, int value_id) { return ask(fighter, get_value_name(), value_id); }
-std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name()); }
+[[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) { return ask(fighter, get_value_name(), value_id); }
+[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name()); }
 
 using Hit = std::optional<double>;
 

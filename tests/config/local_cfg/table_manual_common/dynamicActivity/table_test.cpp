@@ -166,6 +166,8 @@ TEST_F(DynamicActivity, CountdownTipsOnePerOpeningThroughTheScheduleEngine) {
       EXPECT_EQ(tip.get("tipIndex"), Value(c.tip));
       Value cron = tip.get("cronCfg");
       ASSERT_EQ(cron.table()->size(), 3u);
+      std::string why;
+      EXPECT_TRUE(cfg::read_segments(cron, &why)) << why;
       for (std::size_t p = 0; p < 3; ++p)
         EXPECT_EQ(to_json(cron.get(static_cast<double>(p + 1)), {.pretty = false}), "[\"" + daily(c.phases[i][p]) + "\"]");
       // The opening is the pop-up's minute.
