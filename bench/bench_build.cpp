@@ -33,8 +33,7 @@ void BuildRecords(benchmark::State& state) {
   rt::Env env;
   rt::Scope in(env);
   const int n = static_cast<int>(state.range(0));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(list_n(n, [](int i) { return rec({{"id", i}, {"count", 2 * i}}); }));
+  for (auto _ : state) benchmark::DoNotOptimize(list_n(n, [](int i) { return rec({{"id", i}, {"count", 2 * i}}); }));
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BuildRecords)->Arg(10)->Arg(1000)->Arg(10000);

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "config/registry.h"
-#include "standin/world.h"
 #include "core/bind.h"
 #include "core/build.h"
+#include "standin/world.h"
 
 // The replacement operator new below counts allocations; GCC sees the inlined free() of a
 // new'd pointer as a mismatch, which it is not once both are replaced.
@@ -77,10 +77,9 @@ BENCHMARK(PlainFunction);
 void FormulaThroughTable(benchmark::State& state) {
   rt::Env env;
   std::optional<rt::Scope> in(std::in_place, env);
-  Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
-                                          return level * 1.5 + rate * 20 - 3;
-                                        })}})},
-                     {"other", rec({{"x", 1}})}});
+  Value table =
+      rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; })}})},
+           {"other", rec({{"x", 1}})}});
   Value key = "zhanshen", name = "formulas";
   in.reset();  // the calls come from outside the environment
   double level = 120, rate = 0.3;
@@ -101,10 +100,9 @@ void FormulaThroughTableForeignKeys(benchmark::State& state) {
   rt::Env env;
   Value table = [&] {
     rt::Scope in(env);
-    return rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
-                                     return level * 1.5 + rate * 20 - 3;
-                                   })}})},
-                {"other", rec({{"x", 1}})}});
+    return rec(
+        {{"zhanshen", rec({{"formulas", fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; })}})},
+         {"other", rec({{"x", 1}})}});
   }();
   Value key = "zhanshen", name = "formulas";
   double level = 120, rate = 0.3;
@@ -136,9 +134,8 @@ BENCHMARK(FormulaHeld);
 void FormulaLookupByText(benchmark::State& state) {
   rt::Env env;
   std::optional<rt::Scope> in(std::in_place, env);
-  Value table = rec({{"zhanshen", rec({{"formulas", fn([](double level, double rate) {
-                                          return level * 1.5 + rate * 20 - 3;
-                                        })}})}});
+  Value table = rec(
+      {{"zhanshen", rec({{"formulas", fn([](double level, double rate) { return level * 1.5 + rate * 20 - 3; })}})}});
   in.reset();
   double level = 120, rate = 0.3;
   for (auto _ : state) {

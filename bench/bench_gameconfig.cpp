@@ -6,12 +6,12 @@
 #include <span>
 #include <unordered_map>
 
-#include "config/table_manual_common/gameconfig.h"
 #include "config/shared/gameconfig_arithmetic.h"
-#include "standin/world.h"
+#include "config/table_manual_common/gameconfig.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
 #include "standin/fighter.h"
+#include "standin/world.h"
 
 namespace {
 

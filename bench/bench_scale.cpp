@@ -14,7 +14,8 @@ namespace {
 void BM_DescriptorPerElement(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));
   std::string text = R"({"elements": {)";
-  for (int i = 0; i < n; ++i) text += (i ? ", \"e" : "\"e") + std::to_string(i) + R"(": {"pos": [0, 0, 0, 0, 1136, 640]})";
+  for (int i = 0; i < n; ++i)
+    text += (i ? ", \"e" : "\"e") + std::to_string(i) + R"(": {"pos": [0, 0, 0, 0, 1136, 640]})";
   text += "}}";
   for (auto _ : state) benchmark::DoNotOptimize(gc::layout::parse(text, "bench.json", nullptr));
   state.SetItemsProcessed(state.iterations() * n);

@@ -51,18 +51,22 @@ std::string closest(const std::string& res_root, const LayoutArgs& a) {
     return did_you_mean(a.element, names);
   }
   std::vector<std::string> paths;
-  for (const std::string& p : layout::list_descriptors(res_root, &ignored)) paths.push_back(p.substr(layout::gui_prefix.size()));
+  for (const std::string& p : layout::list_descriptors(res_root, &ignored))
+    paths.push_back(p.substr(layout::gui_prefix.size()));
   return did_you_mean(a.path, paths);
 }
 
 void add_layout_command(CLI::App& app, const std::string& res_root, std::function<int()>& action) {
   static LayoutArgs a;
   auto* cmd = app.add_subcommand("layout", "Print a layout descriptor, or the element record a client language sees");
-  cmd->add_option("PATH", a.path, "descriptor path under the descriptor root (sgamelogin/serverlistpsinfo)")->required();
-  cmd->add_option("ELEMENT", a.element, "an element name: the record stored under it, or with --lang the one that language takes");
+  cmd->add_option("PATH", a.path, "descriptor path under the descriptor root (sgamelogin/serverlistpsinfo)")
+      ->required();
+  cmd->add_option("ELEMENT", a.element,
+                  "an element name: the record stored under it, or with --lang the one that language takes");
   cmd->add_option("--lang", a.lang, "client language: cn, tw (the base elements), en, vn, kr (their variants)");
-  cmd->footer("Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
-              "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
+  cmd->footer(
+      "Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
+      "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
   cmd->callback([&] {
     action = [&] {
       // A mistyped language would silently show the base elements.

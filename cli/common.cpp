@@ -54,8 +54,8 @@ void check_channel(cfg::World& w, const std::string& world_file) {
         for (const Value& c : list->sequence())
           if (c.is_string()) known.emplace_back(c.str());
   if (std::find(known.begin(), known.end(), channel) != known.end()) return;
-  fail("world file \"" + world_file + "\": channel \"" + channel + "\" is listed by no area; known: " +
-       quoted_list(known, ", "));
+  fail("world file \"" + world_file + "\": channel \"" + channel +
+       "\" is listed by no area; known: " + quoted_list(known, ", "));
 }
 
 // Edits (insert, delete, replace, swap two neighbours) between two names, case aside.
@@ -69,8 +69,8 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
   for (std::size_t j = 0; j <= b.size(); ++j) d[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      std::size_t best = std::min({d[(i - 1) * w + j] + 1, d[i * w + j - 1] + 1,
-                                   d[(i - 1) * w + j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      std::size_t best = std::min(
+          {d[(i - 1) * w + j] + 1, d[i * w + j - 1] + 1, d[(i - 1) * w + j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
       if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
         best = std::min(best, d[(i - 2) * w + j - 2] + 1);
       d[i * w + j] = best;

@@ -42,7 +42,8 @@ std::vector<std::string> globals_of(const rt::Module& m);
 std::string did_you_mean(std::string_view wanted, const std::vector<std::string>& candidates);
 
 // What a NAME stands for: a loader's result (the list of its results when it returns several), a
-// module path's own result (`table_manual_common/gameconfig`), or a global of the environment. `hint` is added to the message for an unknown name.
+// module path's own result (`table_manual_common/gameconfig`), or a global of the environment. `hint` is added to the
+// message for an unknown name.
 Value named(cfg::World& w, const std::string& name, std::string_view hint = {});
 
 // The value at a key path ("build.#2.name") inside `root`; a missing key names the keys closest to it.

@@ -42,7 +42,8 @@ struct Request {
 
 Mode mode_of(const Request& r) {
   const bool given[] = {r.next_option->count() > 0, r.prev, r.segment, r.open};
-  if (std::count(std::begin(given), std::end(given), true) > 1) usage_error("choose one of --next N, --prev, --segment and --open");
+  if (std::count(std::begin(given), std::end(given), true) > 1)
+    usage_error("choose one of --next N, --prev, --segment and --open");
   if (r.prev) return Mode::prev;
   if (r.segment) return Mode::segment;
   return r.open ? Mode::open : Mode::next;
@@ -78,7 +79,8 @@ Target resolve(const std::string& text, const std::string& world_file) {
   if (path.empty()) usage_error("expected an expression or a key path, got an empty argument");
   const std::string name = keypath_text(path, 1);
   const std::vector<Value> rest(path.begin() + 1, path.end());
-  tg.value = at_path(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""), rest, name);
+  tg.value = at_path(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""),
+                     rest, name);
   return tg;
 }
 
@@ -145,8 +147,9 @@ Value points_answer(const Target& tg, Mode mode, const Instant& t, std::size_t c
 Value point_answer(const Target& tg, Mode mode, const Instant& t, std::size_t count, Value out) {
   if (cfg::is_list(tg.value)) return points_answer(tg, mode, t, count, out);
   std::string why;
-  const Expr e = must(cfg::read_point(tg.value, &why), tg, why,
-                      tg.value.is_string() ? "" : " (--next and --prev take an expression or a list of them; see --open)");
+  const Expr e =
+      must(cfg::read_point(tg.value, &why), tg, why,
+           tg.value.is_string() ? "" : " (--next and --prev take an expression or a list of them; see --open)");
   out.set("expression", e.text());
   out.set("fires", e.can_fire());
   if (mode == Mode::prev) {
@@ -226,7 +229,7 @@ Value open_answer(const Target& tg, const Instant& t, Value out) {
 Value answer(const Request& r, const std::string& world_file) {
   if (r.target.size() != 1)
     usage_error("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.target.size()) +
-         " (quote an expression: \"0 0 * * 2\")");
+                " (quote an expression: \"0 0 * * 2\")");
   const Mode mode = mode_of(r);
   if (r.at.empty()) usage_error("--at TIME is required (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
   std::string why;
@@ -236,8 +239,8 @@ Value answer(const Request& r, const std::string& world_file) {
   const Target tg = resolve(r.target.front(), world_file);
   if (tg.key.empty() && (mode == Mode::segment || mode == Mode::open))
     usage_error(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
-         std::string(cfg::kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
-         "), not an expression");
+                std::string(cfg::kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
+                "), not an expression");
 
   Value out = rec({{"at", when(*t)}});
   if (!tg.key.empty()) out.set("key", tg.key);
@@ -328,13 +331,14 @@ void add_schedule_command(CLI::App& app, const std::string& world_file, std::fun
                   "an expression (\"0 0 * * 2\") or the key path of a table entry (TableServer_Time.luakStore)");
   cmd->add_option("--at", r->at, "the local time asked about, YYYY-MM-DDTHH:MM[:SS] (required)");
   // N is checked by the command itself, so that a missing or bad N is reported like every other error.
-  r->next_option = cmd->add_option("--next", r->next, "the next N occurrences after TIME (the default: --next 1)")
-                       ->expected(0, 1);
+  r->next_option =
+      cmd->add_option("--next", r->next, "the next N occurrences after TIME (the default: --next 1)")->expected(0, 1);
   cmd->add_flag("--prev", r->prev, "the most recent occurrence at or before TIME");
   cmd->add_flag("--segment", r->segment, "the segment in force of a segmented schedule");
   cmd->add_flag("--open", r->open, "the state of a window, a list of windows or the treasure config");
-  cmd->footer("Examples (from the project root):\n  gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3\n"
-              "  gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00\n");
+  cmd->footer(
+      "Examples (from the project root):\n  gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3\n"
+      "  gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00\n");
   cmd->callback([r, &world_file, &action] { action = [r, &world_file] { return run_schedule(*r, world_file); }; });
 }
 

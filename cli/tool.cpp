@@ -8,9 +8,9 @@
 #include "cli/checks.h"
 #include "cli/common.h"
 #include "config/registry.h"
+#include "config/world.h"
 #include "core/bind.h"
 #include "core/build.h"
-#include "config/world.h"
 #include "core/json.h"
 #include "core/keypath.h"
 
@@ -50,7 +50,8 @@ int cmd_list(const Options& o) {
   Value out = Table::make();
   for (const Entry& e : entries) {
     const rt::Module& m = *e.module;
-    Value row = rec({{"name", e.name}, {"module", m.path}, {"side", rt::side_name(m.side)}, {"kind", rt::kind_name(m.kind)}});
+    Value row =
+        rec({{"name", e.name}, {"module", m.path}, {"side", rt::side_name(m.side)}, {"kind", rt::kind_name(m.kind)}});
     // Where two modules define one name, the one loaded last is in force.
     if (defined[e.name] > 1) {
       const Entry* last = nullptr;
@@ -74,7 +75,9 @@ int cmd_dump(const Options& o, const std::string& name, const std::string& path)
 
 Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, const std::optional<Value>& self) {
   if (text == "@self") {
-    if (!self) usage_error("argument " + std::to_string(index) + ": @self names the table holding the function; a global function has none");
+    if (!self)
+      usage_error("argument " + std::to_string(index) +
+                  ": @self names the table holding the function; a global function has none");
     return *self;
   }
   if (text.rfind("@world", 0) == 0) {
@@ -84,7 +87,9 @@ Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, 
   }
   std::string err;
   auto v = parse_json(text, &err);
-  if (!v) usage_error("argument " + std::to_string(index) + " (" + text + "): " + err + " (a string argument is written \"\\\"text\\\"\")");
+  if (!v)
+    usage_error("argument " + std::to_string(index) + " (" + text + "): " + err +
+                " (a string argument is written \"\\\"text\\\"\")");
   return *v;
 }
 
@@ -118,7 +123,8 @@ int cmd_call(const Options& o, const std::string& name, const std::vector<std::s
   std::optional<Value> self;
   std::size_t first_arg = 0;
   if (!root.is_function()) {
-    if (rest.empty()) usage_error("call needs the key path of a function inside \"" + name + "\" (or the name of a global function)");
+    if (rest.empty())
+      usage_error("call needs the key path of a function inside \"" + name + "\" (or the name of a global function)");
     const std::vector<Value> kp = keypath(rest.front());
     if (kp.empty()) usage_error("call needs the key path of a function");
     fnv = at_path(root, kp, name);
@@ -155,7 +161,8 @@ int cmd_run(const Options& o, const std::string& name) {
       if (x.kind == rt::ModuleKind::chunk) chunks.emplace_back(x.name);
     fail("unknown chunk \"" + name + "\" (see `gamecfg list`)" + did_you_mean(name, chunks));
   }
-  if (m->kind != rt::ModuleKind::chunk) fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) + ", not a chunk");
+  if (m->kind != rt::ModuleKind::chunk)
+    fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) + ", not a chunk");
   w->standin().clear_calls();
   m->install(w->env());
   print(rec({{"calls", w->standin().calls_value()}}));
@@ -197,8 +204,9 @@ std::string examples(std::initializer_list<const char*> lines) {
 }  // namespace
 
 int run(int argc, char** argv, std::string_view version) {
-  CLI::App app{"gamecfg: load, inspect and exercise the game's rule tables and layout descriptors.\n"
-               "Output is JSON on standard output; errors go to standard error with a non-zero exit."};
+  CLI::App app{
+      "gamecfg: load, inspect and exercise the game's rule tables and layout descriptors.\n"
+      "Output is JSON on standard output; errors go to standard error with a non-zero exit."};
   app.name("gamecfg");
   app.require_subcommand(1);
   // Global options may follow the command too: `gamecfg dump X --world w.json`.
@@ -206,7 +214,9 @@ int run(int argc, char** argv, std::string_view version) {
   app.set_version_flag("--version", std::string(version), "Print the version and exit");
   Options o;
   app.add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (examples/world.json)");
-  app.add_option("--res", o.res_dir, "descriptor root (default: the installed descriptors, or the source tree's config/local_res/gui from a build)");
+  app.add_option(
+      "--res", o.res_dir,
+      "descriptor root (default: the installed descriptors, or the source tree's config/local_res/gui from a build)");
   app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"}));
 
   std::string name, path, topic;
@@ -226,7 +236,8 @@ int run(int argc, char** argv, std::string_view version) {
       std::vector<std::string> commands;
       for (const CLI::App* sub : app.get_subcommands({})) {
         if (sub->get_name() == topic) {
-          std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(), CLI::AppFormatMode::Normal);
+          std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(),
+                                                       CLI::AppFormatMode::Normal);
           return 0;
         }
         commands.push_back(sub->get_name());
@@ -241,18 +252,22 @@ int run(int argc, char** argv, std::string_view version) {
 
   auto* dump = app.add_subcommand("dump", "Print a loaded table (or the value at KEYPATH inside it) as JSON");
   dump->add_option("NAME", name, "a loader, a module path or a global (g_macro, gstr_ui_text, ...)")->required();
-  dump->add_option("KEYPATH", path, "dot-separated keys; whole numbers and #k name number keys, as the output writes them");
-  dump->footer(examples({"gamecfg dump TableAuto_LoadchannelToArea 4.channels",
-                         "gamecfg dump TableCommon_LoadFaction 'build.#2.name'"}));
+  dump->add_option("KEYPATH", path,
+                   "dot-separated keys; whole numbers and #k name number keys, as the output writes them");
+  dump->footer(examples(
+      {"gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg dump TableCommon_LoadFaction 'build.#2.name'"}));
   dump->callback([&] { action = [&] { return cmd_dump(o, name, path); }; });
 
-  auto* call = app.add_subcommand("call", "Call the embedded function at KEYPATH (or a global function) with JSON arguments");
+  auto* call =
+      app.add_subcommand("call", "Call the embedded function at KEYPATH (or a global function) with JSON arguments");
   call->add_option("NAME", name, "a loader, a module path, a global, or a global function")->required();
   path_option = call->add_option("KEYPATH", path, "key path of the function inside NAME; none for a global function");
   // Each ARG is one JSON text, a JSON array one list argument: the parser's own list syntax
   // ("[a,b]" split into two) is kept off by taking one ARG as an option and the rest as extras,
   // which the command keeps only when it takes the global options itself.
-  call->add_option("ARG", args, "JSON values ('\"text\"', '[2,7]'), @self (the table holding the function) or @world.PATH (g_global.PATH)")
+  call->add_option(
+          "ARG", args,
+          "JSON values ('\"text\"', '[2,7]'), @self (the table holding the function) or @world.PATH (g_global.PATH)")
       ->allow_extra_args(false);
   call->allow_extras();
   call->fallthrough(false);

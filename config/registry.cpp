@@ -33,8 +33,8 @@
 #include "config/table_manual_client/playerGuide.h"
 #include "config/table_manual_client/upgradeHome.h"
 #include "config/table_manual_common/faction.h"
-#include "config/table_manual_common/gameconfig.h"
 #include "config/table_manual_common/gameconfig-test.h"
+#include "config/table_manual_common/gameconfig.h"
 #include "config/table_manual_common/horoscope.h"
 #include "config/table_manual_common/marriage.h"
 #include "config/table_manual_common/other_task.h"
@@ -51,6 +51,7 @@ namespace {
 using rt::ModuleKind;
 using rt::Side;
 
+// clang-format off
 constexpr rt::Module kModules[] = {
     rt::installer("load_language", "local_table_string/language/load_language", Side::common, ModuleKind::strings,
                   &load_language),
@@ -104,6 +105,7 @@ constexpr rt::Module kModules[] = {
     rt::loader("TableCommon_Passport", "local_cfg/table_manual_common/passport", Side::common, &TableCommon_Passport, rt::handle::passport),
     rt::loader("TableCommon_GuessCompete", "local_cfg/table_manual_common/guessCompete", Side::common, &TableCommon_GuessCompete, rt::handle::guess_compete),
 };
+// clang-format on
 
 }  // namespace
 

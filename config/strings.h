@@ -10,7 +10,9 @@ namespace gc {
 
 #define GC_TABLE(type, table) enum type : int { type##_none_ = 0,
 #define S(id, text) id,
-#define GC_END };
+#define GC_END \
+  }            \
+  ;
 #include "config/local_table_string/language/strings.inc"
 #undef GC_TABLE
 #undef S

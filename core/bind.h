@@ -66,8 +66,7 @@ struct Arg<Finite> {
 };
 
 template <class I>
-  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct Arg<I> {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Arg<I> {
   static bool ok(const Value& v) noexcept {
     if (!v.is_number()) return false;
     // The bounds as exact doubles: max() itself rounds up to 2^digits, which is out of range.
@@ -130,28 +129,30 @@ struct numbers_of<double> : std::integral_constant<Numbers, Numbers::any> {};
 template <>
 struct numbers_of<Finite> : std::integral_constant<Numbers, Numbers::finite> {};
 template <class I>
-  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct numbers_of<I> : std::integral_constant<Numbers, Numbers::finite> {};
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct numbers_of<I>
+    : std::integral_constant<Numbers, Numbers::finite> {
+};
 template <class T>
 struct numbers_of<std::optional<T>> : numbers_of<T> {};
 
 // A function takes finite numbers only when it takes a number and every number it takes is finite.
 template <class... A>
-inline constexpr bool finite_domain_v =
-    ((numbers_of<std::remove_cvref_t<A>>::value == Numbers::finite) || ...) &&
-    ((numbers_of<std::remove_cvref_t<A>>::value != Numbers::any) && ...);
+inline constexpr bool finite_domain_v = ((numbers_of<std::remove_cvref_t<A>>::value == Numbers::finite) || ...) &&
+                                        ((numbers_of<std::remove_cvref_t<A>>::value != Numbers::any) && ...);
 
 template <class R>
 [[gnu::always_inline]] inline void put(Values& out, R&& r) {
   using D = std::remove_cvref_t<R>;
   if constexpr (std::is_same_v<D, Values>) {
     out = std::forward<R>(r);
-  } else if constexpr (requires { typename D::value_type; r.has_value(); } &&
+  } else if constexpr (requires {
+                         typename D::value_type;
+                         r.has_value();
+                       } &&
                        !std::is_same_v<D, std::string>) {
     if (r) out.push_back(Value(*std::forward<R>(r)));
   } else if constexpr (requires { std::tuple_size<D>::value; }) {
-    std::apply([&](auto&&... xs) { (out.push_back(Value(std::forward<decltype(xs)>(xs))), ...); },
-               std::forward<R>(r));
+    std::apply([&](auto&&... xs) { (out.push_back(Value(std::forward<decltype(xs)>(xs))), ...); }, std::forward<R>(r));
   } else {
     out.push_back(Value(std::forward<R>(r)));
   }
@@ -163,7 +164,10 @@ template <class R>
   using D = std::remove_cvref_t<R>;
   if constexpr (std::is_same_v<D, Values>) {
     return r.first();
-  } else if constexpr (requires { typename D::value_type; r.has_value(); } &&
+  } else if constexpr (requires {
+                         typename D::value_type;
+                         r.has_value();
+                       } &&
                        !std::is_same_v<D, std::string>) {
     return r ? Value(*std::forward<R>(r)) : Value();
   } else if constexpr (requires { std::tuple_size<D>::value; }) {
@@ -212,7 +216,8 @@ class Native final : public Function, public Typed {
     return i < args.size() ? args[i] : none;
   }
   template <std::size_t... I>
-  static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args, std::index_sequence<I...>) noexcept {
+  static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args,
+                                              std::index_sequence<I...>) noexcept {
     std::optional<std::size_t> first;
     ((first || arg_t<A>::ok(at(args, I)) || (first = I, true)), ...);
     return first;
@@ -276,8 +281,8 @@ class Raw final : public Function {
 // The whole number `v` holds as an I, or nothing when it is no number, not whole or out of I's range;
 // the one check to pass before a number from outside becomes an integer.
 template <class I>
-  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-std::optional<I> whole_number(const Value& v) noexcept {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) std::optional<I> whole_number(const Value& v)
+noexcept {
   if (!bind_detail::Arg<I>::ok(v)) return std::nullopt;
   return bind_detail::Arg<I>::get(v);
 }

@@ -82,8 +82,7 @@ std::optional<Value> walk(const Value& root, const std::vector<Value>& path, std
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (!cur.is_table()) {
       if (error)
-        *error = "\"" + keypath_text(path, i) + "\" is a " + std::string(kind_name(cur.kind())) +
-                 ", not a table";
+        *error = "\"" + keypath_text(path, i) + "\" is a " + std::string(kind_name(cur.kind())) + ", not a table";
       return std::nullopt;
     }
     Value next = cur.get(path[i]);

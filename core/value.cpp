@@ -230,7 +230,6 @@ void Value::destroy() noexcept {
   }
 }
 
-
 bool Value::set(const Value& key, Value v) const {
   Table* t = table();
   return t && t->set(key, std::move(v));
@@ -338,10 +337,9 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   constexpr std::size_t offset = (sizeof(Table) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
   const std::size_t cap = nhash ? slot_count(nhash) : 0;
   Context* home = kPoolTables ? t_context : nullptr;
-  const std::uint8_t pool =
-      !home || cap > (std::size_t{2} << (Context::block_pools - 1)) ? no_pool
-      : cap == 0                                                   ? 0
-                                                                   : static_cast<std::uint8_t>(std::countr_zero(cap) - 1);
+  const std::uint8_t pool = !home || cap > (std::size_t{2} << (Context::block_pools - 1)) ? no_pool
+                            : cap == 0                                                    ? 0
+                                       : static_cast<std::uint8_t>(std::countr_zero(cap) - 1);
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
   if (!block) block = ::operator new(offset + cap * sizeof(Slot));
   Table* t;
@@ -392,7 +390,6 @@ Table::Slot* Table::find_num(double key) const noexcept {
   }
 }
 
-
 Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
   if (!cap_) return nullptr;
   std::size_t mask = cap_ - 1;
@@ -422,7 +419,6 @@ Value Table::get(std::string_view key) const noexcept {
   const Slot* s = find_str(key, hash_bytes(key));
   return s ? s->val : Value();
 }
-
 
 std::size_t Table::slot_count(std::size_t want) noexcept {
   std::size_t cap = 4;
@@ -510,8 +506,7 @@ void Table::truncate_array(std::size_t keep) {
   std::vector<Value> tail(std::make_move_iterator(arr_.begin() + static_cast<std::ptrdiff_t>(keep) + 1),
                           std::make_move_iterator(arr_.end()));
   arr_.resize(keep);
-  for (std::size_t i = 0; i < tail.size(); ++i)
-    hash_set(Value(static_cast<double>(keep + 2 + i)), std::move(tail[i]));
+  for (std::size_t i = 0; i < tail.size(); ++i) hash_set(Value(static_cast<double>(keep + 2 + i)), std::move(tail[i]));
 }
 
 bool Table::set(const Value& key_in, Value v) {

@@ -62,7 +62,7 @@ class Value {
  public:
   constexpr Value() noexcept : kind_(Kind::nil), num_(0) {}
   template <class B>
-    requires std::same_as<B, bool>
+  requires std::same_as<B, bool>
   constexpr Value(B b) noexcept : kind_(Kind::boolean), bool_(b) {}
   template <Arithmetic N>
   constexpr Value(N n) noexcept : kind_(Kind::number), num_(static_cast<double>(n)) {}
@@ -117,9 +117,7 @@ class Value {
   Table* table() const noexcept;
   Function* function() const noexcept;
   double number_or(double fallback) const noexcept { return kind_ == Kind::number ? num_ : fallback; }
-  std::string_view str_or(std::string_view fallback) const noexcept {
-    return kind_ == Kind::string ? str() : fallback;
-  }
+  std::string_view str_or(std::string_view fallback) const noexcept { return kind_ == Kind::string ? str() : fallback; }
 
   // Reads never mutate: indexing a non-table, or a missing key, gives nil.
   Value get(const Value& key) const noexcept;
@@ -461,10 +459,10 @@ class Table final : public Object {
 
   std::vector<Value> arr_;
   Slot* slots_ = nullptr;
-  std::size_t cap_ = 0;   // power of two, or 0
-  std::size_t used_ = 0;  // slots holding a key (live or dead)
-  std::size_t live_ = 0;  // slots holding a non-nil value
-  bool inline_slots_ = false;  // slots_ lies in the table's own allocation
+  std::size_t cap_ = 0;          // power of two, or 0
+  std::size_t used_ = 0;         // slots holding a key (live or dead)
+  std::size_t live_ = 0;         // slots holding a non-nil value
+  bool inline_slots_ = false;    // slots_ lies in the table's own allocation
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
@@ -482,9 +480,7 @@ bool deep_equal(const Value& a, const Value& b);
 
 // ---- inline definitions ----
 
-inline Table* Value::table() const noexcept {
-  return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr;
-}
+inline Table* Value::table() const noexcept { return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr; }
 inline Function* Value::function() const noexcept {
   return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
 }

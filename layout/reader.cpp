@@ -212,8 +212,7 @@ std::optional<std::string> slurp(const fs::path& file, const std::string& label,
   if (size > max_file_size) return fail(error, label + ": too large for a descriptor");
   std::ifstream in(file, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    return fail(error, label + ": cannot read");
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return fail(error, label + ": cannot read");
   return text;
 }
 
@@ -237,8 +236,7 @@ std::optional<std::string_view> relative_path(std::string_view path, std::string
       if (segment.empty()) return refuse("empty segment");
       if (segment == "." || segment == "..") return refuse("'.' or '..' segment");
       for (char c : segment)
-        if (!name_char(c))
-          return refuse("a segment holds only letters, digits, '_' and '-'");
+        if (!name_char(c)) return refuse("a segment holds only letters, digits, '_' and '-'");
       start = end + 1;
     }
     return path;

@@ -79,8 +79,8 @@ std::string to_string(const Fault& f) {
   return s;
 }
 
-std::optional<std::string> describe(const std::filesystem::path& root, std::string_view path,
-                                    std::string_view element, std::string_view lang, std::string* error) noexcept {
+std::optional<std::string> describe(const std::filesystem::path& root, std::string_view path, std::string_view element,
+                                    std::string_view lang, std::string* error) noexcept {
   try {
     auto d = read(root, path, error);
     if (!d) return std::nullopt;
@@ -96,7 +96,7 @@ std::optional<std::string> describe(const std::filesystem::path& root, std::stri
       auto v = split_variant(element);
       if (!lang.empty() && v && d->contains(element))
         set_error(error, name + ": element " + json_quoted(element) + " is a locale variant: ask for its base " +
-                       json_quoted(v->base) + " with the language, or for the stored record without one");
+                             json_quoted(v->base) + " with the language, or for the stored record without one");
       else
         set_error(error, name + ": no element " + json_quoted(element));
       return std::nullopt;

@@ -12,7 +12,8 @@
 
 namespace gc::layout {
 
-// One record on one line: {"pos": [...], "color": [...], "lineSpace": 0, "align": "centre", "fontSize": 14, "font": "..."}.
+// One record on one line: {"pos": [...], "color": [...], "lineSpace": 0, "align": "centre", "fontSize": 14, "font":
+// "..."}.
 std::string to_json(const Element& e);
 
 // The data-file shape, one element per line, names in byte order; `parse` reads it back to an equal descriptor.
@@ -32,7 +33,7 @@ std::string to_string(const Fault& fault);
 // A record comes as a one-element descriptor under the name it is stored under ("text_sm_2__vn" for
 // text_sm_2 in vn), so the output always has the data-file shape. An unknown path or element gives nothing and
 // a message in *error.
-std::optional<std::string> describe(const std::filesystem::path& root, std::string_view path,
-                                    std::string_view element, std::string_view lang, std::string* error) noexcept;
+std::optional<std::string> describe(const std::filesystem::path& root, std::string_view path, std::string_view element,
+                                    std::string_view lang, std::string* error) noexcept;
 
 }  // namespace gc::layout

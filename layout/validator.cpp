@@ -10,8 +10,9 @@ namespace gc::layout {
 namespace {
 
 constexpr std::array<std::string_view, 11> rule_names{
-    "read", "name", "box", "size", "color", "font-size", "font",
-    "variant-base", "variant-kind", "variant-line-space", "variant-nested"};
+    "read",          "name", "box",          "size",         "color",
+    "font-size",     "font", "variant-base", "variant-kind", "variant-line-space",
+    "variant-nested"};
 
 bool valid_name(std::string_view name) {
   if (name.empty()) return false;
@@ -53,8 +54,8 @@ class Checker {
     sum("top + bottom + height", std::int64_t{b.top} + b.bottom + b.height, frame_height, slack);
     sum("left + right + width", std::int64_t{b.left} + b.right + b.width, frame_width, slack);
     if (b.width <= 0 || b.height <= 0)
-      fault(Rule::size, "width and height must be positive, got " + std::to_string(b.width) + " x " +
-                            std::to_string(b.height));
+      fault(Rule::size,
+            "width and height must be positive, got " + std::to_string(b.width) + " x " + std::to_string(b.height));
   }
 
   void style(const TextStyle& t) {
@@ -83,8 +84,8 @@ class Checker {
     if (base_style.lineSpace && !variant.lineSpace)
       fault(Rule::variant_line_space, "no lineSpace, but its base \"" + base + "\" carries one");
     else if (!base_style.lineSpace && variant.lineSpace && *variant.lineSpace != 0)
-      fault(Rule::variant_line_space, "lineSpace " + std::to_string(*variant.lineSpace) + " where its base \"" +
-                                          base + "\" has none (only 0 may be added)");
+      fault(Rule::variant_line_space, "lineSpace " + std::to_string(*variant.lineSpace) + " where its base \"" + base +
+                                          "\" has none (only 0 may be added)");
   }
 
   std::string_view descriptor_;

@@ -25,8 +25,8 @@ std::string_view side_name(Side s) noexcept;
 std::string_view kind_name(ModuleKind k) noexcept;
 
 struct Module {
-  std::string_view name;    // the global name: loader, table, function or chunk
-  std::string_view path;    // the module path, as the game's layout names it
+  std::string_view name;  // the global name: loader, table, function or chunk
+  std::string_view path;  // the module path, as the game's layout names it
   Side side;
   ModuleKind kind;
   Values (*load)();         // loaders: the results, in order

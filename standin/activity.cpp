@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "config/shared/records.h"
 #include "core/bind.h"
 #include "core/build.h"
-#include "config/shared/records.h"
 #include "runtime/channel.h"
 #include "runtime/handles.h"
 

@@ -26,8 +26,8 @@
 
 #include <span>
 
-#include "standin/standin.h"
 #include "schedule/calendar.h"
+#include "standin/standin.h"
 
 namespace gc::rt::activity {
 

@@ -50,7 +50,8 @@ void install_faction(StandIn& s) {
   s.add_section("faction", [](StandIn& st, const Value& v) -> Read {
     if (!(v.is_nil() || v.is_table() || v == Value(false)))
       return fail("must be the player's guild object, or null or false for none");
-    if (!faction::set_guild(st.root().get("m_role"), v.is_table() ? v : Value())) return fail("the player has no guild part");
+    if (!faction::set_guild(st.root().get("m_role"), v.is_table() ? v : Value()))
+      return fail("the player has no guild part");
     return {};
   });
   s.add_section("factionGrowBoss", [](StandIn& st, const Value& v) -> Read {

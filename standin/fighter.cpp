@@ -14,14 +14,16 @@ Read read_fighter(StandIn& s, const Value& name, const Value& f, Value& out) {
   const std::string where = named(name);
   if (!is_object(f)) return fail(where + " must be an object {level, values}");
   for (const auto& [k, x] : f.table()->sorted_pairs())
-    if (!(k == Value("level") || k == Value("values"))) return fail(where + ": " + named(k) + " is no field of a fighter (level, values)");
+    if (!(k == Value("level") || k == Value("values")))
+      return fail(where + ": " + named(k) + " is no field of a fighter (level, values)");
   Value level = f.get("level"), values = f.get("values");
   if (!level.is_nil() && !level.is_number()) return fail(where + ".level must be a number");
   Value ids = Table::make();
   if (!values.is_nil()) {
     const Value members = s.environment().global("valueIDList");
-    Read read = each_keyed(values, members, "value id", [](const Value& x) { return x.is_number(); }, "a number",
-                           [&](double id, const Value& x) { return ids.set(Value(id), x), Read(); });
+    Read read = each_keyed(
+        values, members, "value id", [](const Value& x) { return x.is_number(); }, "a number",
+        [&](double id, const Value& x) { return ids.set(Value(id), x), Read(); });
     if (!read) return fail(where + ".values: " + read.why());
   }
   out = make_fighter(s, level.number_or(1), ids, std::string(name.str()));

@@ -6,8 +6,8 @@
 
 #include "core/build.h"
 #include "runtime/enums.h"
-#include "standin/standin.h"
 #include "standin/screens.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 
@@ -117,22 +117,25 @@ void install_sections(StandIn& s) {
                       [&](double id, const Value& x) { return guide::set_task_target(st, id, x), Read(); });
   });
   s.add_section("roleAnswers", [](StandIn& st, const Value& v) {
-    return each_entry(v, "an object from part to method to answer", [&](const Value& part, const Value& methods) -> Read {
-      if (!part.is_string() || !is_object(methods)) return fail(named(part) + " must be an object from method to answer");
-      for (const auto& [name, x] : methods.table()->sorted_pairs()) {
-        bool known = false;
-        for (const RoleMethod& m : kRoleMethods) known |= m.part == part.str() && name == Value(m.name);
-        if (!known) return fail(named(part) + ": " + named(name) + " answers nothing here");
-        // An object answers by its arguments ("3", "1,4"); anything else is the answer without any.
-        if (is_object(x)) {
-          for (const auto& [args, answer] : x.table()->sorted_pairs())
-            answers_of(st, part.str(), name.str()).set(Value(answer_key(args)), answer);
-        } else {
-          answers_of(st, part.str(), name.str()).set(Value(""), x);
-        }
-      }
-      return {};
-    });
+    return each_entry(v, "an object from part to method to answer",
+                      [&](const Value& part, const Value& methods) -> Read {
+                        if (!part.is_string() || !is_object(methods))
+                          return fail(named(part) + " must be an object from method to answer");
+                        for (const auto& [name, x] : methods.table()->sorted_pairs()) {
+                          bool known = false;
+                          for (const RoleMethod& m : kRoleMethods)
+                            known |= m.part == part.str() && name == Value(m.name);
+                          if (!known) return fail(named(part) + ": " + named(name) + " answers nothing here");
+                          // An object answers by its arguments ("3", "1,4"); anything else is the answer without any.
+                          if (is_object(x)) {
+                            for (const auto& [args, answer] : x.table()->sorted_pairs())
+                              answers_of(st, part.str(), name.str()).set(Value(answer_key(args)), answer);
+                          } else {
+                            answers_of(st, part.str(), name.str()).set(Value(""), x);
+                          }
+                        }
+                        return {};
+                      });
   });
   s.add_section("spiritOrbs", [](StandIn& st, const Value& v) -> Read {
     Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
@@ -148,9 +151,10 @@ void install_sections(StandIn& s) {
     return {};
   });
   s.add_section("wornOrbs", [](StandIn& st, const Value& v) {
-    return each_keyed(v, st.environment().global("g_macro").get("FIVE_ELEMENTS"), "FIVE_ELEMENTS member",
-                      [](const Value& x) { return x.is_number(); }, "a strengthening level (a number)",
-                      [&](double element, const Value& x) { return guide::set_worn_orb(st, element, x), Read(); });
+    return each_keyed(
+        v, st.environment().global("g_macro").get("FIVE_ELEMENTS"), "FIVE_ELEMENTS member",
+        [](const Value& x) { return x.is_number(); }, "a strengthening level (a number)",
+        [&](double element, const Value& x) { return guide::set_worn_orb(st, element, x), Read(); });
   });
   s.add_section("fiveElements", [](StandIn& st, const Value& v) {
     return each_entry(v, "an object {maxStrongLevel, strongExp}", [&](const Value& k, const Value& x) -> Read {
@@ -159,10 +163,9 @@ void install_sections(StandIn& s) {
         return {};
       }
       if (k == Value("strongExp") && is_object(x)) {
-        Read read = each_keyed(x, Value(), "level", [](const Value& exp) { return exp.is_number(); },
-                               "experience (a number)", [&](double level, const Value& exp) {
-                                 return guide::set_strong_exp(st, level, exp), Read();
-                               });
+        Read read = each_keyed(
+            x, Value(), "level", [](const Value& exp) { return exp.is_number(); }, "experience (a number)",
+            [&](double level, const Value& exp) { return guide::set_strong_exp(st, level, exp), Read(); });
         return read ? read : fail("\"strongExp\": " + read.why());
       }
       return fail(named(k) + ": expected maxStrongLevel (a number) or strongExp (an object)");

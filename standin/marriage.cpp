@@ -51,11 +51,12 @@ void set_default_max(StandIn& s, double value_id, Value max) { defaults(s).set(V
 void install_marriage(StandIn& s) {
   StandIn* sp = &s;
   s.root().get("m_tableMgr").set("m_flower", rec({{"m_table", Table::make()}}));
-  s.method(s.environment().global("g_macro"), "g_macro", "getDefaultMaxValue", [sp](std::span<const Value> a) -> Values {
-    Value max = defaults(*sp).get(arg(a, 1));
-    if (max.is_nil()) return {};
-    return max;
-  });
+  s.method(s.environment().global("g_macro"), "g_macro", "getDefaultMaxValue",
+           [sp](std::span<const Value> a) -> Values {
+             Value max = defaults(*sp).get(arg(a, 1));
+             if (max.is_nil()) return {};
+             return max;
+           });
   s.add_role_part(&add_role_limits);
 
   s.add_section("marriage", [](StandIn& st, const Value& v) {
@@ -77,9 +78,10 @@ void install_marriage(StandIn& s) {
                       });
   });
   s.add_section("defaultMaxValues", [](StandIn& st, const Value& v) {
-    return each_keyed(v, st.environment().global("valueIDList"), "valueIDList member",
-                      [](const Value& x) { return x.is_number(); }, "a number (its default maximum)",
-                      [&](double id, const Value& x) { return marriage::set_default_max(st, id, x), Read(); });
+    return each_keyed(
+        v, st.environment().global("valueIDList"), "valueIDList member", [](const Value& x) { return x.is_number(); },
+        "a number (its default maximum)",
+        [&](double id, const Value& x) { return marriage::set_default_max(st, id, x), Read(); });
   });
 }
 

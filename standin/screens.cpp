@@ -7,13 +7,14 @@
 
 #include "core/build.h"
 #include "core/keytext.h"
-#include "standin/standin.h"
 #include "standin/guide.h"
+#include "standin/standin.h"
 
 namespace gc::rt {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kScreens[] = {
     // screens with pages
     "Achievement", "ActivityBoss", "BaoZang", "DuiHuan", "Exchange", "FactionInfo", "Horoscope", "LifeSkill",
@@ -27,10 +28,11 @@ constexpr std::string_view kScreens[] = {
     // screens of the guild buildings, the couple field and the message tip
     "FactionBuildUp", "FactionSkill", "FactionTherion", "MsgTip", "Plant",
 };
+// clang-format on
 
 constexpr std::string_view kParamKeys[] = {
-    "pageIndex", "secPageIndex", "subPageIndex", "isOpenSecond", "personalID", "duihuanType",
-    "bleachType", "pageType", "defaultOpen", "defaultClick", "isLearnSkill",
+    "pageIndex",  "secPageIndex", "subPageIndex", "isOpenSecond", "personalID",   "duihuanType",
+    "bleachType", "pageType",     "defaultOpen",  "defaultClick", "isLearnSkill",
 };
 
 // The methods of a screen beyond isInit(): page switching in place and the like. The stand-in
@@ -67,7 +69,6 @@ bool own_method(std::string_view screen, std::string_view name) {
   return std::any_of(std::begin(kScreenMethods), std::end(kScreenMethods),
                      [&](const ScreenMethod& m) { return m.screen == screen && m.name == name; });
 }
-
 
 Read read_screen(StandIn& s, const Value& name, const Value& v) {
   if (!name.is_string() || !is_screen_name(name.str())) return fail(named(name) + " is no screen name");
@@ -261,9 +262,8 @@ void install_screens(StandIn& s) {
     return {};
   });
   s.method(activity, "m_activityMgr", "getActivityOpenFuncByType", [](auto) { return Values{}; });
-  s.method(activity, "m_activityMgr", "getActivityOpenStateByType", [sp](std::span<const Value> a) -> Values {
-    return Value(state(*sp, "events").get(arg(a, 1)).truthy());
-  });
+  s.method(activity, "m_activityMgr", "getActivityOpenStateByType",
+           [sp](std::span<const Value> a) -> Values { return Value(state(*sp, "events").get(arg(a, 1)).truthy()); });
 
   Value layers = Table::make();
   g.set("m_layerMgr", layers);
@@ -276,9 +276,8 @@ void install_screens(StandIn& s) {
 
   Value functions = Table::make();
   g.set("m_functionMgr", functions);
-  s.method(functions, "m_functionMgr", "checkCfgUnLockByName", [sp](std::span<const Value> a) -> Values {
-    return Value(state(*sp, "unlocked").get(arg(a, 1)).truthy());
-  });
+  s.method(functions, "m_functionMgr", "checkCfgUnLockByName",
+           [sp](std::span<const Value> a) -> Values { return Value(state(*sp, "unlocked").get(arg(a, 1)).truthy()); });
   // Entry 3 is the map of opened functions; it is the unlock state itself, shared.
   functions.set("m_stateList", list(Table::make(), Table::make(), state(s, "unlocked")));
 

@@ -15,7 +15,7 @@ namespace {
 
 void install_msg_tips(Env& env) {
   Value t = Table::make();
-#define S(id, text)                \
+#define S(id, text)                   \
   t.set(Value(int{id}), Value(text)); \
   env.set_global(#id, Value(int{id}));
 #include "runtime/msg_tip.def"
@@ -103,7 +103,8 @@ StandIn::StandIn(Env& env, Recording recording)
           return fail("\"values\": " + named(k) + " is neither a value id nor a valueIDList member");
     Value role = st.make_role(level.number_or(1), id.number_or(1), "m_role");
     if (values.is_table())
-      values.table()->each([&](const Value& k, const Value& x) { call_method(role, "setValue", world_key(k, members), x); });
+      values.table()->each(
+          [&](const Value& k, const Value& x) { call_method(role, "setValue", world_key(k, members), x); });
     st.calls_.clear();
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       if (k == Value("level") || k == Value("id") || k == Value("values")) continue;

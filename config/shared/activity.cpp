@@ -47,8 +47,8 @@ Value clock_times(std::span<const Clock> times) {
 
 Value countdown_tip(int tip, const Clock& opening, const Clock& close) {
   int open = minute_of_day(opening);
-  Value phases = list(list(daily_point(open - kCountdownLead)), list(daily_point(open)),
-                      list(daily_point(minute_of_day(close))));
+  Value phases =
+      list(list(daily_point(open - kCountdownLead)), list(daily_point(open)), list(daily_point(minute_of_day(close))));
   return rec({{"tipIndex", tip}, {"cronCfg", phases}});
 }
 

@@ -113,7 +113,7 @@ inline double five_element_bonus(double attack, double resist) noexcept {
 inline double skill_power(double k, double L) noexcept { return k * std::pow(L, 1.418); }
 
 // The ratios of the next strengthening's gain by threshold; above the last threshold 0.15 holds.
-inline constexpr std::array<double, 11> kStrongRatios = {0.35, 0.32, 0.3,  0.27,  0.23, 0.192,
+inline constexpr std::array<double, 11> kStrongRatios = {0.35,  0.32,  0.3,  0.27,  0.23, 0.192,
                                                          0.175, 0.164, 0.16, 0.155, 0.15};
 using StrongThresholds = std::array<double, 11>;
 

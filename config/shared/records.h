@@ -45,7 +45,10 @@ inline Value model_display(std::string_view c3, std::string_view ready, Vec3 pos
 
 // Node effect record: an effect played on a panel node.
 inline Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale) {
-  return rec({{"c3", c3}, {"a3", a3}, {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)}, {"effectScale", effectScale}});
+  return rec({{"c3", c3},
+              {"a3", a3},
+              {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)},
+              {"effectScale", effectScale}});
 }
 
 }  // namespace gc::cfg

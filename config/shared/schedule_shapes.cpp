@@ -72,7 +72,8 @@ std::optional<std::vector<std::vector<Expr>>> read_segments(const Value& v, std:
       any.push_back(std::move(*e));
       continue;
     }
-    if (!is_list(item)) return fail(error, where + ": " + shape_name(item) + ", not an expression text or a list of them");
+    if (!is_list(item))
+      return fail(error, where + ": " + shape_name(item) + ", not an expression text or a list of them");
     for (const Value& text : item.table()->sequence()) {
       std::optional<Expr> e = read_point(text, error);
       if (!e) return within(error, where + "." + std::to_string(any.size() + 1));
@@ -109,10 +110,16 @@ std::optional<std::vector<sched::Window>> read_windows(const Value& v, std::stri
 
 std::optional<sched::TreasureConfig> read_treasure(const Value& v, std::string* error) {
   if (!v.is_table() || is_list(v))
-    return fail(error, shape_name(v) + ", not a treasure config (a record of totalCreate, totalRelease, clockRelease, clockCreate)");
+    return fail(
+        error,
+        shape_name(v) + ", not a treasure config (a record of totalCreate, totalRelease, clockRelease, clockCreate)");
   sched::TreasureConfig c;
-  if (!read_fields(v, {{"totalCreate", &c.totalCreate}, {"totalRelease", &c.totalRelease},
-                       {"clockRelease", &c.clockRelease}, {"clockCreate", &c.clockCreate}}, error))
+  if (!read_fields(v,
+                   {{"totalCreate", &c.totalCreate},
+                    {"totalRelease", &c.totalRelease},
+                    {"clockRelease", &c.clockRelease},
+                    {"clockCreate", &c.clockCreate}},
+                   error))
     return std::nullopt;
   return c;
 }

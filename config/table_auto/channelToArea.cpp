@@ -3,11 +3,10 @@
 namespace gc::cfg {
 
 Values TableAuto_LoadchannelToArea() {
-  return list(
-      rec({{"areaName", "cn"}, {"channels", list("brano")}}),
-      rec({{"areaName", "tw"}, {"channels", list("ketto-tw")}}),
-      rec({{"areaName", "kr"}, {"channels", list("pavi-kr")}}),
-      rec({{"areaName", "en"}, {"channels", list("pavi-en", "pavi-eu", "ketto-en", "ketto-eu", "ketto-na")}}));
+  return list(rec({{"areaName", "cn"}, {"channels", list("brano")}}),
+              rec({{"areaName", "tw"}, {"channels", list("ketto-tw")}}),
+              rec({{"areaName", "kr"}, {"channels", list("pavi-kr")}}),
+              rec({{"areaName", "en"}, {"channels", list("pavi-en", "pavi-eu", "ketto-en", "ketto-eu", "ketto-na")}}));
 }
 
 Value area_of_channel(const Value& rows, std::string_view channel) {

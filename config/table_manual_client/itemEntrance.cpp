@@ -84,7 +84,9 @@ Value direct_open(std::string_view screen, Value params) {
   return fn([=] { open_screen(screen, deep_copy(params)); });
 }
 
-Value activity(int type) { return fn([=] { activity_go(type); }); }
+Value activity(int type) {
+  return fn([=] { activity_go(type); });
+}
 
 // Guarded go of an event screen: open while the event runs, else the not-open tip.
 Value event_screen(std::string_view screen) {
@@ -198,20 +200,21 @@ struct Entrance {
   ItemEntrance name = ItemEntrance_none_;
   ItemEntrance desc = ItemEntrance_none_;
   std::string_view icon = {};
-  int cls = 0;                     // activityType, the sort class; 0 (highest priority) is left out
-  bool recommend = false;          // isRecommend
-  int openTime = 0;                // the ENTRANCE_TYPES member whose UI-entrance openTime is copied
-  int act = 0;                     // actType: the runtime knows its opening times and unlock conditions
+  int cls = 0;             // activityType, the sort class; 0 (highest priority) is left out
+  bool recommend = false;  // isRecommend
+  int openTime = 0;        // the ENTRANCE_TYPES member whose UI-entrance openTime is copied
+  int act = 0;             // actType: the runtime knows its opening times and unlock conditions
   // Destination: the screen the go opens and its first- and second-level pages. 34 and 169 open no
   // screen: they go by their activity alone.
   std::string_view layer = {};
   std::optional<int> page = {}, sec = {};
-  std::string_view unlock = {};    // unlockName
-  Value go = {};                   // specialGoFunc
+  std::string_view unlock = {};       // unlockName
+  Value go = {};                      // specialGoFunc
   std::string_view improveIcon = {};  // the icon of every improvement row of the record
   std::vector<Improvement> improve = {};
 };
 
+// clang-format off
 std::vector<Entrance> entrances() {
   return {
     {.id = 1, .name = ITEM_ENTRANCE_LAIYUAN_FENGSHENTA_NAME, .desc = ITEM_ENTRANCE_LAIYUAN_FENGSHENTA_FROMDESC,
@@ -606,6 +609,7 @@ std::vector<Entrance> entrances() {
     {.id = 186, .layer = "WelfareBoss", .unlock = "WelfareBoss"},
   };
 }
+// clang-format on
 
 // The openTime of an activity's UI-entrance record, copied; nothing when the runtime has no record.
 Value open_time(int type) {

@@ -168,7 +168,8 @@ bool shows(Show show) {
         return false;
       });
     case Show::stone_to_set:
-      return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanWearStone", e, FIVE_LINEUP::END); });
+      return any_element(
+          [](int e) { return asks("m_fiveElements", "isMaxFormationCanWearStone", e, FIVE_LINEUP::END); });
     case Show::formation_to_activate:
       return any_element([](int e) { return asks("m_fiveElements", "isMaxFormationCanActive", e, FIVE_LINEUP::END); });
     case Show::card_to_equip: return card_to_equip();

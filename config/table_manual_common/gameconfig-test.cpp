@@ -50,9 +50,9 @@ double hurt_robot(double g, double d, double F, double T) {
 Value hurt_formulas() {
   // A whole number from 10 to 20, whatever the hit: every pair without an entry, and a monster hitting a hero.
   Value random = fn([] { return static_cast<double>(rt::env().random().between(10, 20)); }, "hurt_formulas.random");
-  Value by_target_level = fn([](const Value&, const Value&, const Value&, double target_level) {
-    return hurt_by_target_level(target_level);
-  }, "hurt_formulas.1003_2003");
+  Value by_target_level = fn(
+      [](const Value&, const Value&, const Value&, double target_level) { return hurt_by_target_level(target_level); },
+      "hurt_formulas.1003_2003");
   return rec({
       {"default", random},
       {3001, random},
@@ -62,9 +62,12 @@ Value hurt_formulas() {
   });
 }
 
-Value fixed_exp(double amount) { return fn([amount] { return amount; }, "itemExpendFunc.fixed"); }
+Value fixed_exp(double amount) {
+  return fn([amount] { return amount; }, "itemExpendFunc.fixed");
+}
 
 // Experience by item number; the fixed amounts ignore the level.
+// clang-format off
 Value item_expend() {
   return rec({
       // Boss experience pills; from 6 on each gives 297,700 more than the one before.
@@ -79,39 +82,63 @@ Value item_expend() {
       {33, fixed_exp(2050000)}, {34, fixed_exp(102100000)},
   });
 }
+// clang-format on
 
 // ---- settings of the variant's own ----
 
 Value develop_surfaces() {
-  return rec({{DEVELOP_TYPE::mounts, valueIDList::developMountsSurfaceID}, {DEVELOP_TYPE::wings, valueIDList::developWingsSurfaceID},
-              {DEVELOP_TYPE::pet, valueIDList::developPetSurfaceID}, {DEVELOP_TYPE::talisman, valueIDList::developTalismanSurfaceID},
-              {DEVELOP_TYPE::soul, valueIDList::developSoulSurfaceID}, {DEVELOP_TYPE::fashion, valueIDList::developFashionSurfaceID},
-              {DEVELOP_TYPE::chatBubble, valueIDList::developChatBubbleSurfaceID}, {DEVELOP_TYPE::chatBox, valueIDList::developChatBoxSurfaceID},
+  return rec({{DEVELOP_TYPE::mounts, valueIDList::developMountsSurfaceID},
+              {DEVELOP_TYPE::wings, valueIDList::developWingsSurfaceID},
+              {DEVELOP_TYPE::pet, valueIDList::developPetSurfaceID},
+              {DEVELOP_TYPE::talisman, valueIDList::developTalismanSurfaceID},
+              {DEVELOP_TYPE::soul, valueIDList::developSoulSurfaceID},
+              {DEVELOP_TYPE::fashion, valueIDList::developFashionSurfaceID},
+              {DEVELOP_TYPE::chatBubble, valueIDList::developChatBubbleSurfaceID},
+              {DEVELOP_TYPE::chatBox, valueIDList::developChatBoxSurfaceID},
               {DEVELOP_TYPE::fairy, valueIDList::developFairySurfaceID}});
 }
 
 Value bag_pages() {
-  auto slots = [](int default_slot, int max_slot) { return rec({{"defaultSlot", default_slot}, {"maxSlot", max_slot}}); };
-  return rec({{BAG_PAGE::EQUIP, slots(50, 100)}, {BAG_PAGE::MATERIAL, slots(100, 150)}, {BAG_PAGE::EQUIPFIRM, slots(20, 50)}});
+  auto slots = [](int default_slot, int max_slot) {
+    return rec({{"defaultSlot", default_slot}, {"maxSlot", max_slot}});
+  };
+  return rec(
+      {{BAG_PAGE::EQUIP, slots(50, 100)}, {BAG_PAGE::MATERIAL, slots(100, 150)}, {BAG_PAGE::EQUIPFIRM, slots(20, 50)}});
 }
 
 // How each asynchronous fight ends, by end rule: a bare result, {result} for KILL, {result, time limit (s)} for TIME.
 Value async_over_rules() {
   return rec({
-      {ASYNC_TYPE::ROAD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
-      {ASYNC_TYPE::RANK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::OTHER, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
-      {ASYNC_TYPE::DUNGEON, rec({{OVER_RULE::SELF, FIGHT_RESULT::WIN}, {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)}, {OVER_RULE::TIME, list(FIGHT_RESULT::WIN, 90)}})},
-      {ASYNC_TYPE::HONOUR_FIGHT, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::OTHER, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
-      {ASYNC_TYPE::SPACE_TOWER, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 150)}})},
-      {ASYNC_TYPE::MONSTER_TASK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
-      {ASYNC_TYPE::DESIRE_WORLD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE}, {OVER_RULE::BOSS, FIGHT_RESULT::WIN}, {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 180)}})},
+      {ASYNC_TYPE::ROAD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                              {OVER_RULE::BOSS, FIGHT_RESULT::WIN},
+                              {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::RANK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                              {OVER_RULE::OTHER, FIGHT_RESULT::WIN},
+                              {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::DUNGEON, rec({{OVER_RULE::SELF, FIGHT_RESULT::WIN},
+                                 {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)},
+                                 {OVER_RULE::TIME, list(FIGHT_RESULT::WIN, 90)}})},
+      {ASYNC_TYPE::HONOUR_FIGHT, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                                      {OVER_RULE::OTHER, FIGHT_RESULT::WIN},
+                                      {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::SPACE_TOWER, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                                     {OVER_RULE::BOSS, FIGHT_RESULT::WIN},
+                                     {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 150)}})},
+      {ASYNC_TYPE::MONSTER_TASK, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                                      {OVER_RULE::KILL, list(FIGHT_RESULT::WIN)},
+                                      {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 300)}})},
+      {ASYNC_TYPE::DESIRE_WORLD, rec({{OVER_RULE::SELF, FIGHT_RESULT::LOSE},
+                                      {OVER_RULE::BOSS, FIGHT_RESULT::WIN},
+                                      {OVER_RULE::TIME, list(FIGHT_RESULT::LOSE, 180)}})},
   });
 }
 
 // The main table's element pairs, keyed by name instead of by element.
 Value wuxing(const Value& pairs_by_element) {
-  return rec({{"wuxing_jing", pairs_by_element.get(FIVE_ELEMENTS::gold)}, {"wuxing_mu", pairs_by_element.get(FIVE_ELEMENTS::wood)},
-              {"wuxing_shui", pairs_by_element.get(FIVE_ELEMENTS::water)}, {"wuxing_huo", pairs_by_element.get(FIVE_ELEMENTS::fire)},
+  return rec({{"wuxing_jing", pairs_by_element.get(FIVE_ELEMENTS::gold)},
+              {"wuxing_mu", pairs_by_element.get(FIVE_ELEMENTS::wood)},
+              {"wuxing_shui", pairs_by_element.get(FIVE_ELEMENTS::water)},
+              {"wuxing_huo", pairs_by_element.get(FIVE_ELEMENTS::fire)},
               {"wuxing_tu", pairs_by_element.get(FIVE_ELEMENTS::soil)}});
 }
 
@@ -172,33 +199,36 @@ Value only(const Value& map, std::initializer_list<int> keys) {
 
 Values TableCommon_LoadGameConfig() {
   Value t = cfg::TableCommon_LoadGameConfig().first();  // a fresh main table: nothing is shared with it
-  change(t, {
-      {"mallVersion", 15},
-      {"heartBeat", with(t.get("heartBeat"), "checkTime", 5 * 1000)},
-      {"limitLoadRole", load_bands(t.get("limitLoadRole"))},
-      {"containerCapacity", only(t.get("containerCapacity"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
-      {"containerName", only(t.get("containerName"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
-      {"itemExpendFunc", item_expend()},
-      {"hurt_formulas", hurt_formulas()},
-      {"mingzhongRatio", fn([](double h) { return gameconfig::eval(kHitCurve, h); }, "mingzhongRatio")},
-      {"shanBiRatio", fn([](double v) { return gameconfig::eval(kDodgeCurve, v); }, "shanBiRatio")},
-      {"finalMingZhong", fn([](double r) { return final_mingzhong(r); }, "finalMingZhong")},
-  });
+  change(t,
+         {
+             {"mallVersion", 15},
+             {"heartBeat", with(t.get("heartBeat"), "checkTime", 5 * 1000)},
+             {"limitLoadRole", load_bands(t.get("limitLoadRole"))},
+             {"containerCapacity",
+              only(t.get("containerCapacity"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
+             {"containerName", only(t.get("containerName"), {CONTAINER_TYPE::REPERTORY, CONTAINER_TYPE::TREASURE_BOX})},
+             {"itemExpendFunc", item_expend()},
+             {"hurt_formulas", hurt_formulas()},
+             {"mingzhongRatio", fn([](double h) { return gameconfig::eval(kHitCurve, h); }, "mingzhongRatio")},
+             {"shanBiRatio", fn([](double v) { return gameconfig::eval(kDodgeCurve, v); }, "shanBiRatio")},
+             {"finalMingZhong", fn([](double r) { return final_mingzhong(r); }, "finalMingZhong")},
+         });
   add(t, {
-      // Map synchronisation: blocks synchronised, and the largest block in grid cells.
-      {"lookoutTower", rec({{"synRange", 3}, {"blockMaxGrid", rec({{"width", 20}, {"height", 20}})}})},
-      {"firstReChargeServerID", 166},  // marquee broadcast of a first recharge and of weekly and monthly cards
-      {"dTypeToSurfaceID", develop_surfaces()},
-      {"unlockSlotItem", 203010001},
-      {"bagPage", bag_pages()},
-      {"asyncOverRule", async_over_rules()},
-      {"wuxing", wuxing(t.get("fiveElementAttrs"))},
-      // Soul casting: what it may break down, and what it leaves unselected (this colour or higher, this star or more).
-      {"canZhuHunTypeIDs", rec({{203001008, true}, {203001064, true}})},
-      {"resolveColor", EQUIPFIRM_COLOR::ORANGE},
-      {"resolveStar", 0},
-      {"raidLeaveBtnToEventRaid", rec({{RAID_TYPE::ladder, true}})},  // dungeons by map id
-  });
+             // Map synchronisation: blocks synchronised, and the largest block in grid cells.
+             {"lookoutTower", rec({{"synRange", 3}, {"blockMaxGrid", rec({{"width", 20}, {"height", 20}})}})},
+             {"firstReChargeServerID", 166},  // marquee broadcast of a first recharge and of weekly and monthly cards
+             {"dTypeToSurfaceID", develop_surfaces()},
+             {"unlockSlotItem", 203010001},
+             {"bagPage", bag_pages()},
+             {"asyncOverRule", async_over_rules()},
+             {"wuxing", wuxing(t.get("fiveElementAttrs"))},
+             // Soul casting: what it may break down, and what it leaves unselected (this colour or higher, this star or
+             // more).
+             {"canZhuHunTypeIDs", rec({{203001008, true}, {203001064, true}})},
+             {"resolveColor", EQUIPFIRM_COLOR::ORANGE},
+             {"resolveStar", 0},
+             {"raidLeaveBtnToEventRaid", rec({{RAID_TYPE::ladder, true}})},  // dungeons by map id
+         });
   drop(t, {"frameSizeCfg", "small_package_ui", "divideRoleDataLimit", "blackFriendMax", "friendNoteMax",
            "closeOpenExpInterval", "fiveElementAttrs", "fiveElementFormuals"});
   return t;

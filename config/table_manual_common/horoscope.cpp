@@ -17,7 +17,6 @@ namespace gc::cfg {
 
 namespace {
 
-
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Ratios by colour 1..6; colour 1 is the guard row.
@@ -153,10 +152,8 @@ Value shop() {
   return list_n(19, [](int row) {
     if (row <= 9) return rec({{"typeID", horoscope_id(row, 5)}, {"weight", 987 - row}, {"sellXingSui", 10}});
     if (row <= 18) return rec({{"typeID", horoscope_id(row - 9, 6)}, {"weight", 987 - row}, {"sellXingSui", 40}});
-    return rec({{"typeID", kRecipeMaterial},
-                {"weight", 987},
-                {"sellXingSui", 20},
-                {"desc", text(UI_TEXT_HOROSCOPE_LINGFU)}});
+    return rec(
+        {{"typeID", kRecipeMaterial}, {"weight", 987}, {"sellXingSui", 20}, {"desc", text(UI_TEXT_HOROSCOPE_LINGFU)}});
   });
 }
 
@@ -254,7 +251,8 @@ Values TableCommon_LoadHoroscope() {
       {"fenJiePointCount", 3},
       {"zhanBuPointCount", 800},
       {"callBallCostZuanShi", rec({{4, 1680}})},
-      {"lightBall", rec({{3, rec({{"cost", rec({{valueIDList::yuanbao, 128}})}, {"str", text(UI_TEXT_HOROSCOPE_DIANLIANG_1)}})}})},
+      {"lightBall",
+       rec({{3, rec({{"cost", rec({{valueIDList::yuanbao, 128}})}, {"str", text(UI_TEXT_HOROSCOPE_DIANLIANG_1)}})}})},
       {"rebirthLevel", 10},
       {"eatCount", 4},
       {"protectCount", 3},
@@ -267,18 +265,19 @@ Values TableCommon_LoadHoroscope() {
                               rec({{"formulas", list(4, 5, 6)}, {"name", text(UI_TEXT_HOROSCOPE_TIP_2)}}),
                               rec({{"formulas", list(7, 8, 9)}, {"name", text(UI_TEXT_HOROSCOPE_TIP_3)}}))},
       {"auspicialStarOdds", rec({{5, 0.5}, {6, 0.5}})},
-      {"starDamageRate",
-       rec({{valueIDList::damagePlusOdds, star_damage(valueIDList::damagePlusRate, "gui/sgamehoroscope/xingyun_type1.png",
-                                              UI_TEXT_HOROSCOPE_TESHUSHUXING_5, UI_TEXT_HOROSCOPE_TESHUSHUXING_3)},
-            {valueIDList::damageSubOdds, star_damage(valueIDList::damageSubRate, "gui/sgamehoroscope/xingyun_type2.png",
-                                             UI_TEXT_HOROSCOPE_TESHUSHUXING_6, UI_TEXT_HOROSCOPE_TESHUSHUXING_4)}})},
+      {"starDamageRate", rec({{valueIDList::damagePlusOdds,
+                               star_damage(valueIDList::damagePlusRate, "gui/sgamehoroscope/xingyun_type1.png",
+                                           UI_TEXT_HOROSCOPE_TESHUSHUXING_5, UI_TEXT_HOROSCOPE_TESHUSHUXING_3)},
+                              {valueIDList::damageSubOdds,
+                               star_damage(valueIDList::damageSubRate, "gui/sgamehoroscope/xingyun_type2.png",
+                                           UI_TEXT_HOROSCOPE_TESHUSHUXING_6, UI_TEXT_HOROSCOPE_TESHUSHUXING_4)}})},
       {"splitExp", rec({{2, rec({{1, 5}})},
                         {3, rec({{1, 10}})},
                         {4, rec({{1, 15}})},
                         {5, rec({{1, 20}, {2, 100}})},
                         {6, rec({{1, 50}, {2, 100}})}})},
-      {"horoscopeHeChengWenhao", help(UI_TEXT_HOROSCOPE_EXPLAIN_XINGYUNHECHENG_NAME,
-                                      UI_TEXT_HOROSCOPE_EXPLAIN_XINGYUNHECHENG_DESC)},
+      {"horoscopeHeChengWenhao",
+       help(UI_TEXT_HOROSCOPE_EXPLAIN_XINGYUNHECHENG_NAME, UI_TEXT_HOROSCOPE_EXPLAIN_XINGYUNHECHENG_DESC)},
       {"horoscopeExtractWenhao", help(UI_TEXT_HOROSCOPE_EXPLAIN_CUIQU_NAME, UI_TEXT_HOROSCOPE_EXPLAIN_CUIQU_DESC)},
       {"horoscopeSuitWenhao", help(UI_TEXT_HOROSCOPE_EXPLAIN_TAOZHUANG_NAME, UI_TEXT_HOROSCOPE_EXPLAIN_TAOZHUANG_DESC)},
       {"suitIDs", suits()},

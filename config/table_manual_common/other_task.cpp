@@ -109,7 +109,8 @@ Value zentia_random_tasks() {
   for (int s = 1; s <= kSeekerSeries; ++s) {
     starts.table()->push(seeker_task(s, 1));
     ends.table()->push(seeker_task(s, kSeekerLastProcess + 1));
-    for (int n = 1; n <= kSeekerLastProcess; ++n) process.set(Value(seeker_task(s, n)), list_of_ids(seeker_successors(s, n)));
+    for (int n = 1; n <= kSeekerLastProcess; ++n)
+      process.set(Value(seeker_task(s, n)), list_of_ids(seeker_successors(s, n)));
   }
   return list(starts, process, ends);
 }
@@ -294,13 +295,15 @@ Values TableCommon_LoadOtherTask() {
       {"guideTaskFinishByEventID", finish_by_event()},
       {"taskLimit", 20},
       {"limitTaskType", set_of({TASK_TYPE::DEMONS, TASK_TYPE::GHOSTCHASE})},
-      {"canGiveUpTaskType",
-       set_of({TASK_TYPE::SUB, TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE, TASK_TYPE::TASK_DAN, TASK_TYPE::CS_TASK_BOX, TASK_TYPE::CS_TASK_NPC})},
-      {"canOnlyTakeOneTask", set_of({TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE, TASK_TYPE::TASK_DAN, TASK_TYPE::CS_TASK_BOX,
-                                     TASK_TYPE::CS_TASK_NPC, TASK_TYPE::FAIRYDEMONSBLEACH})},
-      {"canSubmitTargetType", set_of({TARGET_TYPE::DIALOG, TARGET_TYPE::COLLECT, TARGET_TYPE::USEITEM, TARGET_TYPE::SURVEY, TARGET_TYPE::BE_SUPER, TARGET_TYPE::UN_SUPER,
-                                      TARGET_TYPE::DOWNLOAD_FULL_RES, TARGET_TYPE::CHECK_ITEM, TARGET_TYPE::SUBMIT_TASK, TARGET_TYPE::BATCH_COLLECT,
-                                      TARGET_TYPE::CSDIALOG, TARGET_TYPE::LEFT_TIME_FORMAT_GOBACK})},
+      {"canGiveUpTaskType", set_of({TASK_TYPE::SUB, TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE,
+                                    TASK_TYPE::TASK_DAN, TASK_TYPE::CS_TASK_BOX, TASK_TYPE::CS_TASK_NPC})},
+      {"canOnlyTakeOneTask", set_of({TASK_TYPE::DEMONS, TASK_TYPE::ZENTIA, TASK_TYPE::GHOSTCHASE, TASK_TYPE::TASK_DAN,
+                                     TASK_TYPE::CS_TASK_BOX, TASK_TYPE::CS_TASK_NPC, TASK_TYPE::FAIRYDEMONSBLEACH})},
+      {"canSubmitTargetType",
+       set_of({TARGET_TYPE::DIALOG, TARGET_TYPE::COLLECT, TARGET_TYPE::USEITEM, TARGET_TYPE::SURVEY,
+               TARGET_TYPE::BE_SUPER, TARGET_TYPE::UN_SUPER, TARGET_TYPE::DOWNLOAD_FULL_RES, TARGET_TYPE::CHECK_ITEM,
+               TARGET_TYPE::SUBMIT_TASK, TARGET_TYPE::BATCH_COLLECT, TARGET_TYPE::CSDIALOG,
+               TARGET_TYPE::LEFT_TIME_FORMAT_GOBACK})},
       {"centerServerCanTaskTaskType", Table::make()},  // no task is taken on the centre server
       {"huntingConfig", rec({{"limitLevel", 31},
                              {"maxDailyTimes", 2},
@@ -353,7 +356,8 @@ void check_task_sets(std::string_view loop, const Value& starts, std::initialize
         if (!seen.insert(next.number()).second) fail("task " + name(task) + " names " + name(next) + " twice");
         if (series(next.number()) != series(task.number()))
           fail("task " + name(task) + " names " + name(next) + " of another series");
-        if (!list_of(next).is_table()) fail("task " + name(next) + ", named by " + name(task) + ", has no successor list");
+        if (!list_of(next).is_table())
+          fail("task " + name(next) + ", named by " + name(task) + ", has no successor list");
       }
     }
   }
@@ -397,8 +401,8 @@ bool may_take_task(const Value& tasks, const TakeRequest& r) {
   Value per_kind = cfg.get("maxPerDailyTimes");
   return from(r.level, cfg.get("limitLevel")) && from(r.server_day, cfg.get("openTime")) &&
          below(r.done_today, cfg.get("maxDailyTimes")) &&
-         (!per_kind.is_table() || (per_kind.get(r.guild_kind).is_number() &&
-                                   below(r.guild_kind_done_today, per_kind.get(r.guild_kind)))) &&
+         (!per_kind.is_table() ||
+          (per_kind.get(r.guild_kind).is_number() && below(r.guild_kind_done_today, per_kind.get(r.guild_kind)))) &&
          !(r.holds_type && in("canOnlyTakeOneTask")) &&
          (!in("limitTaskType") || below(r.limited_count, tasks.get("taskLimit"))) &&
          (!r.centre_server || in("centerServerCanTaskTaskType"));

@@ -37,16 +37,16 @@ std::optional<double> chain_end_task(const Value& tasks, double start, double do
 
 // A role asking to take a task of one repeating kind, with the counts the runtime keeps for it.
 struct TakeRequest {
-  std::string_view kind;           // the kind's config key: "huntingConfig", "factionRunLoopConfig", ...
-  std::optional<int> task_type;    // the TASK_TYPE member of the kind's tasks, where it has one
-  double level = 0;                // the role's level
-  double server_day = 0;           // days since the server opened, day 0 the opening day
-  double done_today = 0;           // loops (hunting: tasks) of the kind done today
-  int guild_kind = 0;              // guild task loop: the chosen kind, 1-based
+  std::string_view kind;             // the kind's config key: "huntingConfig", "factionRunLoopConfig", ...
+  std::optional<int> task_type;      // the TASK_TYPE member of the kind's tasks, where it has one
+  double level = 0;                  // the role's level
+  double server_day = 0;             // days since the server opened, day 0 the opening day
+  double done_today = 0;             // loops (hunting: tasks) of the kind done today
+  int guild_kind = 0;                // guild task loop: the chosen kind, 1-based
   double guild_kind_done_today = 0;  // guild task loop: loops of the chosen kind done today
-  bool holds_type = false;         // the role holds a task of task_type
-  double limited_count = 0;        // the role's tasks counted against taskLimit
-  bool centre_server = false;      // the role is on the centre server of a cross-zone group
+  bool holds_type = false;           // the role holds a task of task_type
+  double limited_count = 0;          // the role's tasks counted against taskLimit
+  bool centre_server = false;        // the role is on the centre server of a cross-zone group
 };
 // Whether the kind's settings let the role take the task: its level from limitLevel, the server day
 // from openTime, fewer than maxDailyTimes (and the chosen guild kind's maxPerDailyTimes) today, no

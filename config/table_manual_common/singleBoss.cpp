@@ -96,8 +96,7 @@ Values TableCommon_LoadSingleBoss() {
 }
 
 std::optional<int> single_boss_times(const Value& role) {
-  Value times =
-      call_method(role.get("m_newVip"), "getVipOneRights", NEW_VIP_RIGHT::singleBossVipTimes).first();
+  Value times = call_method(role.get("m_newVip"), "getVipOneRights", NEW_VIP_RIGHT::singleBossVipTimes).first();
   if (!times.is_number()) return std::nullopt;
   double n = times.number();
   if (!(n >= 0 && n <= 1e9) || std::floor(n) != n) return std::nullopt;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <regex>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -39,7 +39,8 @@ void expect(const Line& l) {
   const test::ToolRun r = test::run_tool(l.args);
   if (!var.empty()) ::unsetenv(var.c_str());
   EXPECT_EQ(r.code, l.code) << shown << "\n" << r.err;
-  for (const std::string& o : l.out) EXPECT_NE(r.out.find(o), std::string::npos) << shown << ": no " << o << "\n" << r.out;
+  for (const std::string& o : l.out)
+    EXPECT_NE(r.out.find(o), std::string::npos) << shown << ": no " << o << "\n" << r.out;
   if (l.code != 0 && !l.err.empty()) {
     EXPECT_TRUE(r.out.empty()) << shown << "\n" << r.out;
   }
@@ -59,26 +60,40 @@ void expect(const Line& l) {
 TEST(CommandLine, ArgumentsArriveAsWritten) {
   const Line lines[] = {
       // A JSON array is one list argument; [] an empty table.
-      {{"call", "g_global", "send", "@self", "[2,7]", "[]"}, 0, {"\"args\": [\n        [2, 7],\n        []\n      ]"}, ""},
-      {{"call", "TableCommon_LoadRaidFormulas", "wanmobaoku.monsterIDs", "[2,7]"}, 0, {"\"results\": []"},
+      {{"call", "g_global", "send", "@self", "[2,7]", "[]"},
+       0,
+       {"\"args\": [\n        [2, 7],\n        []\n      ]"},
+       ""},
+      {{"call", "TableCommon_LoadRaidFormulas", "wanmobaoku.monsterIDs", "[2,7]"},
+       0,
+       {"\"results\": []"},
        "argument 1 is a table, expected a finite number"},
       // A call whose arguments do not fit says which and what each parameter takes; exit unchanged.
-      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default"}, 0,
-       {"\"errors\": [\n    \"table_manual_common/gameconfig.hurt_formulas.default(a number, a number): argument 1 is missing, expected a number\""},
+      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default"},
+       0,
+       {"\"errors\": [\n    \"table_manual_common/gameconfig.hurt_formulas.default(a number, a number): argument 1 is "
+        "missing, expected a number\""},
        "hurt_formulas.default(a number, a number): argument 1 is missing, expected a number"},
-      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default", "100", "\"x\""}, 0, {"\"results\": []"},
+      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default", "100", "\"x\""},
+       0,
+       {"\"results\": []"},
        "argument 2 is a string (\"x\"), expected a number"},
       {{"call", "TableCommon_LoadGameConfig", "hurt_formulas.default", "100", "-5"}, 0, {"\"results\": [11]"}, ""},
       // A global function is called by its name alone.
-      {{"call", "getSpecialSurfaceID", "@world.m_role", R"([{"typeID": 301001001, "limitCount": 2}])"}, 0,
-       {"\"results\": [301001001, 2]", "m_role:getValue"}, ""},
+      {{"call", "getSpecialSurfaceID", "@world.m_role", R"([{"typeID": 301001001, "limitCount": 2}])"},
+       0,
+       {"\"results\": [301001001, 2]", "m_role:getValue"},
+       ""},
       {{"call", "getSpecialSurfaceID", "@self"}, 2, {}, "a global function has none"},
       // Keys as the output writes them.
       {{"dump", "TableCommon_LoadFaction", "build.#2.name"}, 0, {"\"血战堂\""}, ""},
       {{"dump", "TableCommon_LoadFaction", "build.2.name"}, 0, {"\"血战堂\""}, ""},
       // Global options after the command.
       {{"dump", "valueIDList", "bangyuan", "--world", kWorld}, 0, {"12"}, ""},
-      {{"call", "g_global", "m_role.getValue", "@world.m_role", "1", "--world", kWorld}, 0, {"\"results\": [5000]"}, ""},
+      {{"call", "g_global", "m_role.getValue", "@world.m_role", "1", "--world", kWorld},
+       0,
+       {"\"results\": [5000]"},
+       ""},
       {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--world", kWorld}, 0, {"2025-03-17T00:00:00 Mon"}, ""},
       {{"call", "g_global", "send", "@self", "--bogus"}, 2, {}, "unknown option \"--bogus\""},
       // Usage errors exit 2.
@@ -91,10 +106,24 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
 
 TEST(CommandLine, NamesModulesAndFaults) {
   const Line lines[] = {
-      {{"list"}, 0, {"\"name\": \"GameServerList\"", "\"name\": \"addSpecialSurfaceTimes\"", "\"in_force\": false", "\"in_force\": true"}, ""},
+      {{"list"},
+       0,
+       {"\"name\": \"GameServerList\"", "\"name\": \"addSpecialSurfaceTimes\"", "\"in_force\": false",
+        "\"in_force\": true"},
+       ""},
       // A module that fails to load says so and why, naming the setting and never its value.
-      {{"dump", "serverConfig"}, 1, {}, "\"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT", "GAMECFG_ZONE_PORT=70000x", "70000x"},
-      {{"dump", "GameServerList"}, 1, {}, "module \"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT", "GAMECFG_ZONE_PORT=70000x", "70000x"},
+      {{"dump", "serverConfig"},
+       1,
+       {},
+       "\"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT",
+       "GAMECFG_ZONE_PORT=70000x",
+       "70000x"},
+      {{"dump", "GameServerList"},
+       1,
+       {},
+       "module \"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT",
+       "GAMECFG_ZONE_PORT=70000x",
+       "70000x"},
       {{"dump", "GameServerList", "channelToServerID"}, 0, {}, ""},
       // The closest names, at most three.
       {{"dump", "TableCommon_LoadFation"}, 1, {}, "did you mean \"TableCommon_LoadFaction\"?"},
@@ -103,13 +132,22 @@ TEST(CommandLine, NamesModulesAndFaults) {
       {{"dump", "table_auto/channelToAre"}, 1, {}, "did you mean \"table_auto/channelToArea\"?"},
       // A module path names the module's loader, also where the module registers global functions beside it.
       {{"dump", "local_cfg/table_manual_common/newTreasure", "broadcastID"}, 0, {"16"}, ""},
-      {{"dump", "local_cfg/fixFiles/gs/kickAllRole"}, 1, {}, "module \"local_cfg/fixFiles/gs/kickAllRole\" is not a loader"},
+      {{"dump", "local_cfg/fixFiles/gs/kickAllRole"},
+       1,
+       {},
+       "module \"local_cfg/fixFiles/gs/kickAllRole\" is not a loader"},
       // A typo must not fall back silently.
-      {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "vi"}, 2, {}, "unknown --lang \"vi\"; known: cn, tw, en, vn, kr"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "vi"},
+       2,
+       {},
+       "unknown --lang \"vi\"; known: cn, tw, en, vn, kr"},
       {{"layout", "sgamelogin/serverlistpsinfo", "text_scdl", "--lang", "tw"}, 0, {"\"text_scdl\""}, ""},
       {{"help", "dum"}, 2, {}, "no command \"dum\"; did you mean \"dump\"?"},
       {{"layout", "sgamelogin/serverlistpsinf"}, 1, {}, "did you mean \"sgamelogin/serverlistpsinfo\"?"},
-      {{"layout", "sgamelogin/serverlistpsinfo", "text_scd"}, 1, {}, "did you mean \"text_scdl\" or \"text_scdl__vn\"?"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "text_scd"},
+       1,
+       {},
+       "did you mean \"text_scdl\" or \"text_scdl__vn\"?"},
   };
   for (const Line& l : lines) expect(l);
 
@@ -119,17 +157,30 @@ TEST(CommandLine, NamesModulesAndFaults) {
 
 TEST(CommandLine, SchedulesOfSeveralPointsAndWindows) {
   const Line lines[] = {
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00"}, 0,
-       {"\"points\": 4", "\"expression\": \"0 12 * * *\",\n      \"point\": 2,\n      \"time\": \"2025-03-14T12:00:00 Fri\""}, ""},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T22:00", "--next", "2"}, 0,
-       {"\"point\": 1,\n      \"time\": \"2025-03-15T09:00:00 Sat\"", "\"point\": 2,\n      \"time\": \"2025-03-15T12:00:00 Sat\""}, ""},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00", "--prev"}, 0,
-       {"\"prev\": {\n    \"expression\": \"0 9 * * *\",\n    \"point\": 1,\n    \"time\": \"2025-03-14T09:00:00 Fri\""}, ""},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00"},
+       0,
+       {"\"points\": 4",
+        "\"expression\": \"0 12 * * *\",\n      \"point\": 2,\n      \"time\": \"2025-03-14T12:00:00 Fri\""},
+       ""},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T22:00", "--next", "2"},
+       0,
+       {"\"point\": 1,\n      \"time\": \"2025-03-15T09:00:00 Sat\"",
+        "\"point\": 2,\n      \"time\": \"2025-03-15T12:00:00 Sat\""},
+       ""},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2025-03-14T10:00", "--prev"},
+       0,
+       {"\"prev\": {\n    \"expression\": \"0 9 * * *\",\n    \"point\": 1,\n    \"time\": \"2025-03-14T09:00:00 "
+        "Fri\""},
+       ""},
       // A closed window tells when it opens; an open one when it closes.
-      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T10:00", "--open"}, 0,
-       {"\"open\": false", "\"opens\": \"2025-03-14T14:00:00 Fri\""}, ""},
-      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T15:00", "--open"}, 0,
-       {"\"open\": true", "\"closes\": \"2025-03-15T02:00:00 Sat\""}, ""},
+      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T10:00", "--open"},
+       0,
+       {"\"open\": false", "\"opens\": \"2025-03-14T14:00:00 Fri\""},
+       ""},
+      {{"schedule", "TableServer_Time.netherWorldOpenPoints", "--at", "2025-03-14T15:00", "--open"},
+       0,
+       {"\"open\": true", "\"closes\": \"2025-03-15T02:00:00 Sat\""},
+       ""},
       {{"schedule", "TableServer_Time.crystalLand", "--at", "2026-12-30T00:00", "--open"}, 0, {"\"opens\": "}, ""},
   };
   for (const Line& l : lines) expect(l);
@@ -194,8 +245,8 @@ TEST(CommandLine, ExamplesRunAsShown) {
   collect(std::string(std::istreambuf_iterator<char>(readme), {}), "    ");
   ASSERT_GT(examples.size(), 10u);
   for (const std::string& e : examples) {
-    const test::ToolRun r =
-        test::run_shell("cd " + test::shell_quote(GAMECFG_SOURCE_DIR) + " && " + test::shell_quote(GAMECFG_BINARY) + " " + e);
+    const test::ToolRun r = test::run_shell("cd " + test::shell_quote(GAMECFG_SOURCE_DIR) + " && " +
+                                            test::shell_quote(GAMECFG_BINARY) + " " + e);
     EXPECT_EQ(r.code, 0) << "gamecfg " << e << "\n" << r.err;
     EXPECT_TRUE(parse_json(r.out)) << "gamecfg " << e << "\n" << r.out;
   }
@@ -229,7 +280,8 @@ TEST(CommandLine, DumpsAreDiffableAndReadBack) {
   r = test::run_tool({"dump", "TableCommon_LoadFaction"});
   std::istringstream in(r.out);
   for (std::string line; std::getline(in, line);)
-    if (std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) > 100) {
+    if (std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) >
+        100) {
       EXPECT_TRUE(line.ends_with("\"") || line.ends_with("\",")) << line.substr(0, 120);
     }
 

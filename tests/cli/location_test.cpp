@@ -52,7 +52,8 @@ TEST_F(ToolLocation, InstalledItReadsTheDescriptorsBesideItsBinFolder) {
   fs::create_directories(scratch / "prefix/bin");
   fs::create_directories(scratch / "prefix/share/gamecfg");
   fs::copy_file(GAMECFG_BINARY, scratch / "prefix/bin/gamecfg");
-  fs::create_directory_symlink(fs::path(GAMECFG_SOURCE_DIR) / "config/local_res/gui", scratch / "prefix/share/gamecfg/gui");
+  fs::create_directory_symlink(fs::path(GAMECFG_SOURCE_DIR) / "config/local_res/gui",
+                               scratch / "prefix/share/gamecfg/gui");
   Outcome r = layout_from_root(scratch / "prefix/bin/gamecfg", scratch);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"elements\""), std::string::npos) << r.out;

@@ -5,9 +5,9 @@
 
 #include "cli/schedule_cmd.h"
 #include "core/build.h"
-#include "tests/support/world.h"
 #include "core/json.h"
 #include "tests/support/tool.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -81,7 +81,7 @@ TEST(ScheduleCommand, OpenState) {
   struct Case {
     const char* at;
     bool open;
-  } defence[] = {{"2026-12-30T19:39", false}, {"2026-12-30T19:40", true}, {"2026-12-30T20:09:59", true},
+  } defence[] = {{"2026-12-30T19:39", false}, {"2026-12-30T19:40", true},  {"2026-12-30T20:09:59", true},
                  {"2026-12-30T20:10", false}, {"2026-12-31T19:50", false}, {"2027-01-01T19:50", true}};
   for (const Case& c : defence) {
     out = schedule({"TableCommon_LoadFaction.defendGoddessConfig", "--at", c.at, "--open"});
@@ -98,26 +98,44 @@ TEST(ScheduleCommand, OpenState) {
 // A usage error (an option missing, out of range or in conflict, an argument of the wrong form)
 // exits 2, a fault of what is asked about 1.
 TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
-  struct Case { std::vector<std::string> args; int code; const char* says; };
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* says;
+  };
   const Case cases[] = {
-      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"}, 1, "no key \"luakStor\"; did you mean \"luakStore\"?"},
+      {{"schedule", "TableServer_Time.luakStor", "--at", "2026-12-26T10:00"},
+       1,
+       "no key \"luakStor\"; did you mean \"luakStore\"?"},
       {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, 1, "unknown name \"NoSuchTable\""},
       {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 1, "expression \"0 25 * * *\": hour field \"25\""},
       {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 1, "expected 5 fields"},
       {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, 2, "--at: time \"2026-02-30T10:00\": day 30"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, 2, "expected YYYY-MM-DDTHH:MM"},
       {{"schedule", "0 0 * * 2"}, 2, "--at TIME is required"},
-      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"}, 2, "choose one of"},
+      {{"schedule", "TableServer_Time.luakStore", "--at", "2026-12-26T10:00", "--prev", "--segment"},
+       2,
+       "choose one of"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "2", "--prev"}, 2, "choose one of"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--segment"}, 2, "--segment needs the key path"},
-      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"}, 2, "--next \"0\": expected a whole number"},
+      {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "0"},
+       2,
+       "--next \"0\": expected a whole number"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next", "many"}, 2, "--next \"many\""},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26T10:00", "--next"}, 2, "--next \"\": expected a whole number"},
-      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00"}, 1, "a record, not an expression text"},
-      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"}, 1, "a string, not a window"},
-      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"}, 1, "a record, not a segmented"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00"},
+       1,
+       "a record, not an expression text"},
+      {{"schedule", "TableServer_Time.MallWeekPoint", "--at", "2026-12-26T10:00", "--open"},
+       1,
+       "a string, not a window"},
+      {{"schedule", "TableServer_Time.crystalLand.1", "--at", "2026-12-26T10:00", "--segment"},
+       1,
+       "a record, not a segmented"},
       {{"schedule", "0", "0", "*", "*", "2", "--at", "2026-12-26T10:00"}, 2, "expected one EXPR-OR-KEYPATH, got 5"},
-      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"}, 1, "cannot read world file"},
+      {{"--world", "/nonexistent/world.json", "schedule", "0 0 * * 2", "--at", "2026-12-26T10:00"},
+       1,
+       "cannot read world file"},
   };
   for (const Case& c : cases) {
     const test::ToolRun r = test::run_tool(c.args);
@@ -131,10 +149,9 @@ TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
 
 TEST(ScheduleCheck, WhatCountsAsAnExpression) {
   const std::pair<const char*, bool> cases[] = {
-      {"0 0 * * 2", true},          {"50  9 * * *", true}, {"45 4-23/5 1,10,22 * *", true},
-      {"0 25 * * *", true},         {"0 0 * *", false},    {"0 0 * * * *", false},
-      {"2026-12-26 10:00", false},  {"a b c d e", false},  {"", false},
-      {"\t1 2 3 4 5 ", true},
+      {"0 0 * * 2", true}, {"50  9 * * *", true},  {"45 4-23/5 1,10,22 * *", true}, {"0 25 * * *", true},
+      {"0 0 * *", false},  {"0 0 * * * *", false}, {"2026-12-26 10:00", false},     {"a b c d e", false},
+      {"", false},         {"\t1 2 3 4 5 ", true},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(cli::looks_like_schedule_expression(text), expected) << text;
 }
@@ -151,8 +168,8 @@ TEST(ScheduleCheck, FindsEveryBadExpression) {
   time.get("luakStore").set(2, Value("0 12 * *"));  // in the schedule table every string counts
   time.set("extraNote", Value("open at noon"));
   Value other = w.lookup("TableCommon_LoadLocalGameConfig");
-  other.set("reset", Value("0 0 31 13 *"));         // elsewhere, what looks like an expression
-  other.set("note", Value("1 2 3 4"));              // four fields: not an expression
+  other.set("reset", Value("0 0 31 13 *"));  // elsewhere, what looks like an expression
+  other.set("note", Value("1 2 3 4"));       // four fields: not an expression
   std::size_t checked = 0;
   const auto bad = cli::bad_schedule_expressions(w, checked);
   EXPECT_EQ(checked, clean + 2);

@@ -107,7 +107,8 @@ TEST(Tool, BadInputGivesAOneLineErrorAndNonZeroExit) {
 }
 
 TEST(Tool, UsageErrorsAndHelp) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"frobnicate"}, {"dump"}, {"--bogus", "list"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"frobnicate"}, {"dump"}, {"--bogus", "list"}}) {
     auto r = test::run_tool(args);
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

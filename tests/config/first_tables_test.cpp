@@ -9,9 +9,9 @@
 #include "config/table_auto/itemcardWashMaterial.h"
 #include "config/table_auto/rotaryDetail.h"
 #include "config/table_auto/soulCardDetail.h"
-#include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/channel.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -26,9 +26,9 @@ TEST_F(FirstTables, AreaOfAChannel) {
   struct Case {
     const char* channel;
     const char* area;  // nullptr: no area
-  } cases[] = {{"ketto-na", "en"}, {"ketto-eu", "en"}, {"pavi-en", "en"}, {"pavi-eu", "en"}, {"ketto-en", "en"},
-               {"brano", "cn"},    {"ketto-tw", "tw"}, {"pavi-kr", "kr"}, {"ketto-kr", nullptr}, {"", nullptr},
-               {"BRANO", nullptr}};
+  } cases[] = {{"ketto-na", "en"},    {"ketto-eu", "en"}, {"pavi-en", "en"},  {"pavi-eu", "en"},
+               {"ketto-en", "en"},    {"brano", "cn"},    {"ketto-tw", "tw"}, {"pavi-kr", "kr"},
+               {"ketto-kr", nullptr}, {"", nullptr},      {"BRANO", nullptr}};
   for (const auto& c : cases) {
     Value area = cfg::area_of_channel(rows, c.channel);
     if (c.area) {
@@ -165,9 +165,9 @@ TEST(WeeklyTimePoint, SecondOfWeek) {
     Value point;
     std::optional<int> second;
   } cases[] = {
-      {cfg::weekly(1, 0, 0, 0), 0},                        // Sunday is day 1
-      {cfg::weekly(2, 0, 0, 0), 86400},                    // the first second of Monday
-      {cfg::weekly(7, 23, 59, 59), 7 * 86400 - 1},         // Saturday is day 7
+      {cfg::weekly(1, 0, 0, 0), 0},                 // Sunday is day 1
+      {cfg::weekly(2, 0, 0, 0), 86400},             // the first second of Monday
+      {cfg::weekly(7, 23, 59, 59), 7 * 86400 - 1},  // Saturday is day 7
       {cfg::weekly(0, 0, 0, 0), std::nullopt},
       {cfg::weekly(8, 0, 0, 0), std::nullopt},
       {cfg::weekly(2, 24, 0, 0), std::nullopt},

@@ -10,10 +10,10 @@
 #include <unordered_set>
 
 #include "config/registry.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "tests/support/walk.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "core/keypath.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -19,9 +19,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Case {
   const char* loader;
-  const char* path;                // the function inside the loader's result
-  std::vector<Value> args;         // finite arguments that give a result
-  std::size_t position;            // the argument made NaN, then infinite, then minus infinite
+  const char* path;         // the function inside the loader's result
+  std::vector<Value> args;  // finite arguments that give a result
+  std::size_t position;     // the argument made NaN, then infinite, then minus infinite
 };
 
 TEST(NonFinite, ALevelCountFloorOrTimeThatIsNotFiniteGivesNothing) {

@@ -19,11 +19,11 @@ TEST(Json, WritesTheLosslessForm) {
       {Value(), "null"},
       {Value(0.1), "0.1"},
       {Value(5), "5"},
-      {Value(500000), "500000"},                                 // digits, not 5e+05
-      {Value(9007199254740991.0), "9007199254740991"},           // 2^53 - 1
-      {Value(9007199254740992.0), "9007199254740992"},           // shortest form from 2^53 on
+      {Value(500000), "500000"},                        // digits, not 5e+05
+      {Value(9007199254740991.0), "9007199254740991"},  // 2^53 - 1
+      {Value(9007199254740992.0), "9007199254740992"},  // shortest form from 2^53 on
       {Value(1e20), "1e+20"},
-      {Value(-0.0), "-0.0"},                                     // "-0" would read back as 0
+      {Value(-0.0), "-0.0"},  // "-0" would read back as 0
       {Value(-INFINITY), R"({"$num":"-inf"})"},
       {list(1, "a"), R"([1,"a"])"},
       {rec({{0, "z"}, {"0", "s"}}), R"({"#0":"z","0":"s"})"},
@@ -87,13 +87,13 @@ TEST(Json, FunctionsAndCyclesAreWrittenNotFollowed) {
 
 TEST(Json, ReaderRefusesWhatNamesNoValue) {
   const char* bad[] = {
-      R"({"a":1,"a":2})",        // duplicate key
-      R"({"#1":1,"#1.0":2})",    // the same number key twice
-      R"({"$fn":"x"})",          // functions cannot be read
+      R"({"a":1,"a":2})",      // duplicate key
+      R"({"#1":1,"#1.0":2})",  // the same number key twice
+      R"({"$fn":"x"})",        // functions cannot be read
       R"({"$num":"big"})",
       R"({"$num":"inf","b":1})",
       R"({"a":null,"$num":"inf"})",  // a member that holds nil is still a member
-      R"({"#0":1,"#-0":2})",        // -0 is the key 0
+      R"({"#0":1,"#-0":2})",         // -0 is the key 0
       R"({"#-0":1,"#0.0":2})",
       R"({"#abc":1})",
       "[1,2",
@@ -114,15 +114,23 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
 }
 
 TEST(KeyPath, WholeNumbersNameNumberKeys) {
-  Value t = rec({{"a", rec({{3, "three"}, {"3x", "str"}, {-1, "neg"}, {"b", list(10, 20)}, {"#k", "hash"}, {"~t", "tilde"}})}});
+  Value t = rec(
+      {{"a", rec({{3, "three"}, {"3x", "str"}, {-1, "neg"}, {"b", list(10, 20)}, {"#k", "hash"}, {"~t", "tilde"}})}});
   struct Case {
     const char* path;
     std::optional<Value> want;
   } cases[] = {
-      {"a.3", Value("three")}, {"a.3x", Value("str")}, {"a.-1", Value("neg")},
-      {"a.b.2", Value(20)},    {"a.b.3", std::nullopt}, {"a.b.2.x", std::nullopt},
+      {"a.3", Value("three")},
+      {"a.3x", Value("str")},
+      {"a.-1", Value("neg")},
+      {"a.b.2", Value(20)},
+      {"a.b.3", std::nullopt},
+      {"a.b.2.x", std::nullopt},
       // Keys as the JSON form writes them.
-      {"a.#3", Value("three")}, {"a.#-1", Value("neg")}, {"a.~#k", Value("hash")}, {"a.~~t", Value("tilde")},
+      {"a.#3", Value("three")},
+      {"a.#-1", Value("neg")},
+      {"a.~#k", Value("hash")},
+      {"a.~~t", Value("tilde")},
       {"a.#x", std::nullopt},
   };
   for (const auto& c : cases) {

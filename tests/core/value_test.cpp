@@ -15,8 +15,8 @@ TEST(Value, TruthOfTheRules) {
   struct Case {
     Value v;
     bool truthy;
-  } cases[] = {{Value(), false}, {Value(false), false}, {Value(true), true}, {Value(0), true},
-               {Value(""), true},  {Value("0"), true},   {Table::make(), true}, {Value(NAN), true}};
+  } cases[] = {{Value(), false},  {Value(false), false}, {Value(true), true},   {Value(0), true},
+               {Value(""), true}, {Value("0"), true},    {Table::make(), true}, {Value(NAN), true}};
   for (const auto& c : cases) EXPECT_EQ(c.v.truthy(), c.truthy) << kind_name(c.v.kind());
 }
 
@@ -52,12 +52,10 @@ TEST(Table, LengthIsTheBorderAndTheWalkStopsAtTheFirstGap) {
     std::vector<double> keys;
     std::size_t length;
   } cases[] = {
-      {{}, 0},
-      {{1, 2, 3}, 3},
-      {{3, 2, 1}, 3},        // out of order: keys migrate into the array
-      {{1, 2, 4}, 2},        // gap at 3
-      {{2, 3}, 0},           // no key 1
-      {{0, -1, 1}, 1},       // 0 and negatives are not part of the sequence
+      {{}, 0},          {{1, 2, 3}, 3}, {{3, 2, 1}, 3},  // out of order: keys migrate into the array
+      {{1, 2, 4}, 2},                                    // gap at 3
+      {{2, 3}, 0},                                       // no key 1
+      {{0, -1, 1}, 1},                                   // 0 and negatives are not part of the sequence
       {{1, 1.5, 2}, 2},
   };
   for (const auto& c : cases) {
@@ -182,14 +180,14 @@ TEST(Function, ArgumentsMissingExtraAndWrongKinds) {
   Value whole = fn([](int n) { return n * 2; });
   EXPECT_EQ(add(1, 2).first(), Value(3));
   EXPECT_EQ(add(1, 2, "extra").first(), Value(3));
-  EXPECT_TRUE(add(1).empty());              // a missing number
-  EXPECT_TRUE(add("1", 2).empty());         // a wrong kind
+  EXPECT_TRUE(add(1).empty());       // a missing number
+  EXPECT_TRUE(add("1", 2).empty());  // a wrong kind
   EXPECT_EQ(opt(1).first(), Value(101));
   EXPECT_TRUE(opt(1, "x").empty());
   EXPECT_EQ(whole(4).first(), Value(8));
-  EXPECT_TRUE(whole(4.5).empty());          // whole numbers convert exactly or not at all
+  EXPECT_TRUE(whole(4.5).empty());  // whole numbers convert exactly or not at all
   EXPECT_TRUE(whole(1e300).empty());
-  EXPECT_TRUE(Value(5)(1, 2).empty());      // calling a non-function gives nothing
+  EXPECT_TRUE(Value(5)(1, 2).empty());  // calling a non-function gives nothing
 }
 
 // A typed function tells which argument kept a call from running, and what each parameter takes.
@@ -204,10 +202,10 @@ TEST(Function, TypedFunctionsNameTheArgumentThatDoesNotFit) {
     std::vector<Value> args;
     std::optional<std::size_t> misfit;
   } cases[] = {
-      {{}, 0},                                 // missing
-      {{Value("1"), table}, 0},                // a wrong kind
+      {{}, 0},                   // missing
+      {{Value("1"), table}, 0},  // a wrong kind
       {{Value(1)}, 1},
-      {{Value(1), table}, std::nullopt},       // an absent optional and any truth fit
+      {{Value(1), table}, std::nullopt},  // an absent optional and any truth fit
       {{Value(1), table, Value(2.5)}, 2},
       {{Value(1), table, Value(2), Value()}, std::nullopt},
   };
@@ -225,9 +223,9 @@ TEST(Function, WholeNumbersConvertOnlyInsideTheirType) {
     double arg;
     bool converts;
   } cases[] = {
-      {wide, 0x1p63, false},  {wide, -0x1p63, true},  {wide, 0x1p62, true},  {wide, -0x1p64, false},
-      {narrow, 0x1p31, false}, {narrow, 0x1p31 - 1, true}, {narrow, -0x1p31, true}, {narrow, -0x1p31 - 1, false},
-      {count, -1, false},     {count, 0x1p32, false}, {count, 0x1p32 - 1, true},
+      {wide, 0x1p63, false},   {wide, -0x1p63, true},      {wide, 0x1p62, true},      {wide, -0x1p64, false},
+      {narrow, 0x1p31, false}, {narrow, 0x1p31 - 1, true}, {narrow, -0x1p31, true},   {narrow, -0x1p31 - 1, false},
+      {count, -1, false},      {count, 0x1p32, false},     {count, 0x1p32 - 1, true},
   };
   for (const Case& c : cases) EXPECT_EQ(!c.fn(c.arg).empty(), c.converts) << c.arg;
 }
@@ -271,9 +269,13 @@ TEST(Function, OneValueCallIsTheFirstResult) {
         if (x < 0) return std::nullopt;
         return x;
       }),
-      fn([](double x) { return std::tuple{x * 2, "second"}; }),
+      fn([](double x) {
+        return std::tuple{x * 2, "second"};
+      }),
       fn([] { return std::tuple<>{}; }),
-      fn([](double x) { return Values{x + 1, x + 2}; }),
+      fn([](double x) {
+        return Values{x + 1, x + 2};
+      }),
       raw_fn([](std::span<const Value> args) {
         Values out;
         for (const Value& a : args) out.push_back(a);

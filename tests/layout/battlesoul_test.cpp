@@ -58,7 +58,8 @@ TEST(BattleSoul, StrengtheningPageBandsAndTheOptionList) {
   EXPECT_EQ(caption.y0 - button.y0, 17);
   const Box& top = at(d, "text_qianghuadaoding").pos;
   EXPECT_EQ((std::array{top.top, top.bottom, top.height}),
-            (std::array{at(d, "text_qianghua").pos.top, at(d, "text_qianghua").pos.bottom, at(d, "text_qianghua").pos.height}));
+            (std::array{at(d, "text_qianghua").pos.top, at(d, "text_qianghua").pos.bottom,
+                        at(d, "text_qianghua").pos.height}));
   EXPECT_NEAR(centre_x2(at(d, "text_qianghuadaoding")), centre_x2(at(d, "text_qianghua")), 1);  // half a pixel
   // List board over the selector by 8 px; the list 1 px inside the board; cell 2 px below; option board 1 px below.
   EXPECT_EQ(rect(at(d, "zh_fuye1")).y1 - rect(at(d, "zh_xuanxiang")).y0, 8);

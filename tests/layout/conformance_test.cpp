@@ -55,39 +55,50 @@ bool near(const Box& a, const Box& b, int slack) {
 
 struct Template {
   std::string name;
-  std::vector<std::string> panels;       // any one of them
-  std::vector<Box> boxes;                // the template's placements and the deviations the screens state
-  std::vector<std::string> descriptors;  // hold the panel
+  std::vector<std::string> panels;         // any one of them
+  std::vector<Box> boxes;                  // the template's placements and the deviations the screens state
+  std::vector<std::string> descriptors;    // hold the panel
   std::vector<std::string> may_hold = {};  // pages inside such a window, which may repeat its panel
 };
 void PrintTo(const Template& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<Template> templates{
-    {"page-tab window", {"ty_mb_zuiqiangmianban"}, {{0, 0, 10, 10, 1116, 640}},
+    {"page-tab window",
+     {"ty_mb_zuiqiangmianban"},
+     {{0, 0, 10, 10, 1116, 640}},
      {"sgamecommonlog/mengzhanlog", "sgamefaction/activity/dati/psinfo", "sgamefaction/activity/defend/psinfo",
       "sgamefaction/activity/mengzhan/mainpsinfo", "sgamefaction/activity/therion/psinfo",
       "sgamefaction/activity/yayun/psinfo", "sgamehoroscope/psinfoduihuan", "sgamehoroscope/zhanbupsinfo",
       "sgamelingzhu/chaoscorepsinfo"}},
-    {"full window", {"ty_mb_zuiqiangmianban"}, {{0, 0, 11, 11, 1114, 640}, {1, -1, 11, 11, 1114, 640}},
+    {"full window",
+     {"ty_mb_zuiqiangmianban"},
+     {{0, 0, 11, 11, 1114, 640}, {1, -1, 11, 11, 1114, 640}},
      {"sgamecangku/psinfo", "sgameexchange/exchangepsinfo", "sgamefaction/factionlistpsinfo",
       "sgamefaction/factionpersonelpsinfo", "sgameimprovement/psinfo", "sgamelifeskill/mainpsinfo", "sgamemap/psinfo",
       "sgamenewdaily/psinfo", "sgamenewfriend/mailpsinfo", "sgamenewforge/dazao/psinfo"},
      {"sgamenewforge/hecheng/psinfo", "sgamenewforge/qianghua/psinfo", "sgamenewforge/qihun/psinfo",
       "sgamenewforge/shenzhuang/psinfo"}},
-    {"big window", {"ty_mb_new_mianban_1"}, {{26, 28, 22, 22, 1092, 586}, {28, 26, 22, 22, 1092, 586}},
+    {"big window",
+     {"ty_mb_new_mianban_1"},
+     {{26, 28, 22, 22, 1092, 586}, {28, 26, 22, 22, 1092, 586}},
      {"sgamehoroscope/bagpsinfo", "sgamehoroscope/resolve/psinfo", "sgamemirror/psinfo", "sgamenewdaily/calendar",
       "sgamenewforge/ronglian/psinfo"}},
-    {"medium window", {"ty_mb_new_mianban_2"},
+    {"medium window",
+     {"ty_mb_new_mianban_2"},
      {{40, 48, 102, 128, 906, 552}, {44, 44, 115, 115, 906, 552}, {47, 41, 116, 114, 906, 552}},
      {"sgameactivityboss/kuafubossrank", "sgameduihuan/psinfo", "sgamefaction/activity/mengzhan/awardpsinfo",
       "sgamefaction/activity/mengzhan/rankpsinfo", "sgamefaction/factionbag/resolvepsinfo"}},
-    {"main panel", {"ty_mb_zhumianban1", "ty_mb_zhumianban2"},
+    {"main panel",
+     {"ty_mb_zhumianban1", "ty_mb_zhumianban2"},
      {{26, 26, 34, 34, 1068, 588}, {24, 28, 33, 35, 1068, 588}, {43, 42, 93, 93, 950, 555}, {43, 41, 93, 93, 950, 556}},
      {"sgamealltask/psinfo", "sgamelevelguide/psinfo", "sgameflower/psinfo", "sgamenewforge/cuiling/resolve"}},
-    {"small panel", {"ty_mb_xiaomianban4", "ty_mb_xiaomianban7"},
+    {"small panel",
+     {"ty_mb_xiaomianban4", "ty_mb_xiaomianban7"},
      {{72, 72, 158, 158, 820, 496}, {159, 189, 342, 258, 536, 292}},
      {"sgamebaozang/cangku", "sgamemilitaryrank/composetip"}},
-    {"selection pop-up", {"mb_xiangqianxinjiemian1"}, {{96, 96, 394, 394, 348, 448}, {96, 96, 393, 395, 348, 448}},
+    {"selection pop-up",
+     {"mb_xiangqianxinjiemian1"},
+     {{96, 96, 394, 394, 348, 448}, {96, 96, 393, 395, 348, 448}},
      {"sgamehoroscope/psinfohecheng", "sgamelingzhu/forgepsinfo", "sgamenewforge/xiangqian/psinfo",
       "sgamenewforge/xilian/psinfo"},
      {"sgamelifeskill/makepsinfo"}},  // its title bar and row only
@@ -131,7 +142,8 @@ TEST_P(Templates, PanelsStandOnlyInTheDescriptorsThatUseThem) {
 
 INSTANTIATE_TEST_SUITE_P(All, Templates, ::testing::ValuesIn(templates), [](const auto& instance) {
   std::string name = instance.param.name;
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
   return name;
 });
 
@@ -140,7 +152,8 @@ TEST(Templates, LoginAndMainScreensBringTheirOwnFrames) {
                            "sgamenewhome/newmainpsinfo", "sgamenewhome/buff21/psinfo"})
     for (const Template& t : templates) {
       EXPECT_FALSE(contains(t.descriptors, path) || contains(t.may_hold, path)) << path;
-      for (const std::string& panel : t.panels) EXPECT_FALSE(find_raw(*read(shipped_root, path, nullptr), panel)) << path;
+      for (const std::string& panel : t.panels)
+        EXPECT_FALSE(find_raw(*read(shipped_root, path, nullptr), panel)) << path;
     }
 }
 
@@ -174,7 +187,8 @@ TEST(Templates, ForgePagesKeepTheListColumnDividerAndButtonRow) {
     const Element* list = find_raw(s.d, "tableview");
     ASSERT_TRUE(list) << s.path;
     EXPECT_THAT((std::pair{list->pos.left, list->pos.width}),
-                ::testing::AnyOf(std::pair{792, 272}, std::pair{794, 274})) << s.path;
+                ::testing::AnyOf(std::pair{792, 272}, std::pair{794, 274}))
+        << s.path;
     const int foot = list->pos.top + list->pos.height;
     EXPECT_TRUE(foot >= 615 && foot <= 623) << s.path << " list ends at y " << foot;
     const bool rows96 = s.d.contains("ty_bt_zhuangbeilan2") && s.d.contains("ty_bt_zhuangbeilan_on2");
@@ -249,8 +263,8 @@ const std::vector<std::pair<std::string, std::vector<Size>>> close_arts{
     {"bt_qy_guanbi", {{50, 52}}},
     {"bt_quit", {{50, 50}}},
 };
-const std::vector<std::string> touch_slots{"close_apply", "close_apply1", "close_apply_1", "closebtnapply",
-                                           "guanbi_apply", "buttonview"};
+const std::vector<std::string> touch_slots{"close_apply",   "close_apply1", "close_apply_1",
+                                           "closebtnapply", "guanbi_apply", "buttonview"};
 // A touch slot that one screen keeps under a list-area name: the daily screen's hanging close.
 const std::multimap<std::string, std::string> touch_slots_named_otherwise{{"sgamenewdaily/psinfo", "tableview3"}};
 
@@ -392,12 +406,22 @@ TEST(Windows, SelectionPopUpsPlaceTheirTitleBarAndActionPlate) {
 // --- tabs, check boxes and state pairs --------------------------------------------------------------------
 
 const std::vector<std::pair<std::string, std::vector<Size>>> art_sizes{
-    {"ty_bt_yeqian_on", {{156, 64}}},    {"ty_bt_yeqian_off", {{156, 64}}},  {"ty_bt_yeqian5_on", {{138, 50}}},
-    {"ty_bt_yeqian5_off", {{138, 50}}},  {"ty_bt_yeqian8_on", {{132, 40}}},  {"ty_bt_yeqian8_off", {{132, 40}}},
-    {"bt_yeqian_on", {{34, 84}}},        {"bt_yeqian_off", {{34, 84}}},      {"ty_bt_fenye_on_1", {{48, 126}}},
-    {"ty_bt_fenye_off_1", {{48, 126}}},  {"fenye_end_cell", {{48, 94}}},     {"ty_qt_fenye_end_1", {{48, 94}}},
-    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},                          {"ty_bt_cebianlan2", {{42, 106}, {41, 106}}},
-    {"ty_bt_gouxuan_on", {{36, 36}, {28, 28}, {46, 46}}},                    {"ty_bt_gouxuan_off", {{36, 36}, {28, 28}, {46, 46}}},
+    {"ty_bt_yeqian_on", {{156, 64}}},
+    {"ty_bt_yeqian_off", {{156, 64}}},
+    {"ty_bt_yeqian5_on", {{138, 50}}},
+    {"ty_bt_yeqian5_off", {{138, 50}}},
+    {"ty_bt_yeqian8_on", {{132, 40}}},
+    {"ty_bt_yeqian8_off", {{132, 40}}},
+    {"bt_yeqian_on", {{34, 84}}},
+    {"bt_yeqian_off", {{34, 84}}},
+    {"ty_bt_fenye_on_1", {{48, 126}}},
+    {"ty_bt_fenye_off_1", {{48, 126}}},
+    {"fenye_end_cell", {{48, 94}}},
+    {"ty_qt_fenye_end_1", {{48, 94}}},
+    {"ty_bt_cebianlan1", {{42, 106}, {48, 106}}},
+    {"ty_bt_cebianlan2", {{42, 106}, {41, 106}}},
+    {"ty_bt_gouxuan_on", {{36, 36}, {28, 28}, {46, 46}}},
+    {"ty_bt_gouxuan_off", {{36, 36}, {28, 28}, {46, 46}}},
 };
 
 TEST(Tabs, SharedTabAndCheckBoxArtsKeepTheirSizes) {
@@ -487,8 +511,8 @@ TEST(Tabs, SideTabCaptionsStandOnTheTab) {
   int captions = 0;
   for (const Shipped& s : shipped()) {
     if (!contains(template_named("full window").descriptors, s.path)) continue;
-    for (const char* name : {"zi_bianlan1", "zi_bianlan2", "zi_wenben1", "zi_wenben2", "zi_xianmenggaikuang1",
-                             "zi_xianmenggaikuang2"}) {
+    for (const char* name :
+         {"zi_bianlan1", "zi_bianlan2", "zi_wenben1", "zi_wenben2", "zi_xianmenggaikuang1", "zi_xianmenggaikuang2"}) {
       const Element* e = find_raw(s.d, name);
       const Element* tab = find_raw(s.d, "ty_bt_cebianlan1");
       if (!e) continue;
@@ -496,7 +520,8 @@ TEST(Tabs, SideTabCaptionsStandOnTheTab) {
       ASSERT_TRUE(e->is_text() && tab) << s.path << " " << name;
       EXPECT_TRUE(within(e->pos.left, 10, 20) && within(e->pos.width, 24, 32)) << s.path << " " << name;
       EXPECT_EQ((std::pair{e->pos.top, e->pos.height}), (std::pair{tab->pos.top, 106})) << s.path << " " << name;
-      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{20, Align::centre})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{20, Align::centre}))
+          << s.path << " " << name;
       EXPECT_EQ(e->text->line_space(), 0) << s.path << " " << name;
       if (const Element* en = find_raw(s.d, std::string(name) + "__en")) {
         EXPECT_TRUE(within(en->pos.left, 14, 15) && en->pos.width == 41 && en->text->fontSize == 14)
@@ -522,7 +547,8 @@ TEST(Tabs, PageTabCaptionsShareOnePlace) {
       const Box& b = e->pos;
       EXPECT_EQ((std::array{b.left, b.width, b.height}), (std::array{16, 21, 40})) << s.path << " " << name;
       EXPECT_TRUE(one_of(b.top, {74, 77})) << s.path << " " << name;
-      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{16, Align::centre})) << s.path << " " << name;
+      EXPECT_EQ((std::pair{e->text->fontSize, e->text->align}), (std::pair{16, Align::centre}))
+          << s.path << " " << name;
       EXPECT_TRUE(one_of(e->text->line_space(), {0, 4})) << s.path << " " << name;
       if (const Element* vn = find_raw(s.d, std::string(name) + "__vn")) {
         EXPECT_TRUE(within(vn->pos.left, 8, 10) && within(vn->pos.width, 36, 39) &&
@@ -606,11 +632,11 @@ TEST(Naming, PrefixesAndRoleWordsThatFixTheKind) {
   for (const Shipped& s : shipped())
     for (const auto& [name, e] : s.d) {
       const std::string base(split_variant(name) ? split_variant(name)->base : std::string_view(name));
-      const bool text_prefix = base.starts_with("text_") || base.starts_with("test_") ||
-                               base.starts_with("tetx_") || base.starts_with("texti_");
+      const bool text_prefix = base.starts_with("text_") || base.starts_with("test_") || base.starts_with("tetx_") ||
+                               base.starts_with("texti_");
       // Shared art and placement slots (empty rectangles the screen code fills) are never texts.
-      const bool art_or_slot = base.starts_with("ty_") || base.find("apply") != std::string::npos ||
-                               base.find("qpply") != std::string::npos;
+      const bool art_or_slot =
+          base.starts_with("ty_") || base.find("apply") != std::string::npos || base.find("qpply") != std::string::npos;
       if (text_prefix) {
         EXPECT_TRUE(e.is_text()) << s.path << " " << name;
       }
@@ -623,11 +649,11 @@ TEST(Naming, PrefixesAndRoleWordsThatFixTheKind) {
 // --- palette ----------------------------------------------------------------------------------------------
 
 const std::map<std::string, Color> house{
-    {"brown", {132, 61, 15}},       {"lighter brown", {144, 71, 25}}, {"off-white", {246, 245, 232}},
-    {"dark brown", {80, 55, 4}},    {"darkest brown", {57, 40, 12}},  {"white", {255, 255, 255}},
-    {"cream", {254, 235, 193}},     {"orange", {234, 144, 28}},       {"orange-red", {234, 79, 26}},
-    {"green", {2, 175, 0}},         {"light green", {40, 207, 40}},   {"mid green", {16, 157, 16}},
-    {"red", {237, 27, 18}},         {"tab on", {255, 255, 232}},      {"tab off", {204, 186, 146}},
+    {"brown", {132, 61, 15}},    {"lighter brown", {144, 71, 25}}, {"off-white", {246, 245, 232}},
+    {"dark brown", {80, 55, 4}}, {"darkest brown", {57, 40, 12}},  {"white", {255, 255, 255}},
+    {"cream", {254, 235, 193}},  {"orange", {234, 144, 28}},       {"orange-red", {234, 79, 26}},
+    {"green", {2, 175, 0}},      {"light green", {40, 207, 40}},   {"mid green", {16, 157, 16}},
+    {"red", {237, 27, 18}},      {"tab on", {255, 255, 232}},      {"tab off", {204, 186, 146}},
 };
 
 struct Palette {
@@ -648,7 +674,9 @@ const std::vector<Palette> palettes{
     {"sgamenewforge/hecheng/psinfo", {"brown", "darkest brown", "white"}, {{222, 126, 3}}},
     {"sgamenewforge/qianghua/psinfo", {"brown", "darkest brown", "white"}, {}},
     {"sgamenewforge/qihun/psinfo", {"brown", "darkest brown", "white"}, {}},
-    {"sgamenewforge/shenzhuang/psinfo", {"brown", "lighter brown", "off-white", "white", "cream", "mid green", "red"}, {}},
+    {"sgamenewforge/shenzhuang/psinfo",
+     {"brown", "lighter brown", "off-white", "white", "cream", "mid green", "red"},
+     {}},
     {"sgamenewforge/ronglian/psinfo", {"brown", "off-white", "red"}, {}},
     {"sgamenewforge/cuiling/resolve", {"brown", "off-white"}, {{130, 68, 29}}},
     {"sgamenewforge/xiangqian/psinfo", {"brown", "lighter brown", "darkest brown", "white", "green"}, {}},
@@ -665,7 +693,9 @@ const std::vector<Palette> palettes{
     {"sgameactivityboss/kuafubossrank", {"off-white", "lighter brown", "dark brown", "brown"}, {}},
     {"sgamemilitaryrank/composetip", {"brown", "dark brown", "light green", "off-white", "lighter brown"}, {}},
     {"sgamenewfriend/mailpsinfo", {"tab on", "tab off", "darkest brown", "brown", "green", "white"}, {}},
-    {"sgamebaozang/uipsinfo", {"dark brown", "off-white", "light green", "cream"}, {{137, 75, 12}, {122, 93, 64}, {255, 0, 0}}},
+    {"sgamebaozang/uipsinfo",
+     {"dark brown", "off-white", "light green", "cream"},
+     {{137, 75, 12}, {122, 93, 64}, {255, 0, 0}}},
     {"sgamebaozang/cardpsinfo", {"off-white", "dark brown", "cream"}, {}},
     {"sgamebaozang/cangku", {"lighter brown", "off-white"}, {}},
     {"sgamecangku/psinfo", {"dark brown", "lighter brown", "off-white"}, {}},
@@ -677,14 +707,16 @@ const std::vector<Palette> palettes{
     {"sgamedouhun/strongpsinfo", {"off-white", "brown", "dark brown", "lighter brown"}, {{222, 32, 8}, {203, 65, 225}}},
     {"sgamedouhun/careerpsinfo", {"cream", "off-white"}, {}},
     {"sgameduihuan/psinfo", {"off-white", "lighter brown", "red", "dark brown"}, {}},
-    {"sgameexchange/exchangepsinfo", {"tab on", "dark brown", "red", "lighter brown", "off-white"},
+    {"sgameexchange/exchangepsinfo",
+     {"tab on", "dark brown", "red", "lighter brown", "off-white"},
      {{203, 185, 162}, {117, 117, 117}}},
     {"sgameexchange/exchangebuypsinfo", {"brown"}, {{254, 254, 254}}},
     {"sgamelifeskill/mainpsinfo", {"tab on", "tab off", "dark brown", "white", "off-white"}, {}},
     {"sgamelifeskill/makepsinfo", {"lighter brown", "white", "darkest brown", "brown"}, {{255, 0, 24}}},
     {"sgamelingzhu/chaoscorepsinfo", {"dark brown", "lighter brown", "off-white", "mid green", "white"}, {}},
     {"sgamelingzhu/forgepsinfo", {"white", "darkest brown", "brown"}, {}},
-    {"sgamemap/psinfo", {"tab on", "tab off", "green", "lighter brown", "darkest brown", "white", "brown"},
+    {"sgamemap/psinfo",
+     {"tab on", "tab off", "green", "lighter brown", "darkest brown", "white", "brown"},
      {{54, 120, 245}}},
     {"sgamemirror/psinfo", {"off-white", "orange", "lighter brown", "orange-red", "dark brown", "white"}, {}},
 };

@@ -60,11 +60,25 @@ TEST(CrossServerActivity, VariantsInEachLanguage) {
   const Descriptor d = load(activity);
   const VariantCase cases[] = {
       {"text_wanfa", "vn", [](Element& e) { span_x(e, 83, 67); }},
-      {"text_jiangliyulan", "vn", [](Element& e) { up(e, 3); e.text->fontSize = 20; }},
+      {"text_jiangliyulan", "vn",
+       [](Element& e) {
+         up(e, 3);
+         e.text->fontSize = 20;
+       }},
       {"text_shuoming", "en",
-       [](Element& e) { span_x(e, 724, 306); span_y(e, 328, 219); e.text->fontSize = 16; e.text->lineSpace = 0; }},
+       [](Element& e) {
+         span_x(e, 724, 306);
+         span_y(e, 328, 219);
+         e.text->fontSize = 16;
+         e.text->lineSpace = 0;
+       }},
       {"text_shuoming", "vn",
-       [](Element& e) { span_x(e, 723, 307); span_y(e, 328, 219); e.text->fontSize = 18; e.text->lineSpace = 0; }},
+       [](Element& e) {
+         span_x(e, 723, 307);
+         span_y(e, 328, 219);
+         e.text->fontSize = 18;
+         e.text->lineSpace = 0;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   // Both description twins run down to y 547, over the count strip and its button.

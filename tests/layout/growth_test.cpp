@@ -16,22 +16,56 @@ constexpr const char* level_guide = "sgamelevelguide/psinfo";
 TEST(Improvement, VariantsInEachLanguage) {
   const Descriptor d = load(improvement);
   const VariantCase cases[] = {
-      {"zi_wenben1", "en", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 14; }},
-      {"zi_wenben2", "en", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 14; }},
+      {"zi_wenben1", "en",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_wenben2", "en",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 14;
+       }},
       {"text_fenye_nr", "en", [](Element& e) { e.text->fontSize = 16; }},
-      {"text_fenye_nr", "vn", [](Element& e) { span_x(e, 79, 175); e.text->align = Align::right; }},
+      {"text_fenye_nr", "vn",
+       [](Element& e) {
+         span_x(e, 79, 175);
+         e.text->align = Align::right;
+       }},
       {"bq_jiantou_yq1", "en", [](Element& e) { right(e, 3); }},
       {"bq_jiantou_yq2", "en", [](Element& e) { right(e, 3); }},
       {"bq_jiantou_yq1", "vn", [](Element& e) { right(e, 16); }},
       {"bq_jiantou_yq2", "vn", [](Element& e) { right(e, 16); }},
       {"text_yq_1", "en", [](Element& e) { e.text->fontSize = 16; }},
-      {"text_yq_1", "vn", [](Element& e) { span_x(e, 86, 161); up(e, 2); e.text->fontSize = 18; }},
+      {"text_yq_1", "vn",
+       [](Element& e) {
+         span_x(e, 86, 161);
+         up(e, 2);
+         e.text->fontSize = 18;
+       }},
       {"text_title3", "en", [](Element& e) { right(e, -11); }},
-      {"text_title3", "vn", [](Element& e) { right(e, -24); up(e, 13); e.text->align = Align::centre; }},
+      {"text_title3", "vn",
+       [](Element& e) {
+         right(e, -24);
+         up(e, 13);
+         e.text->align = Align::centre;
+       }},
       {"pingji_tableview2", "en", [](Element& e) { right(e, 9); }},
-      {"pingji_tableview2", "vn", [](Element& e) { span_x(e, 841, 186); span_y(e, 88, 24); }},
-      {"pingji_tableview1", "vn", [](Element& e) { span_x(e, 706, 186); span_y(e, 129, 24); }},
-      {"text_tisheng1", "en", [](Element& e) { up(e, -1); e.text->fontSize = 16; }},
+      {"pingji_tableview2", "vn",
+       [](Element& e) {
+         span_x(e, 841, 186);
+         span_y(e, 88, 24);
+       }},
+      {"pingji_tableview1", "vn",
+       [](Element& e) {
+         span_x(e, 706, 186);
+         span_y(e, 129, 24);
+       }},
+      {"text_tisheng1", "en",
+       [](Element& e) {
+         up(e, -1);
+         e.text->fontSize = 16;
+       }},
       {"text_tisheng1_1", "en", [](Element& e) { up(e, 17); }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
@@ -43,7 +77,8 @@ TEST(Improvement, VariantsInEachLanguage) {
 
 TEST(Improvement, LooksAndTwinsShareTheirRectangles) {
   const Descriptor d = load(improvement);
-  for (const auto& [a, b] : {std::pair{"ty_bt_cebianlan1", "ty_bt_cebianlan2"}, {"mb_xuanxiang", "mb_xuanxiang1"},
+  for (const auto& [a, b] : {std::pair{"ty_bt_cebianlan1", "ty_bt_cebianlan2"},
+                             {"mb_xuanxiang", "mb_xuanxiang1"},
                              {"bq_jiantou_yq1", "bq_jiantou_yq2"}})
     EXPECT_EQ(at(d, a), at(d, b)) << a;
   EXPECT_EQ(at(d, "zi_wenben1").pos, at(d, "zi_wenben2").pos);
@@ -96,9 +131,23 @@ TEST(LevelGuide, VietnameseRowCellsGrowTo17AndThereIsNoEnglish) {
       // 33 high from 3 px higher; its bottom margin is stored 567, so the sum down becomes 640.
       {"text_sjzy", "vn", [](Element& e) { e.pos = {e.pos.top - 3, 567, e.pos.left, e.pos.right, e.pos.width, 33}; }},
       {"text_xinxi_1", "vn", [](Element& e) { e.text->fontSize = 17; }},
-      {"text_xinxi_2", "vn", [](Element& e) { span_x(e, 262, 202); up(e, 4); e.text->fontSize = 17; }},
-      {"text_xinxi_3", "vn", [](Element& e) { span_x(e, 469, 396); span_y(e, 168, 37); e.text->fontSize = 17; }},
-      {"text_qianwang", "vn", [](Element& e) { up(e, 3); e.text->fontSize = 17; }},
+      {"text_xinxi_2", "vn",
+       [](Element& e) {
+         span_x(e, 262, 202);
+         up(e, 4);
+         e.text->fontSize = 17;
+       }},
+      {"text_xinxi_3", "vn",
+       [](Element& e) {
+         span_x(e, 469, 396);
+         span_y(e, 168, 37);
+         e.text->fontSize = 17;
+       }},
+      {"text_qianwang", "vn",
+       [](Element& e) {
+         up(e, 3);
+         e.text->fontSize = 17;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   for (const auto& [name, e] : d) {

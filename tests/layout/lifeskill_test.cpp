@@ -28,7 +28,8 @@ TEST(LifeSkill, CaptionAndButtonNamesCross) {
   for (const Case& c : rows) {
     const Element& button = at(d, c.button);
     const Element& caption = at(d, c.caption);
-    EXPECT_EQ((std::array{button.pos.left, button.pos.width, button.pos.height}), (std::array{142, 204, 54})) << c.button;
+    EXPECT_EQ((std::array{button.pos.left, button.pos.width, button.pos.height}), (std::array{142, 204, 54}))
+        << c.button;
     EXPECT_EQ((std::array{caption.pos.left, caption.pos.width, caption.pos.height}),
               (std::array{c.caption_left, 212, 36}))
         << c.caption;
@@ -52,20 +53,68 @@ TEST(LifeSkill, CaptionAndButtonNamesCross) {
 TEST(LifeSkill, MainPageVariantsInEachLanguage) {
   const Descriptor d = load(main_page);
   const VariantCase cases[] = {
-      {"zi_bianlan1", "en", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 14; }},
-      {"zi_bianlan2", "en", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 14; }},
-      {"zi_bianlan1", "vn", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 18; }},
-      {"zi_bianlan2", "vn", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 18; }},
+      {"zi_bianlan1", "en",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_bianlan2", "en",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_bianlan1", "vn",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 18;
+       }},
+      {"zi_bianlan2", "vn",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 18;
+       }},
       {"qt_xinxidi", "vn", [](Element& e) { up(e, 30); }},
       {"text_jinengxiangqing", "vn",
-       [](Element& e) { right(e, 4); up(e, 36); e.text->fontSize = 20; e.text->lineSpace = -5; }},
-      {"text_shihewanjia", "vn", [](Element& e) { right(e, 4); up(e, 6); e.text->fontSize = 20; e.text->lineSpace = -5; }},
+       [](Element& e) {
+         right(e, 4);
+         up(e, 36);
+         e.text->fontSize = 20;
+         e.text->lineSpace = -5;
+       }},
+      {"text_shihewanjia", "vn",
+       [](Element& e) {
+         right(e, 4);
+         up(e, 6);
+         e.text->fontSize = 20;
+         e.text->lineSpace = -5;
+       }},
       {"text_dangqianjineng", "vn",
-       [](Element& e) { right(e, 4); up(e, -3); e.text->fontSize = 20; e.text->lineSpace = -5; }},
-      {"text_jinengxiangqing", "en", [](Element& e) { right(e, 4); e.text->fontSize = 14; e.text->lineSpace = 0; }},
-      {"text_shihewanjia", "en", [](Element& e) { right(e, 4); up(e, -8); e.text->fontSize = 14; e.text->lineSpace = 0; }},
+       [](Element& e) {
+         right(e, 4);
+         up(e, -3);
+         e.text->fontSize = 20;
+         e.text->lineSpace = -5;
+       }},
+      {"text_jinengxiangqing", "en",
+       [](Element& e) {
+         right(e, 4);
+         e.text->fontSize = 14;
+         e.text->lineSpace = 0;
+       }},
+      {"text_shihewanjia", "en",
+       [](Element& e) {
+         right(e, 4);
+         up(e, -8);
+         e.text->fontSize = 14;
+         e.text->lineSpace = 0;
+       }},
       {"text_dangqianjineng", "en",
-       [](Element& e) { right(e, 4); up(e, -11); e.text->fontSize = 14; e.text->lineSpace = 0; }},
+       [](Element& e) {
+         right(e, 4);
+         up(e, -11);
+         e.text->fontSize = 14;
+         e.text->lineSpace = 0;
+       }},
       {"text_jieshi", "en", [](Element& e) { span_x(e, 105, 287); }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
@@ -98,10 +147,20 @@ TEST(LifeSkill, ProductionPopUpRowAndEnglishTwins) {
             (std::array{4, 4, 5, 3}));
   const VariantCase cases[] = {
       // From the check box's right edge (x 345), 10 px taller and 10 px higher.
-      {"text_scbd", "en", [](Element& e) { right(e, -7); e.pos.top -= 10; e.pos.height += 10; }},
+      {"text_scbd", "en",
+       [](Element& e) {
+         right(e, -7);
+         e.pos.top -= 10;
+         e.pos.height += 10;
+       }},
       // 4 px higher, 211 wide; its sum across is stored 1135.
       {"text_jiangliyulan", "en",
-       [](Element& e) { up(e, 4); e.pos.width = 211; e.pos.right -= 7; e.text->fontSize = 16; }},
+       [](Element& e) {
+         up(e, 4);
+         e.pos.width = 211;
+         e.pos.right -= 7;
+         e.text->fontSize = 16;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   EXPECT_EQ(at(d, "text_scbd__en").pos.left, rect(at(d, "ty_bt_gouxuan_on")).x1);

@@ -9,8 +9,8 @@
 namespace gc::layout {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::full;
+using ::testing::HasSubstr;
 using testing::plain;
 using testing::text;
 
@@ -117,11 +117,13 @@ const std::string base_login = "sgamelogin/baseloginpsinfo";
 INSTANTIATE_TEST_SUITE_P(
     Cases, Describe,
     ::testing::Values(
-        Described{"variant_for_vn", base_login, "text_sm_2", "vn", R"("text_sm_2__vn": {"pos": [591, 0, 0, 0, 1136, 49])"},
+        Described{"variant_for_vn", base_login, "text_sm_2", "vn",
+                  R"("text_sm_2__vn": {"pos": [591, 0, 0, 0, 1136, 49])"},
         Described{"base_for_en", base_login, "text_sm_2", "en", R"("text_sm_2": {)"},
         Described{"raw_variant", base_login, "text_sm_2__vn", "", R"("fontSize": 22)"},
         Described{"whole", base_login, "", "", R"("text_sm_2__vn": )"},
-        Described{"prefixed_path", "local_res/gui/" + base_login, "logo", "", R"("logo": {"pos": [67, 351, 368, 368, 400, 222]})"},
+        Described{"prefixed_path", "local_res/gui/" + base_login, "logo", "",
+                  R"("logo": {"pos": [67, 351, 368, 368, 400, 222]})"},
         Described{"variant_through_language", base_login, "text_sm_2__vn", "vn", "is a locale variant", true},
         Described{"unknown_element", base_login, "no_such", "en",
                   "local_res/gui/sgamelogin/baseloginpsinfo: no element \"no_such\"", true},

@@ -34,9 +34,21 @@ TEST(MarketSale, SideTabCaptionIsOffTheTabAndItsTwinsOnIt) {
   const Element& tab = at(d, "ty_bt_cebianlan1");
   EXPECT_EQ(centre_x2(tab) - centre_x2(at(d, "zi_wenben1")), 2 * 9);
   const VariantCase cases[] = {
-      {"zi_wenben1", "en", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 14; }},
-      {"zi_wenben1", "vn", [](Element& e) { span_x(e, 14, 41); e.text->fontSize = 24; }},
-      {"text_zhuangbei", "en", [](Element& e) { span_y(e, e.pos.top - 7, 33); e.text->fontSize = 16; }},
+      {"zi_wenben1", "en",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_wenben1", "vn",
+       [](Element& e) {
+         span_x(e, 14, 41);
+         e.text->fontSize = 24;
+       }},
+      {"text_zhuangbei", "en",
+       [](Element& e) {
+         span_y(e, e.pos.top - 7, 33);
+         e.text->fontSize = 16;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   for (const char* lang : {"en", "vn"}) EXPECT_NEAR(centre_x2(*find(d, "zi_wenben1", lang)), centre_x2(tab), 1) << lang;

@@ -14,9 +14,9 @@ using namespace testing::relations;
 // The descriptors whose elements are given whole (or counted) hold exactly that many.
 TEST(ScreenCounts, DescriptorsGivenWholeHoldExactlyTheirElements) {
   const std::pair<const char*, std::size_t> counts[] = {
-      {"sgamebaozang/cardpsinfo", 17},   {"sgamebaozang/cangku", 14},        {"sgamedouhun/psinfo", 27},
-      {"sgamedouhun/strongpsinfo", 17},  {"sgamedouhun/careerpsinfo", 6},    {"sgameexchange/exchangebuypsinfo", 18},
-      {"sgamelifeskill/mainpsinfo", 40}, {"sgamelifeskill/makepsinfo", 15},  {"sgamelingzhu/chaoscorepsinfo", 61},
+      {"sgamebaozang/cardpsinfo", 17},   {"sgamebaozang/cangku", 14},       {"sgamedouhun/psinfo", 27},
+      {"sgamedouhun/strongpsinfo", 17},  {"sgamedouhun/careerpsinfo", 6},   {"sgameexchange/exchangebuypsinfo", 18},
+      {"sgamelifeskill/mainpsinfo", 40}, {"sgamelifeskill/makepsinfo", 15}, {"sgamelingzhu/chaoscorepsinfo", 61},
       {"sgamelingzhu/forgepsinfo", 17},
   };
   for (const auto& [path, count] : counts) EXPECT_EQ(load(path).size(), count) << path;

@@ -52,9 +52,11 @@ TEST(Shipped, LoadingTwiceGivesEqualMaps) {
 }
 
 TEST(Shipped, ElementCounts) {
-  const std::pair<const char*, std::size_t> counts[] = {
-      {"sgamelogin/baseloginpsinfo", 8}, {"sgamelogin/loginserverpsinfo", 20}, {"sgamelogin/serverlistpsinfo", 36},
-      {"sgamenewhome/newmainpsinfo", 15}, {"sgamenewhome/buff21/psinfo", 5}};
+  const std::pair<const char*, std::size_t> counts[] = {{"sgamelogin/baseloginpsinfo", 8},
+                                                        {"sgamelogin/loginserverpsinfo", 20},
+                                                        {"sgamelogin/serverlistpsinfo", 36},
+                                                        {"sgamenewhome/newmainpsinfo", 15},
+                                                        {"sgamenewhome/buff21/psinfo", 5}};
   for (const auto& [path, count] : counts) EXPECT_EQ(load(path).size(), count) << path;
 }
 

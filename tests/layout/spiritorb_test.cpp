@@ -32,8 +32,9 @@ TEST(ChaosCore, SkillFramesRingTheModelAtFourDistances) {
     EXPECT_EQ((std::pair{centre_x2(frame) - centre_x2(model), centre_y2(frame) - centre_y2(model)}),
               (std::pair{2 * c.dx, 2 * c.dy}))
         << c.frame;
-    EXPECT_EQ((std::array{cell.pos.left - frame.pos.left, cell.pos.top - frame.pos.top, cell.pos.width, frame.pos.width}),
-              (std::array{6, 6, 56, 68}))
+    EXPECT_EQ(
+        (std::array{cell.pos.left - frame.pos.left, cell.pos.top - frame.pos.top, cell.pos.width, frame.pos.width}),
+        (std::array{6, 6, 56, 68}))
         << c.cell;
   }
   // The watermark shares the model's centre within a pixel.
@@ -49,18 +50,64 @@ TEST(ChaosCore, SkillFramesRingTheModelAtFourDistances) {
 TEST(ChaosCore, VariantsInEachLanguage) {
   const Descriptor d = load(core);
   const VariantCase cases[] = {
-      {"text_button_tihuan", "en", [](Element& e) { span_x(e, 182, 91); e.text->fontSize = 16; }},
-      {"text_button_tihuan", "vn", [](Element& e) { span_x(e, 182, 91); e.text->fontSize = 24; }},
-      {"text_gongmingshuxing", "en", [](Element& e) { span_x(e, 133, 188); e.text->fontSize = 16; }},
-      {"text_gongmingshuxing", "vn", [](Element& e) { span_x(e, 133, 188); up(e, 4); }},
-      {"text_gongming_1", "vn", [](Element& e) { span_x(e, 96, 266); e.text->fontSize = 18; }},
-      {"text_gongming_2", "vn", [](Element& e) { span_x(e, 96, 264); e.text->fontSize = 18; }},
+      {"text_button_tihuan", "en",
+       [](Element& e) {
+         span_x(e, 182, 91);
+         e.text->fontSize = 16;
+       }},
+      {"text_button_tihuan", "vn",
+       [](Element& e) {
+         span_x(e, 182, 91);
+         e.text->fontSize = 24;
+       }},
+      {"text_gongmingshuxing", "en",
+       [](Element& e) {
+         span_x(e, 133, 188);
+         e.text->fontSize = 16;
+       }},
+      {"text_gongmingshuxing", "vn",
+       [](Element& e) {
+         span_x(e, 133, 188);
+         up(e, 4);
+       }},
+      {"text_gongming_1", "vn",
+       [](Element& e) {
+         span_x(e, 96, 266);
+         e.text->fontSize = 18;
+       }},
+      {"text_gongming_2", "vn",
+       [](Element& e) {
+         span_x(e, 96, 264);
+         e.text->fontSize = 18;
+       }},
       {"text_jiesuojieji", "vn", [](Element& e) { e.text->fontSize = 14; }},
-      {"text_shuxingleibie", "en", [](Element& e) { span_x(e, 771, 57); e.text->fontSize = 14; }},
-      {"text_shuxingshuzhi", "en", [](Element& e) { right(e, 13); up(e, 2); e.text->fontSize = 14; }},
-      {"text_zongshuxing", "en", [](Element& e) { right(e, 8); up(e, 2); e.text->fontSize = 14; }},
-      {"text_shuxingleibie", "vn", [](Element& e) { span_x(e, 765, 84); span_y(e, 81, 34); }},
-      {"text_shuxingshuzhi", "vn", [](Element& e) { right(e, 29); span_y(e, 82, 31); }},
+      {"text_shuxingleibie", "en",
+       [](Element& e) {
+         span_x(e, 771, 57);
+         e.text->fontSize = 14;
+       }},
+      {"text_shuxingshuzhi", "en",
+       [](Element& e) {
+         right(e, 13);
+         up(e, 2);
+         e.text->fontSize = 14;
+       }},
+      {"text_zongshuxing", "en",
+       [](Element& e) {
+         right(e, 8);
+         up(e, 2);
+         e.text->fontSize = 14;
+       }},
+      {"text_shuxingleibie", "vn",
+       [](Element& e) {
+         span_x(e, 765, 84);
+         span_y(e, 81, 34);
+       }},
+      {"text_shuxingshuzhi", "vn",
+       [](Element& e) {
+         right(e, 29);
+         span_y(e, 82, 31);
+       }},
       {"text_zongshuxing", "vn", [](Element& e) { span_y(e, 82, 28); }},
       {"tymj_jiantou_you_1", "en", [](Element& e) { right(e, 8); }},
   };
@@ -103,9 +150,9 @@ TEST(SpiritOrbForge, PopUpIsTheProductionPagesOnePixelLeft) {
   const Descriptor d = load(forge);
   const Descriptor make = load("sgamelifeskill/makepsinfo");
   // The text_mingzi box keeps its left edge and alone grows 1 px on the right (its sum across 1137).
-  for (const char* name : {"mb_tip_biaoti", "text_biaotou", "cell_tscl", "mb_tip_cailiao", "ty_qt_touxiangkuang_cailiao",
-                           "teshucailiao_apply", "text_cailiaoshuliang", "text_mingzi", "text_jiangliyulan",
-                           "text_jiangliyulan__en"}) {
+  for (const char* name :
+       {"mb_tip_biaoti", "text_biaotou", "cell_tscl", "mb_tip_cailiao", "ty_qt_touxiangkuang_cailiao",
+        "teshucailiao_apply", "text_cailiaoshuliang", "text_mingzi", "text_jiangliyulan", "text_jiangliyulan__en"}) {
     Element moved = at(make, name);
     if (std::string_view(name) == "text_mingzi") {
       moved.pos.right += 1;

@@ -21,8 +21,7 @@ class ScratchRoot {
  public:
   ScratchRoot() {
     static int serial = 0;
-    base_ = fs::temp_directory_path() /
-            ("gc_layout_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    base_ = fs::temp_directory_path() / ("gc_layout_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
     fs::create_directories(base_ / "gui");
   }
   ~ScratchRoot() {

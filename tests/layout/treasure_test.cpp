@@ -32,9 +32,20 @@ TEST(TreasureHunt, PrizeRingSlotsSitFourInAndTheRingIsSymmetric) {
     int a, b;
     bool across;
   };
-  for (const Mirror& m : {Mirror{1, 5, true}, {2, 4, true}, {3, 3, true}, {6, 7, true}, {8, 12, true}, {9, 11, true},
-                          {10, 10, true}, {1, 8, false}, {2, 9, false}, {3, 10, false}, {4, 11, false},
-                          {5, 12, false}, {6, 6, false}, {7, 7, false}}) {
+  for (const Mirror& m : {Mirror{1, 5, true},
+                          {2, 4, true},
+                          {3, 3, true},
+                          {6, 7, true},
+                          {8, 12, true},
+                          {9, 11, true},
+                          {10, 10, true},
+                          {1, 8, false},
+                          {2, 9, false},
+                          {3, 10, false},
+                          {4, 11, false},
+                          {5, 12, false},
+                          {6, 6, false},
+                          {7, 7, false}}) {
     const Element &p = frame(m.a), &q = frame(m.b);
     if (m.across) {
       EXPECT_NEAR(centre_x2(p) + centre_x2(q), 4 * 569, 4) << m.a << " and " << m.b;
@@ -55,8 +66,8 @@ TEST(TreasureHunt, HuntButtonPartsKeepTheirOwnSteps) {
     int dx, dy;
   };
   const Case cases[] = {
-      {"mb_baozang_2", "mb_baozang_2_1", 305, 0}, {"icon_apply", "icon_apply_1", 305, 0},
-      {"zi_tiaojian1", "zi_tiaojian2", 305, 0},   {"text_jiage1", "text_jiage2", 306, 0},
+      {"mb_baozang_2", "mb_baozang_2_1", 305, 0},   {"icon_apply", "icon_apply_1", 305, 0},
+      {"zi_tiaojian1", "zi_tiaojian2", 305, 0},     {"text_jiage1", "text_jiage2", 306, 0},
       {"xianyu_apply_2", "xianyu_apply_3", 311, 0}, {"qt_yi", "qt_shi", 302, 0},
       {"zi_xunbao1", "zi_xunbao2", 303, 2},
   };
@@ -88,30 +99,75 @@ TEST(TreasureHunt, VariantsInEachLanguage) {
   const Descriptor d = load(hunt);
   const VariantCase cases[] = {
       {"zi_chakan", "vn", [](Element& e) { e.text->fontSize = 24; }},
-      {"text_jifen_num", "vn", [](Element& e) { up(e, 3); e.text->fontSize = 20; }},
-      {"text_xianyu_num", "vn", [](Element& e) { span_y(e, e.pos.top - 3, 38); e.text->fontSize = 20; }},
-      {"zi_tiaojian1", "vn", [](Element& e) { up(e, 5); e.text->fontSize = 18; }},
-      {"zi_tiaojian2", "vn", [](Element& e) { up(e, 5); e.text->fontSize = 18; }},
-      {"zi_tiaojian1", "en", [](Element& e) { up(e, 6); e.text->fontSize = 12; }},
-      {"zi_tiaojian2", "en", [](Element& e) { up(e, 6); e.text->fontSize = 12; }},
+      {"text_jifen_num", "vn",
+       [](Element& e) {
+         up(e, 3);
+         e.text->fontSize = 20;
+       }},
+      {"text_xianyu_num", "vn",
+       [](Element& e) {
+         span_y(e, e.pos.top - 3, 38);
+         e.text->fontSize = 20;
+       }},
+      {"zi_tiaojian1", "vn",
+       [](Element& e) {
+         up(e, 5);
+         e.text->fontSize = 18;
+       }},
+      {"zi_tiaojian2", "vn",
+       [](Element& e) {
+         up(e, 5);
+         e.text->fontSize = 18;
+       }},
+      {"zi_tiaojian1", "en",
+       [](Element& e) {
+         up(e, 6);
+         e.text->fontSize = 12;
+       }},
+      {"zi_tiaojian2", "en",
+       [](Element& e) {
+         up(e, 6);
+         e.text->fontSize = 12;
+       }},
       {"text_fenye1", "en",
-       [](Element& e) { span_x(e, 121, 29); e.text->align = Align::centre; e.text->lineSpace = -9; }},
+       [](Element& e) {
+         span_x(e, 121, 29);
+         e.text->align = Align::centre;
+         e.text->lineSpace = -9;
+       }},
       {"text_fenye2", "en",
-       [](Element& e) { span_x(e, 123, 28); e.text->align = Align::centre; e.text->lineSpace = -8; }},
+       [](Element& e) {
+         span_x(e, 123, 28);
+         e.text->align = Align::centre;
+         e.text->lineSpace = -8;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   // The languages without a variant take the base.
-  for (const auto& [base, lang] : {std::pair{"text_fenye1", "vn"}, {"text_fenye2", "vn"}, {"zi_chakan", "en"},
-                                   {"text_xianyu_num", "en"}, {"zi_tiaojian1", "kr"}})
+  for (const auto& [base, lang] : {std::pair{"text_fenye1", "vn"},
+                                   {"text_fenye2", "vn"},
+                                   {"zi_chakan", "en"},
+                                   {"text_xianyu_num", "en"},
+                                   {"zi_tiaojian1", "kr"}})
     EXPECT_EQ(find_entry(d, base, lang)->first, base) << base << " " << lang;
 }
 
 TEST(TreasureHunt, CardPageTwinsAndStackedTip) {
   const Descriptor d = load(card);
   const VariantCase cases[] = {
-      {"text_tip", "vn", [](Element& e) { up(e, 3); e.pos.left -= 30; e.pos.width += 30; }},
+      {"text_tip", "vn",
+       [](Element& e) {
+         up(e, 3);
+         e.pos.left -= 30;
+         e.pos.width += 30;
+       }},
       {"text_content1", "vn",
-       [](Element& e) { e.pos.left += 5; e.pos.right += 5; e.pos.width = 146; e.text->lineSpace = 0; }},
+       [](Element& e) {
+         e.pos.left += 5;
+         e.pos.right += 5;
+         e.pos.width = 146;
+         e.text->lineSpace = 0;
+       }},
       {"text_content1", "en",
        [](Element& e) {
          e.pos.left += 5;
@@ -133,8 +189,8 @@ TEST(TreasureHunt, CardPageTwinsAndStackedTip) {
   EXPECT_EQ(rect(at(d, "wupin_cell")).x0, rect(at(d, "wupinkuang_tableview")).x0);
   EXPECT_EQ(rect(at(d, "wupin_cell")).y0, rect(at(d, "wupinkuang_tableview")).y0);
   EXPECT_EQ(at(d, "wupin_cell").pos.width, at(d, "wupinkuang_tableview").pos.width);
-  for (const auto& [slot, frame] : {std::pair{"wupinkuang_apply3", "ty_qt_touxiangkuang3"},
-                                    {"wupin_apply", "ty_qt_touxiangkuang"}}) {
+  for (const auto& [slot, frame] :
+       {std::pair{"wupinkuang_apply3", "ty_qt_touxiangkuang3"}, {"wupin_apply", "ty_qt_touxiangkuang"}}) {
     EXPECT_EQ(centre_x2(at(d, slot)), centre_x2(at(d, frame))) << slot;
     EXPECT_EQ(centre_y2(at(d, slot)), centre_y2(at(d, frame))) << slot;
   }
@@ -172,9 +228,16 @@ TEST(Warehouse, BagPaneRepeatsTheWarehousePane515Right) {
       {"tablevie1_1", "tablevie2_1"},
       {"tablevie1_2", "tablevie2_2"},
       {"kuang_70_0", "kuang_70_0bg"},
-      {"rw_ck_1_apply", "rw_ck_1_apply_bg", [](Element& e) { e.pos.height += 1; e.pos.bottom -= 1; }},
+      {"rw_ck_1_apply", "rw_ck_1_apply_bg",
+       [](Element& e) {
+         e.pos.height += 1;
+         e.pos.bottom -= 1;
+       }},
       {"ty_bt_newbutton_2_1", "ty_bt_newbutton_1_1"},
-      {"zi_quchu", "zi_fangru", [](Element& e) { e.text->color = {246, 245, 232}; }},
+      {"zi_quchu", "zi_fangru",
+       [](Element& e) {
+         e.text->color = {246, 245, 232};
+       }},
   };
   for (const Case& c : cases) {
     Element moved = at(d, c.store);

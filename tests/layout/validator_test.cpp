@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using ::testing::HasSubstr;
 using testing::full;
+using ::testing::HasSubstr;
 using testing::plain;
 using testing::text;
 
@@ -53,8 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"text_639_1137", {{"t", text({0, 0, 1, 0, 1136, 639})}}, {}},
         Case{"text_two_over", {{"t", text({0, 2, 0, 0, 1136, 640})}}, {{"t", Rule::box}}},
         Case{"text_two_under", {{"t", text({0, 0, 0, -2, 1136, 640})}}, {{"t", Rule::box}}},
-        Case{"beyond_the_frame", {{"bg", plain({0, 0, 0, -304, 1440, 640})}, {"t", text({-12, 622, 797, -675, 1014, 30})}}, {}},
-        Case{"sums_do_not_overflow", {{"a", plain({INT_MAX, INT_MAX, INT_MIN, INT_MIN, 1136, 640})}},
+        Case{"beyond_the_frame",
+             {{"bg", plain({0, 0, 0, -304, 1440, 640})}, {"t", text({-12, 622, 797, -675, 1014, 30})}},
+             {}},
+        Case{"sums_do_not_overflow",
+             {{"a", plain({INT_MAX, INT_MAX, INT_MIN, INT_MIN, 1136, 640})}},
              {{"a", Rule::box}, {"a", Rule::box}}},
         Case{"zero_width", {{"a", plain({0, 0, 0, 1136, 0, 640})}}, {{"a", Rule::size}}},
         Case{"negative_height", {{"a", plain({0, 641, 0, 0, 1136, -1})}}, {{"a", Rule::size}}}),
@@ -62,22 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Style, Validate,
-    ::testing::Values(
-        Case{"no_line_space_is_valid", {{"t", text(full, std::nullopt)}}, {}},
-        Case{"negative_line_space", {{"t", text(full, -9)}}, {}},
-        Case{"channel_256", {{"t", text(full, 0, 14, {0, 256, 0})}}, {{"t", Rule::color}}},
-        Case{"channel_negative", {{"t", text(full, 0, 14, {-1, 0, 0})}}, {{"t", Rule::color}}},
-        Case{"font_size_zero", {{"t", text(full, 0, 0)}}, {{"t", Rule::font_size}}},
-        Case{"other_font", {{"t", text(full, 0, 14, {}, "font/other.ttf")}}, {{"t", Rule::font}}},
-        Case{"name_with_capital", {{"cellView", plain(full)}}, {}},
-        Case{"name_with_space", {{"a b", plain(full)}}, {{"a b", Rule::name}}},
-        Case{"name_empty", {{"", plain(full)}}, {{"", Rule::name}}}),
+    ::testing::Values(Case{"no_line_space_is_valid", {{"t", text(full, std::nullopt)}}, {}},
+                      Case{"negative_line_space", {{"t", text(full, -9)}}, {}},
+                      Case{"channel_256", {{"t", text(full, 0, 14, {0, 256, 0})}}, {{"t", Rule::color}}},
+                      Case{"channel_negative", {{"t", text(full, 0, 14, {-1, 0, 0})}}, {{"t", Rule::color}}},
+                      Case{"font_size_zero", {{"t", text(full, 0, 0)}}, {{"t", Rule::font_size}}},
+                      Case{"other_font", {{"t", text(full, 0, 14, {}, "font/other.ttf")}}, {{"t", Rule::font}}},
+                      Case{"name_with_capital", {{"cellView", plain(full)}}, {}},
+                      Case{"name_with_space", {{"a b", plain(full)}}, {{"a b", Rule::name}}},
+                      Case{"name_empty", {{"", plain(full)}}, {{"", Rule::name}}}),
     [](const auto& instance) { return instance.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, Validate,
     ::testing::Values(
-        Case{"each_suffix", {{"t", text(full)}, {"t__en", text(full)}, {"t__vn", text(full)}, {"t__kr", text(full)}}, {}},
+        Case{"each_suffix",
+             {{"t", text(full)}, {"t__en", text(full)}, {"t__vn", text(full)}, {"t__kr", text(full)}},
+             {}},
         Case{"plain_variant_of_plain", {{"a", plain(full)}, {"a__vn", plain({1, -1, 0, 0, 1136, 640})}}, {}},
         Case{"missing_base", {{"t__en", text(full)}}, {{"t__en", Rule::variant_base}}},
         Case{"base_of_other_case", {{"T", text(full)}, {"t__en", text(full)}}, {{"t__en", Rule::variant_base}}},
@@ -88,14 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
              {{"t", text(full)}, {"t__en", text(full)}, {"t__en__vn", text(full)}},
              {{"t__en__vn", Rule::variant_nested}}},
         Case{"line_space_repeated", {{"t", text(full, 4)}, {"t__en", text(full, 0)}, {"t__vn", text(full, 6)}}, {}},
-        Case{"line_space_dropped", {{"t", text(full, 4)}, {"t__vn", text(full, std::nullopt)}},
+        Case{"line_space_dropped",
+             {{"t", text(full, 4)}, {"t__vn", text(full, std::nullopt)}},
              {{"t__vn", Rule::variant_line_space}}},
         Case{"line_space_zero_added", {{"t", text(full, std::nullopt)}, {"t__vn", text(full, 0)}}, {}},
-        Case{"line_space_other_added", {{"t", text(full, std::nullopt)}, {"t__en", text(full, 3)}},
+        Case{"line_space_other_added",
+             {{"t", text(full, std::nullopt)}, {"t__en", text(full, 3)}},
              {{"t__en", Rule::variant_line_space}}},
         Case{"other_word_is_ordinary", {{"zi_qianghuadengji__on", text(full)}, {"a__fr", plain(full)}}, {}},
-        Case{"variant_of_ordinary_double_underscore",
-             {{"a__on", plain(full)}, {"a__on__en", plain(full)}}, {}}),
+        Case{"variant_of_ordinary_double_underscore", {{"a__on", plain(full)}, {"a__on__en", plain(full)}}, {}}),
     [](const auto& instance) { return instance.param.label; });
 
 TEST(Validate, StoredValuesAreNotNormalised) {
@@ -108,8 +113,7 @@ TEST(Validate, StoredValuesAreNotNormalised) {
 TEST(Validate, FaultReadsAsOneLine) {
   const auto faults = validate("local_res/gui/f/s", {{"a", plain({0, 1, 0, 0, 1136, 640})}});
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(to_string(faults[0]),
-            "local_res/gui/f/s: element \"a\": box: top + bottom + height = 641, must be 640");
+  EXPECT_EQ(to_string(faults[0]), "local_res/gui/f/s: element \"a\": box: top + bottom + height = 641, must be 640");
 }
 
 TEST(CheckAll, ReportsEveryFileAndNeverStopsAtTheFirst) {

@@ -77,12 +77,32 @@ TEST(WorldMap, ColumnOnOneCentreLineAndTheAccordion) {
 TEST(WorldMap, EnglishChangesOnlyTheHeaderArrowAndSideTab) {
   const Descriptor d = load(map);
   const VariantCase cases[] = {
-      {"zi_guaiwudian", "en", [](Element& e) { up(e, -2); e.text->fontSize = 16; }},
+      {"zi_guaiwudian", "en",
+       [](Element& e) {
+         up(e, -2);
+         e.text->fontSize = 16;
+       }},
       {"qt_jiantou", "en", [](Element& e) { right(e, 10); }},
-      {"zi_bianlan1", "en", [](Element& e) { span_x(e, 15, 41); e.text->fontSize = 14; }},
-      {"zi_bianlan2", "en", [](Element& e) { span_x(e, 15, 41); e.text->fontSize = 14; }},
-      {"zi_bianlan1", "vn", [](Element& e) { span_x(e, 16, 39); e.text->fontSize = 16; }},
-      {"zi_bianlan2", "vn", [](Element& e) { span_x(e, 16, 39); e.text->fontSize = 16; }},
+      {"zi_bianlan1", "en",
+       [](Element& e) {
+         span_x(e, 15, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_bianlan2", "en",
+       [](Element& e) {
+         span_x(e, 15, 41);
+         e.text->fontSize = 14;
+       }},
+      {"zi_bianlan1", "vn",
+       [](Element& e) {
+         span_x(e, 16, 39);
+         e.text->fontSize = 16;
+       }},
+      {"zi_bianlan2", "vn",
+       [](Element& e) {
+         span_x(e, 16, 39);
+         e.text->fontSize = 16;
+       }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
   const std::set<std::string> english{"zi_guaiwudian", "qt_jiantou", "zi_bianlan1", "zi_bianlan2"};

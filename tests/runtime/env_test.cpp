@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/support/world.h"
 #include "core/bind.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

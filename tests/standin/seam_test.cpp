@@ -101,7 +101,8 @@ TEST(Seam, EveryObjectHoldsExactlyTheDocumentedFields) {
     Value obj = at_path(p.w.g_global(), path);
     ASSERT_TRUE(obj.is_table()) << path;
     const std::set<std::string>& fields = doc.fields[owner];
-    for (const std::string& f : fields) EXPECT_FALSE(obj.get(Value(f)).is_nil()) << "documented, not provided: " << path << "." << f;
+    for (const std::string& f : fields)
+      EXPECT_FALSE(obj.get(Value(f)).is_nil()) << "documented, not provided: " << path << "." << f;
     // Plain values are fields and must be listed; tables are objects, state or loaded tables.
     obj.table()->each([&](const Value& k, const Value& v) {
       if (v.is_function() || v.is_table()) return;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/world.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

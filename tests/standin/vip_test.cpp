@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 #include "standin/vip.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

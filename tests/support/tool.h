@@ -32,7 +32,8 @@ inline std::string shell_quote(const std::string& s) {
 inline ToolRun run_shell(const std::string& command_line) {
   namespace fs = std::filesystem;
   static int n = 0;
-  fs::path err_file = fs::temp_directory_path() / ("gamecfg_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+  fs::path err_file =
+      fs::temp_directory_path() / ("gamecfg_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
   std::string cmd = "(" + command_line + ") 2>" + shell_quote(err_file.string()) + " </dev/null";
   ToolRun r;
   FILE* p = ::popen(cmd.c_str(), "r");

@@ -82,7 +82,7 @@ TEST(Worlds, ReloadBuildsTheNewWorldThenDropsTheOld) {
   for (int ratio = 2; ratio <= 6; ++ratio) {
     WorldPtr next = world_with_ratio(ratio);
     std::swap(current, next);
-    next.reset();  // the old world goes while the new one is in use
+    next.reset();                     // the old world goes while the new one is in use
     Value key("createFactionLevel");  // the same short text again, after its old owner went
     EXPECT_TRUE(current->lookup("TableCommon_LoadLocalGameConfig").get(key).is_number());
     EXPECT_TRUE(held(10).empty()) << "the old world's function outlived it";

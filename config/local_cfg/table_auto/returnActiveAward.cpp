@@ -6,9 +6,7 @@ namespace gc::cfg {
 
 namespace {
 
-Value bound(int typeID, int count) {
-  return rec({{"typeID", typeID}, {"count", count}, {"bind", BIND_STATE::bind}});
-}
+Value bound(int typeID, int count) { return rec({{"typeID", typeID}, {"count", count}, {"bind", BIND_STATE::bind}}); }
 Value row(int limitActive, Value awards) {
   return rec({{"channel", "default"}, {"limitActive", limitActive}, {"award", std::move(awards)}});
 }
@@ -16,11 +14,8 @@ Value row(int limitActive, Value awards) {
 }  // namespace
 
 Values TableAuto_LoadreturnActiveAward() {
-  return list(row(20, list(bound(valueIDList::bangyuan, 200))),
-              row(50, list(item(203001006, 1), item(202025002, 1))),
-              row(80, list(item(27, 500))),
-              row(110, list(item(203001045, 2))),
-              row(140, list(item(203002080, 1))),
+  return list(row(20, list(bound(valueIDList::bangyuan, 200))), row(50, list(item(203001006, 1), item(202025002, 1))),
+              row(80, list(item(27, 500))), row(110, list(item(203001045, 2))), row(140, list(item(203002080, 1))),
               row(180, list(bound(valueIDList::bangyuan, 500))));
 }
 

@@ -22,12 +22,9 @@ Value later_day(int day, int gift, int material, int count) {
 
 Values TableAuto_LoadreturnItemAward() {
   return list(row(1, list(item(202001004, 1), item(202025003, 3), item(202025001, 1), item(203002072, 5))),
-              later_day(2, 206002706, 203002072, 10),
-              later_day(3, 206002706, 203002072, 15),
-              later_day(4, 206002706, 203002072, 20),
-              later_day(5, 206002706, 203002072, 30),
-              later_day(6, 206002706, 203002073, 10),
-              later_day(7, 206002707, 203002073, 20));
+              later_day(2, 206002706, 203002072, 10), later_day(3, 206002706, 203002072, 15),
+              later_day(4, 206002706, 203002072, 20), later_day(5, 206002706, 203002072, 30),
+              later_day(6, 206002706, 203002073, 10), later_day(7, 206002707, 203002073, 20));
 }
 
 Value return_item_row(const Value& rows, double day, double level) {

@@ -7,6 +7,7 @@ namespace gc::cfg {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kWords[] = {
     // potions
     "回春药", "金疮药", "大还丹", "小还丹", "凝神丹", "聚灵丹", "清心散", "解毒丹", "护心丹", "培元丹",
@@ -19,6 +20,7 @@ constexpr std::string_view kWords[] = {
     // everyday words
     "你好", "谢谢", "加油", "大家好", "哈",
 };
+// clang-format on
 
 }  // namespace
 

@@ -47,7 +47,8 @@ Value weekly_tiers_earned(const Value& entry, double qualifyingDays) {
   Value out = list();
   if (const Table* tiers = entry.get("weekDayRechargeAwards").table())
     for (std::size_t i = 1; i <= tiers->length(); ++i)
-      if (reached(tiers->get(static_cast<double>(i)).get("days"), qualifyingDays)) out.table()->push(static_cast<double>(i));
+      if (reached(tiers->get(static_cast<double>(i)).get("days"), qualifyingDays))
+        out.table()->push(static_cast<double>(i));
   return out;
 }
 

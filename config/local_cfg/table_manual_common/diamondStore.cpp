@@ -25,8 +25,13 @@ Value price_cny(double cost, int show) {
 }
 
 Value product(const Product& p) {
-  return rec({{"itemIndex", p.index}, {"itemType", p.kind}, {"cost", p.cost}, {"diamondCount", p.diamonds},
-              {"extraBangyuan", p.extraBangyuan}, {"toIndexDiamondCount", p.identity}, {"vipExp", p.vipExp},
+  return rec({{"itemIndex", p.index},
+              {"itemType", p.kind},
+              {"cost", p.cost},
+              {"diamondCount", p.diamonds},
+              {"extraBangyuan", p.extraBangyuan},
+              {"toIndexDiamondCount", p.identity},
+              {"vipExp", p.vipExp},
               {"prices", price_cny(p.cost, p.show)}});
 }
 
@@ -52,8 +57,8 @@ Value gift_pack() {
   Value p = product({1, 101, kDirect, 12.00, 0, 0, 120, 120, 1});
   p.set("dayLimit", 1);
   p.set("mailID", 1001003);
-  p.set("items", list(item(203002026, 1, 1254), item(203002025, 1, 1254), item(203002049, 2, 1254),
-                      item(203002050, 2, 1254)));
+  p.set("items",
+        list(item(203002026, 1, 1254), item(203002025, 1, 1254), item(203002049, 2, 1254), item(203002050, 2, 1254)));
   p.set("textIndex", 4);
   return p;
 }

@@ -10,7 +10,6 @@ namespace gc::cfg {
 
 namespace {
 
-
 // One question of the series: its answer numbers by position and its right positions (none: not
 // revealed yet). A reveal follows its question, so action ids follow from the order.
 struct Question {
@@ -19,10 +18,11 @@ struct Question {
 };
 
 const Question kSeries[] = {
-    {{1, 2, 3, 4}, {4}},       {{3, 5, 2, 1}, {4}},    {{3, 6, 2, 5}, {2}},      {{2, 5, 7, 3}, {1}},
-    {{3, 5, 8, 7}, {2}},       {{8, 7, 3}, {2}},       {{3, 10, 8, 9}, {2, 4}},  {{8, 3, 12, 11}, {2, 4}},
-    {{12, 13, 8, 14}, {4}},    {{15, 13, 12, 8}, {1, 2, 4}}, {{16, 17, 18, 12}, {1}}, {{19, 17, 18, 12}, {1}},
-    {{17, 18, 12}, {2}},       {{17, 12, 19, 20}, {}},
+    {{1, 2, 3, 4}, {4}},          {{3, 5, 2, 1}, {4}},      {{3, 6, 2, 5}, {2}},
+    {{2, 5, 7, 3}, {1}},          {{3, 5, 8, 7}, {2}},      {{8, 7, 3}, {2}},
+    {{3, 10, 8, 9}, {2, 4}},      {{8, 3, 12, 11}, {2, 4}}, {{12, 13, 8, 14}, {4}},
+    {{15, 13, 12, 8}, {1, 2, 4}}, {{16, 17, 18, 12}, {1}},  {{19, 17, 18, 12}, {1}},
+    {{17, 18, 12}, {2}},          {{17, 12, 19, 20}, {}},
 };
 
 Value reveal_mail() {
@@ -39,12 +39,14 @@ Value action_list() {
     Value answers = list_n(static_cast<int>(q.answers.size()), [&](int pos) {
       return text(static_cast<QuizText>(QUIZ_TEXT_ANSWER1 + q.answers[static_cast<std::size_t>(pos - 1)] - 1));
     });
-    actions.table()->set(Value(questionID), rec({{"preUpdateDesc", text(static_cast<QuizText>(QUIZ_TEXT_QUIZ1 + number - 1))},
-                                                 {"answer", answers}}));
+    actions.table()->set(
+        Value(questionID),
+        rec({{"preUpdateDesc", text(static_cast<QuizText>(QUIZ_TEXT_QUIZ1 + number - 1))}, {"answer", answers}}));
     if (q.right.empty()) continue;
     Value right = Table::make();
     for (int pos : q.right) right.table()->set(Value(pos), Value(true));
-    actions.table()->set(Value(++id), rec({{"questionActionID", questionID}, {"trueAnswer", right}, {"mails", reveal_mail()}}));
+    actions.table()->set(Value(++id),
+                         rec({{"questionActionID", questionID}, {"trueAnswer", right}, {"mails", reveal_mail()}}));
   }
   return actions;
 }

@@ -109,16 +109,26 @@ struct Row {
 };
 
 Value prize(const Row& r) {
-  return rec({{"typeID", r.typeID}, {"count", r.count}, {"weight", r.weight}, {"log", false}, {"broadcast", false},
-              {"itemRarity", ITEM_RARITY::normal}, {"bind", BIND_STATE::bind}});
+  return rec({{"typeID", r.typeID},
+              {"count", r.count},
+              {"weight", r.weight},
+              {"log", false},
+              {"broadcast", false},
+              {"itemRarity", ITEM_RARITY::normal},
+              {"bind", BIND_STATE::bind}});
 }
 Value special_prize(int kind, int weight, int itemRarity) {
-  return rec({{"specialItemID", kind}, {"count", 1}, {"weight", weight}, {"log", true}, {"broadcast", true},
-              {"itemRarity", itemRarity}, {"bind", BIND_STATE::notbind}});
+  return rec({{"specialItemID", kind},
+              {"count", 1},
+              {"weight", weight},
+              {"log", true},
+              {"broadcast", true},
+              {"itemRarity", itemRarity},
+              {"bind", BIND_STATE::notbind}});
 }
 
-constexpr Row kRows[] = {{203002041, 3, 73500}, {203002042, 3, 73500}, {203002043, 3, 73500},
-                         {203002047, 1, 36750}, {203002048, 1, 36750}};
+constexpr Row kRows[] = {
+    {203002041, 3, 73500}, {203002042, 3, 73500}, {203002043, 3, 73500}, {203002047, 1, 36750}, {203002048, 1, 36750}};
 
 Value pool() {
   return list(prize(kRows[0]), prize(kRows[1]), prize(kRows[2]), prize(kRows[3]), prize(kRows[4]),
@@ -132,7 +142,10 @@ Value show_items() {
 }
 
 Value treasure_band(double minLevel, double maxLevel) {
-  return rec({{"minLevel", minLevel}, {"maxLevel", maxLevel}, {"items", list(pool(), pool(), pool())}, {"showItems", show_items()}});
+  return rec({{"minLevel", minLevel},
+              {"maxLevel", maxLevel},
+              {"items", list(pool(), pool(), pool())},
+              {"showItems", show_items()}});
 }
 
 // Equipment ids 1 0 1 p 6 0 g s 0 (p the profession).
@@ -156,10 +169,9 @@ struct MailBand {
   int typeID;
 };
 const MailBand kMailBands[] = {
-    {1, 260, 206002152},   {260, 285, 206002153}, {285, 315, 206002154}, {315, 345, 206002155},
-    {345, 375, 206002156}, {375, 445, 206002157}, {445, 515, 206002158}, {515, 545, 206002159},
-    {545, 575, 206002160}, {575, 605, 206002521}, {605, 630, 206002522}, {630, 655, 206002561},
-    {655, 695, 206002562}, {695, kInf, 206002315},
+    {1, 260, 206002152},   {260, 285, 206002153}, {285, 315, 206002154}, {315, 345, 206002155},  {345, 375, 206002156},
+    {375, 445, 206002157}, {445, 515, 206002158}, {515, 545, 206002159}, {545, 575, 206002160},  {575, 605, 206002521},
+    {605, 630, 206002522}, {630, 655, 206002561}, {655, 695, 206002562}, {695, kInf, 206002315},
 };
 
 Value mail_bands() {
@@ -184,11 +196,13 @@ Values TableCommon_NewTreasure() {
       {"buyTenTreasureCost", rec({{valueIDList::yuanbao, 480}})},
       {"buyTenTreasurePoint", 50},
       {"buyTenTreasureItems", list(item(203001001, 10))},
-      {"weightFormulas", rec({{ITEM_RARITY::normal, fn([](double weight, double luckPoint) { return weight + 10 * luckPoint; })},
-                              {ITEM_RARITY::rare, fn([](double weight, double luckPoint) { return weight + 5 * luckPoint; })},
-                              {ITEM_RARITY::epic, fn([](double weight, double luckPoint) { return weight + 1 * luckPoint; })},
-                              {ITEM_RARITY::legend, fn([](double weight, double luckPoint) { return weight - 1 * luckPoint; })}})},
-      {"buyTreasureLuckyPointConfig", rec({{ITEM_RARITY::normal, 0}, {ITEM_RARITY::rare, 0}, {ITEM_RARITY::epic, 0}, {ITEM_RARITY::legend, 0}})},
+      {"weightFormulas",
+       rec({{ITEM_RARITY::normal, fn([](double weight, double luckPoint) { return weight + 10 * luckPoint; })},
+            {ITEM_RARITY::rare, fn([](double weight, double luckPoint) { return weight + 5 * luckPoint; })},
+            {ITEM_RARITY::epic, fn([](double weight, double luckPoint) { return weight + 1 * luckPoint; })},
+            {ITEM_RARITY::legend, fn([](double weight, double luckPoint) { return weight - 1 * luckPoint; })}})},
+      {"buyTreasureLuckyPointConfig",
+       rec({{ITEM_RARITY::normal, 0}, {ITEM_RARITY::rare, 0}, {ITEM_RARITY::epic, 0}, {ITEM_RARITY::legend, 0}})},
       {"maxLogCount", 100},
       {"protect", 1},
       {"rareStar", 2},
@@ -200,21 +214,27 @@ Values TableCommon_NewTreasure() {
                                      {TREASURE_SPECIAL_ITEM::soulSurfaceID, after_rule()},
                                      {TREASURE_SPECIAL_ITEM::talismanSurfaceID, after_rule()}})},
       {"lootTimesToRules", rec({{kPityDraw, pity_rule(mounts)}})},
-      {"lootTimesToItems", rec({{kPityDraw, special_prize(TREASURE_SPECIAL_ITEM::mountsSurfaceID, 100, ITEM_RARITY::legend)}})},
+      {"lootTimesToItems",
+       rec({{kPityDraw, special_prize(TREASURE_SPECIAL_ITEM::mountsSurfaceID, 100, ITEM_RARITY::legend)}})},
       {"dayLootTimesToMailID", 1001145},
       {"dayLootTimesToMailAward", mail_bands()},
   });
 }
 
 void install_newTreasureFunctions(rt::Env& env) {
-  env.set_global("getSpecialSurfaceID",
-                 raw_fn([](std::span<const Value> a) -> Values {
-                   return get_special_surface_id(a.size() > 0 ? a[0] : Value(), a.size() > 1 ? a[1] : Value());
-                 }, "getSpecialSurfaceID"));
-  env.set_global("addSpecialSurfaceTimes", raw_fn([](std::span<const Value> a) -> Values {
-                   add_special_surface_times(a.size() > 0 ? a[0] : Value(), a.size() > 1 ? a[1] : Value());
-                   return {};
-                 }, "addSpecialSurfaceTimes"));
+  env.set_global("getSpecialSurfaceID", raw_fn(
+                                            [](std::span<const Value> a) -> Values {
+                                              return get_special_surface_id(a.size() > 0 ? a[0] : Value(),
+                                                                            a.size() > 1 ? a[1] : Value());
+                                            },
+                                            "getSpecialSurfaceID"));
+  env.set_global("addSpecialSurfaceTimes", raw_fn(
+                                               [](std::span<const Value> a) -> Values {
+                                                 add_special_surface_times(a.size() > 0 ? a[0] : Value(),
+                                                                           a.size() > 1 ? a[1] : Value());
+                                                 return {};
+                                               },
+                                               "addSpecialSurfaceTimes"));
 }
 
 namespace treasure {

@@ -26,8 +26,8 @@ Value season_tasks(std::span<const SeasonTask> tasks) {
 Value default_activity() {
   Value show = rec({{"name", text(UI_TEXT_TONGXINGZHENG_6)},
                     {"desc", text(UI_TEXT_TONGXINGZHENG_7)},
-                    {"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3", "other/xiangzi/baoxianggaoji-ljcz.a3",
-                                                  {-0.7, -0.5, 0}, 1.2, true)},
+                    {"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3",
+                                                  "other/xiangzi/baoxianggaoji-ljcz.a3", {-0.7, -0.5, 0}, 1.2, true)},
                     {"nodeEffect", list()},
                     {"imageCfg", list()}});
   return rec({{"id", 0}, {"showCfg", show}, {"seasonTask", rec({{1, season_tasks(kSeason1)}})}});

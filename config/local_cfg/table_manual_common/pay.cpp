@@ -83,9 +83,9 @@ Value temp_rights() {
 }
 
 // VIP experience a role needs in all to reach each level.
-constexpr std::array<int, kLevels> kLevelExp = {60,     300,    980,    2000,   5000,   10000,  20000,
-                                                 35000,  50000,  80000,  120000, 180000, 250000, 350000,
-                                                 500000, 700000, 1000000, 1500000, 2000000, 3000000};
+constexpr std::array<int, kLevels> kLevelExp = {60,     300,    980,     2000,    5000,    10000,  20000,
+                                                35000,  50000,  80000,   120000,  180000,  250000, 350000,
+                                                500000, 700000, 1000000, 1500000, 2000000, 3000000};
 
 Value rules() {
   Value buffs = Table::make(), exp = Table::make(), levels = Table::make();
@@ -109,21 +109,23 @@ Value rules() {
 Value gift(int typeID, int count) { return item(typeID, count, 1275); }
 
 Value level_gifts(Value items, int cost, int oldPrice, Value box) {
-  return rec({{"vipItems", rec({{"items", std::move(items)}, {"cost", rec({{kYuanbao, cost}})}, {"oldPrice", oldPrice}})},
-              {"weekFreeBox", rec({{"items", std::move(box)}})}});
+  return rec(
+      {{"vipItems", rec({{"items", std::move(items)}, {"cost", rec({{kYuanbao, cost}})}, {"oldPrice", oldPrice}})},
+       {"weekFreeBox", rec({{"items", std::move(box)}})}});
 }
 
 Value gifts() {
-  return rec({{"default",
-               rec({{1, level_gifts(list(gift(203001001, 5), gift(203002041, 2), gift(203002042, 2), gift(kBangyuan, 180)),
-                                    38, 278, list(item(203001001, 5)))},
-                    {2, level_gifts(list(gift(203001001, 10), gift(203002041, 10), gift(203002042, 10), gift(203002043, 10)),
-                                    68, 408, list(item(203001001, 5), item(203002041, 2)))},
-                    {3, level_gifts(list(gift(202007001, 1), gift(206002109, 2), gift(203002002, 1), gift(203002305, 1)),
-                                    298, 2168, list(item(203001001, 5), item(kBangyuan, 50), item(203002042, 2)))},
-                    {4, level_gifts(list(gift(203001001, 60), gift(203002102, 20), gift(203002001, 1), gift(203002043, 50)),
-                                    398, 2508,
-                                    list(item(203001001, 5), item(203002041, 2), item(203002042, 2), item(203002043, 2)))}})}});
+  return rec(
+      {{"default",
+        rec({{1, level_gifts(list(gift(203001001, 5), gift(203002041, 2), gift(203002042, 2), gift(kBangyuan, 180)), 38,
+                             278, list(item(203001001, 5)))},
+             {2, level_gifts(list(gift(203001001, 10), gift(203002041, 10), gift(203002042, 10), gift(203002043, 10)),
+                             68, 408, list(item(203001001, 5), item(203002041, 2)))},
+             {3, level_gifts(list(gift(202007001, 1), gift(206002109, 2), gift(203002002, 1), gift(203002305, 1)), 298,
+                             2168, list(item(203001001, 5), item(kBangyuan, 50), item(203002042, 2)))},
+             {4, level_gifts(
+                     list(gift(203001001, 60), gift(203002102, 20), gift(203002001, 1), gift(203002043, 50)), 398, 2508,
+                     list(item(203001001, 5), item(203002041, 2), item(203002042, 2), item(203002043, 2)))}})}});
 }
 
 }  // namespace

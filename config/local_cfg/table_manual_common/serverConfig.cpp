@@ -71,8 +71,13 @@ std::optional<Address> parse_address(std::string_view s) {
     inet_ntop(AF_INET6, raw, out, sizeof out);
     bool zero = true, one = raw[15] == 1;
     for (int i = 0; i < 15; ++i) zero = zero && raw[i] == 0;
-    return Address{out, true, zero && raw[15] == 0, (raw[0] & 0xfe) == 0xfc,  // fc00::/7, unique local
-                   zero && one, raw[0] == 0xff, false};
+    return Address{out,
+                   true,
+                   zero && raw[15] == 0,
+                   (raw[0] & 0xfe) == 0xfc,  // fc00::/7, unique local
+                   zero && one,
+                   raw[0] == 0xff,
+                   false};
   }
   return std::nullopt;
 }
@@ -106,7 +111,8 @@ bool domain_name(std::string_view s) {
       if (!((c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))))) return false;
     return true;
   };
-  const bool hex = last.size() >= 2 && last[0] == '0' && (last[1] == 'x' || last[1] == 'X') && all(last.substr(2), true);
+  const bool hex =
+      last.size() >= 2 && last[0] == '0' && (last[1] == 'x' || last[1] == 'X') && all(last.substr(2), true);
   return !all(last, false) && !hex;
 }
 
@@ -145,7 +151,8 @@ std::string read(const Settings& settings, const Setting& s) {
     }
     case Kind::domain_name:
       if (!host_name(v)) refuse(s, "not a host name (letters, digits, hyphens and dots)");
-      if (!domain_name(v)) refuse(s, "not a domain name: its last label is a number, which resolvers read as an IPv4 address");
+      if (!domain_name(v))
+        refuse(s, "not a domain name: its last label is a number, which resolvers read as an IPv4 address");
       return v;
     case Kind::port:
       if (!port(v)) refuse(s, "not a port (1-65535)");
@@ -167,14 +174,10 @@ struct Endpoint {
   const char* path;
 };
 constexpr Endpoint kEndpoints[] = {
-    {"verify", &kAccountPort, "/0/verifyLogin?"},
-    {"suggest", &kSuggestPort, "/user/suggestReport?"},
-    {"cardCheck", &kAccountPort, "/UseCards.php?"},
-    {"monitor", nullptr, "/getServerStateaaaaaa?"},
-    {"pushPhoneMsgURL", &kAccountPort, "/0/pushPhoneMsg?"},
-    {"reqVerifyCodeURL", &kAccountPort, "/reqVerifyCode?"},
-    {"bindPhoneNumURL", &kAccountPort, "/bindPhoneNum?"},
-    {"gsListenSyn", &kAccountPort, "/gsListenSyn.php?"},
+    {"verify", &kAccountPort, "/0/verifyLogin?"},           {"suggest", &kSuggestPort, "/user/suggestReport?"},
+    {"cardCheck", &kAccountPort, "/UseCards.php?"},         {"monitor", nullptr, "/getServerStateaaaaaa?"},
+    {"pushPhoneMsgURL", &kAccountPort, "/0/pushPhoneMsg?"}, {"reqVerifyCodeURL", &kAccountPort, "/reqVerifyCode?"},
+    {"bindPhoneNumURL", &kAccountPort, "/bindPhoneNum?"},   {"gsListenSyn", &kAccountPort, "/gsListenSyn.php?"},
 };
 
 constexpr const char* kZones[] = {"cn", "kr", "tw"};

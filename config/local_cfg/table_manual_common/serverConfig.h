@@ -24,9 +24,9 @@
 // Addresses are IPv4 or IPv6 literals (never the unspecified address), judged and stored as the address
 // they name (an IPv4-mapped IPv6 address as its IPv4 address); the public address is none of loopback,
 // multicast and broadcast. A host name is letters, digits, hyphens and dots, and the monitor's is a
-// domain name: its last label is neither all digits nor a 0x number. A port is 1-65535 in decimal. A value that is none of these fails the module's load
-// with a message naming the variable (never echoing the value, which could hold a credential), and
-// neither table is assigned: a server never runs on half its settings.
+// domain name: its last label is neither all digits nor a 0x number. A port is 1-65535 in decimal. A value that is none
+// of these fails the module's load with a message naming the variable (never echoing the value, which could hold a
+// credential), and neither table is assigned: a server never runs on half its settings.
 #pragma once
 
 #include <functional>

@@ -16,7 +16,6 @@ namespace gc::cfg {
 
 namespace {
 
-
 constexpr int kShowEffect = 1254;
 constexpr int kProfessions = 3;
 
@@ -92,9 +91,7 @@ Value open_activity_set() {
 
 // ---- Server-merge activities ----
 
-Value funds_invest() {
-  return rec({{"showTime", window(0, 7)}, {"mailID", 1001138}, {"fundTypeID", 3007}});
-}
+Value funds_invest() { return rec({{"showTime", window(0, 7)}, {"mailID", 1001138}, {"fundTypeID", 3007}}); }
 
 Value recharge_tier(int diamonds, std::initializer_list<Award> awards) {
   return rec({{"maxCount", 1},
@@ -136,7 +133,8 @@ Value activity_set(const Value& cfg_default, const Value& opened) {
 void check_day_records(const Value& dayRecharge) {
   Value window = dayRecharge.get("duration");
   Value start = window.get("startOffset"), end = window.get("endOffset");
-  if (!start.is_number() || !end.is_number()) throw std::invalid_argument("dayRecharge: its duration is no day-offset window");
+  if (!start.is_number() || !end.is_number())
+    throw std::invalid_argument("dayRecharge: its duration is no day-offset window");
   if (start.number() < 0) return;  // switched off: no day to cover
   for (double d = start.number(); d <= end.number(); ++d)
     if (!dayRecharge.get("dayCfg").get(d).is_table()) {

@@ -11,8 +11,8 @@ namespace {
 Value tag_image(int n) { return Value("gui/sgamepersonalspace/bt_biaoqian_" + std::to_string(n) + ".png"); }
 
 // The image (1 to 4) of each tag, by tag position. A tag is known by its position, never its image.
-constexpr int kTagImages[30] = {1, 2, 3, 4, 2, 3, 4, 1, 2, 3,   //
-                                4, 1, 2, 4, 1, 2, 3, 4, 1, 4,   //
+constexpr int kTagImages[30] = {1, 2, 3, 4, 2, 3, 4, 1, 2, 3,  //
+                                4, 1, 2, 4, 1, 2, 3, 4, 1, 4,  //
                                 2, 3, 4, 1, 2, 3, 4, 1, 3, 1};
 
 }  // namespace

@@ -35,19 +35,18 @@ Values TableServer_Time() {
       {"plantSeedPoint", "0 0 * * *"},
       {"netherWorldPoint", "0 0 * * *"},
       {"teamRaid", "0 0 * * *"},
-      {"netherWorldOpenPoints", window("0 14 * * *", "0 2 * * *")},  // closes at 02:00 the next morning
+      {"netherWorldOpenPoints", window("0 14 * * *", "0 2 * * *")},     // closes at 02:00 the next morning
       {"crystalLand", list(window("0 0 * * 3,5,7", "0 0 * * 4,6,1"))},  // all of Tue, Thu, Sat
       {"treasureConfig", rec({{"totalCreate", "50  9 * * *"},
                               {"totalRelease", "0  24 * * *"},
                               {"clockRelease", "25 * * * *"},
                               {"clockCreate", "0  * * * *"}})},
       // Marquee messages: the expression, then the broadcast id.
-      {"broadCast", list(list("55 9,10,14,16,21 * * *", 39),
-                         list("25 12,19 * * *", 40),   // world boss in five minutes
-                         list("55 13 * * *", 41),      // the nether world opens at 14:00
-                         list("50 15 * * *", 42),      // escort starts at 16:00
-                         list("25 21 * * 1", 43),      // honour fight at 21:30
-                         list("0 20 * * 7", 44))},     // the cross-server statue is set tonight
+      {"broadCast", list(list("55 9,10,14,16,21 * * *", 39), list("25 12,19 * * *", 40),  // world boss in five minutes
+                         list("55 13 * * *", 41),   // the nether world opens at 14:00
+                         list("50 15 * * *", 42),   // escort starts at 16:00
+                         list("25 21 * * 1", 43),   // honour fight at 21:30
+                         list("0 20 * * 7", 44))},  // the cross-server statue is set tonight
       {"worldBossOpenPoints", list(window("30 12 * * *", "0 13 * * *"), window("30 19 * * *", "0 20 * * *"))},
       {"escortOpenPoints", window("0 16 * * *", "0 17 * * *")},
       {"mysteryStore", list("0 10 * * *", "0 22 * * *")},

@@ -58,11 +58,11 @@ Value default_award() {
 }  // namespace
 
 Values TableCommon_LoadWelfare() {
-  Value online = rec({{"openDayAward", rec({{0, opening_day(false)}, {1, opening_day(true)}})},
-                      {"defaultAward", default_award()}});
+  Value online = rec(
+      {{"openDayAward", rec({{0, opening_day(false)}, {1, opening_day(true)}})}, {"defaultAward", default_award()}});
   Value mail = rec({{"mailID", 1002124},
-                    {"award", list(item(kBangyuan, 100), item(202001003, 1), item(203002041, 10),
-                                   item(203002042, 10), item(203002043, 10), item(203001001, 10))}});
+                    {"award", list(item(kBangyuan, 100), item(202001003, 1), item(203002041, 10), item(203002042, 10),
+                                   item(203002043, 10), item(203001001, 10))}});
   return rec({{"default", rec({{"online", online}, {"firstCreateRoleMail", mail}})}});
 }
 

@@ -19,7 +19,9 @@ struct Entry {
 };
 #define GC_TABLE(type, table) constexpr Entry k##type[] = {
 #define S(id, text) {id, #id, text},
-#define GC_END };
+#define GC_END \
+  }            \
+  ;
 #include "config/local_table_string/language/strings.inc"
 #undef GC_TABLE
 #undef S

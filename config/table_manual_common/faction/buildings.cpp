@@ -18,9 +18,7 @@ namespace {
 
 // --- the runtime, read at call time ---
 
-Value guild() {
-  return call_method(rt::g_global().get("m_role").get("m_faction"), "getFaction").first();
-}
+Value guild() { return call_method(rt::g_global().get("m_role").get("m_faction"), "getFaction").first(); }
 Value own_table() { return rt::g_global().get("m_tableMgr").get("m_tableFaction").get("m_table"); }
 Value number_or_zero(const Value& v) { return v.is_number() ? v : Value(0); }
 
@@ -50,7 +48,9 @@ Value pen_cap(const Value& g) {
   return l.is_number() ? Value(std::floor(l.number() / 3)) : Value();
 }
 
-Value hall_cost(const Value& g) { return number_or_zero(own_table().get("upgradeCostGongXianDu").get(g.get("m_level"))); }
+Value hall_cost(const Value& g) {
+  return number_or_zero(own_table().get("upgradeCostGongXianDu").get(g.get("m_level")));
+}
 Value pavilion_cost(const Value&) { return 0; }  // raising the pavilion's cap costs no funds
 Value pen_cost(const Value& g) {
   Value costs = rt::g_global().get("m_tableMgr").get("m_factionGrowBoss").get("m_table").get("uplevelCost");
@@ -181,10 +181,14 @@ void add_buildings(Table& t) {
        rec({{10, top()}}), fn([]() { open_screen("FactionBuildUp"); }, "enterFunc"),
        send(MSG_CG::FACTION_UPGRADE, Value())},
       {3, 2, 1, "zhanHunGe", UI_TEXT_FACTION_BUILDING_ZHANHUNGE, UI_TEXT_FACTION_BUILDING_ZHANHUNGE_UNLOCK,
-       "tab_jianzhushengji_zhanhunge", "xm_xuemengjianzhu_jianzhu3.png", &pavilion_level, &pavilion_cap,
-       &pavilion_cost, Value(),
-       descriptions(20, UI_TEXT_FACTION_BUILDING_ZHANHUNGE_TIP1, {UI_TEXT_FACTION_BUILDING_ZHANHUNGE_TIP2_1}),
-       pavilion_tips(), fn([]() { open_screen("FactionSkill", rec({{"isLearnSkill", true}})); }, "enterFunc"),
+       "tab_jianzhushengji_zhanhunge", "xm_xuemengjianzhu_jianzhu3.png", &pavilion_level, &pavilion_cap, &pavilion_cost,
+       Value(), descriptions(20, UI_TEXT_FACTION_BUILDING_ZHANHUNGE_TIP1, {UI_TEXT_FACTION_BUILDING_ZHANHUNGE_TIP2_1}),
+       pavilion_tips(),
+       fn(
+           []() {
+             open_screen("FactionSkill", rec({{"isLearnSkill", true}}));
+           },
+           "enterFunc"),
        send(MSG_CG::FACTION_UPPER_SKILL_MAX_LEVEL, Table::make())},
       {4, 3, 3, "shenShouLan", UI_TEXT_FACTION_BUILDING_SHENSHOULAN, UI_TEXT_FACTION_BUILDING_SHENSHOULAN_UNLOCK,
        "tab_jianzhushengji_shenshoulan", "xm_xuemengjianzhu_jianzhu4.png", &pen_level, &pen_cap, &pen_cost, Value(),

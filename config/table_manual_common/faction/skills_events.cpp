@@ -40,8 +40,11 @@ Value skills() {
     const Skill& s = kSkills[i - 1];
     // level / 100 first, then × K: client and server agree on this order, one below the exact value
     // at a few levels.
-    Value attrs = fn([attr = s.attr, k = s.k](Finite level) { return rec({{attr, std::floor(level / 100 * k)}}); },
-                     "attrValuesFunc");
+    Value attrs = fn(
+        [attr = s.attr, k = s.k](Finite level) {
+          return rec({{attr, std::floor(level / 100 * k)}});
+        },
+        "attrValuesFunc");
     return rec({{"showLevel", s.show},
                 {"unlockLevel", s.unlock},
                 {"skillType", s.type},
@@ -55,6 +58,7 @@ Value skills() {
 }
 
 // Base score of a stored item by grade (1-17) and colour: purple, orange, purple-red, pink.
+// clang-format off
 constexpr int kGradeColorScore[17][4] = {
     {23, 35, 53, 80},          {45, 68, 102, 153},        {86, 129, 193, 290},       {163, 245, 367, 551},
     {310, 465, 698, 1047},     {589, 884, 1326, 1989},    {1120, 1680, 2520, 3780},  {2128, 3192, 4788, 7182},
@@ -62,6 +66,7 @@ constexpr int kGradeColorScore[17][4] = {
     {10807, 16211, 24317, 36476}, {11348, 17022, 25533, 38300}, {11688, 17532, 26299, 39449},
     {11863, 17795, 26693, 40040}, {11982, 17973, 26960, 40441},
 };
+// clang-format on
 
 Value warehouse() {
   using namespace EQUIP_COLOR;
@@ -120,15 +125,20 @@ void add_skills_and_events(Table& t) {
                                     list(1, 2),                               // equipment stars
                                     list(0, 1, 2)));                          // accessory stars
   t.set(Value("donateConfig"),
-        list(rec({{"maxCount", 5}, {"cost", donation_cost(bangyuan, 30)}, {"gongXianDu", 200},
+        list(rec({{"maxCount", 5},
+                  {"cost", donation_cost(bangyuan, 30)},
+                  {"gongXianDu", 200},
                   {"items", list(item(203001001, 1), item(203002041, 1), item(203002042, 1), item(206002035, 1))}}),
-             rec({{"maxCount", 5}, {"cost", donation_cost(yuanbao, 50)}, {"gongXianDu", 300},
+             rec({{"maxCount", 5},
+                  {"cost", donation_cost(yuanbao, 50)},
+                  {"gongXianDu", 300},
                   {"items", list(item(203001001, 2), item(203002041, 2), item(203002042, 2), item(206002034, 1))}})));
-  t.set(Value("donateClientShow"),
-        list(rec({{"donateName", text(UI_TEXT_XIANMENGJUANXIAN_LINGYU)}, {"showItems", item(203001013, 1)},
-                  {"costValueID", bangyuan}}),
-             rec({{"donateName", text(UI_TEXT_XIANMENGJUANXIAN_XIANYU)}, {"showItems", item(203001014, 2)},
-                  {"costValueID", yuanbao}})));
+  t.set(Value("donateClientShow"), list(rec({{"donateName", text(UI_TEXT_XIANMENGJUANXIAN_LINGYU)},
+                                             {"showItems", item(203001013, 1)},
+                                             {"costValueID", bangyuan}}),
+                                        rec({{"donateName", text(UI_TEXT_XIANMENGJUANXIAN_XIANYU)},
+                                             {"showItems", item(203001014, 2)},
+                                             {"costValueID", yuanbao}})));
   t.set(Value("donateMaxLog"), Value(50));
   t.set(Value("defendGoddessConfig"), schedule_window());
 }

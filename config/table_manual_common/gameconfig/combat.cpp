@@ -30,8 +30,12 @@ template <class... A>
   return r.number();
 }
 
-[[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) { return ask(fighter, get_value_name(), value_id); }
-[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name()); }
+[[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) {
+  return ask(fighter, get_value_name(), value_id);
+}
+[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) {
+  return ask(fighter, level_name());
+}
 
 using Hit = std::optional<double>;
 
@@ -47,7 +51,8 @@ Value hurt_formulas() {
       {"default", fn([](double g, double d) { return hurt_default(g, d); }, "hurt_formulas.default")},
       {1001, fn(
                  [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto A = value_of(from, valueIDList::add_role_damage), D = value_of(to, valueIDList::dec_role_damage);
+                   auto A = value_of(from, valueIDList::add_role_damage),
+                        D = value_of(to, valueIDList::dec_role_damage);
                    if (!A || !D) return std::nullopt;
                    return hurt_hero_hero(g, d, *A, *D);
                  },
@@ -68,8 +73,8 @@ Value hurt_formulas() {
                  "hurt_formulas.1003")},
       {2003, pet_monster},  // a pet and a robot hit a monster alike
       {6003, pet_monster},
-      {10003, fn([](double g, double d) { return hurt_siege(g, d, rt::env().random().uniform()); },
-                 "hurt_formulas.10003")},
+      {10003,
+       fn([](double g, double d) { return hurt_siege(g, d, rt::env().random().uniform()); }, "hurt_formulas.10003")},
   });
 }
 
@@ -91,8 +96,11 @@ Value combat() {
                                 {FIVE_ELEMENTS::water, list(valueIDList::shuigong_f, valueIDList::shuikang_f)},
                                 {FIVE_ELEMENTS::fire, list(valueIDList::huogong_f, valueIDList::huokang_f)},
                                 {FIVE_ELEMENTS::soil, list(valueIDList::tugong_f, valueIDList::tukang_f)}})},
-      {"fiveElementFormuals",
-       rec({{FIVE_ELEMENTS::gold, bonus}, {FIVE_ELEMENTS::wood, bonus}, {FIVE_ELEMENTS::water, bonus}, {FIVE_ELEMENTS::fire, bonus}, {FIVE_ELEMENTS::soil, bonus}})},
+      {"fiveElementFormuals", rec({{FIVE_ELEMENTS::gold, bonus},
+                                   {FIVE_ELEMENTS::wood, bonus},
+                                   {FIVE_ELEMENTS::water, bonus},
+                                   {FIVE_ELEMENTS::fire, bonus},
+                                   {FIVE_ELEMENTS::soil, bonus}})},
   });
 }
 

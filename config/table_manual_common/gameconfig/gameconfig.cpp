@@ -12,8 +12,7 @@ namespace {
 // Adds the keys of `part` to `table`; a key that two parts define is a programming error.
 void join(const Value& table, const Value& part) {
   for (const auto& [k, v] : part.table()->sorted_pairs()) {
-    if (!table.get(k).is_nil())
-      throw std::logic_error("game constants: key \"" + key_text(k) + "\" defined twice");
+    if (!table.get(k).is_nil()) throw std::logic_error("game constants: key \"" + key_text(k) + "\" defined twice");
     table.set(k, v);
   }
 }
@@ -65,8 +64,8 @@ Value container_name(const Value& cfg, const Value& kind) { return cfg.get("cont
 Value damage_formula(const Value& cfg, double attacker_kind, double target_kind, bool monster_siege) {
   constexpr double hero = 1, monster = 3;
   Value formulas = cfg.get("hurt_formulas");
-  double key = monster_siege && attacker_kind == hero && target_kind == monster ? 10003
-                                                                                  : attacker_kind * 1000 + target_kind;
+  double key =
+      monster_siege && attacker_kind == hero && target_kind == monster ? 10003 : attacker_kind * 1000 + target_kind;
   Value f = formulas.get(Value(key));
   return f.is_nil() ? formulas.get("default") : f;
 }

@@ -43,9 +43,13 @@ Value growth() {
                        {valueIDList::fangyu_plus, gain(kDefence, "gain.fangyu_plus")}});
   return rec({
       // No skill 6.
-      {"roleSkillGrade", rec({{1, skill(5)}, {2, skill(8)}, {3, skill(9)}, {4, skill(11)}, {5, skill(12)}, {7, skill(15)}})},
+      {"roleSkillGrade",
+       rec({{1, skill(5)}, {2, skill(8)}, {3, skill(9)}, {4, skill(11)}, {5, skill(12)}, {7, skill(15)}})},
       {"petSkillGrade", rec({{1, fn([](double) { return 0.0; }, "skillGrade")},
-                             {2, skill(6)}, {3, skill(6)}, {4, skill(9)}, {5, skill(9)}})},
+                             {2, skill(6)},
+                             {3, skill(6)},
+                             {4, skill(9)},
+                             {5, skill(9)}})},
       // Entry n is 1.15^n rounded to two decimals.
       {"equip_strong_to_grade",
        list(1.15, 1.32, 1.52, 1.75, 2.01, 2.31, 2.66, 3.06, 3.52, 4.05, 4.65, 5.35, 6.15, 7.08, 8.14)},

@@ -19,8 +19,7 @@ Value load_band(double min_level, double max_level, double limit_time) {
 
 // Like-count gift packs: key 1001 goes with 1,000 likes, each further key with 1,000 more.
 Value facebook_gift() {
-  Value top = list(item(203005101, 1), item(211000102, 1), item(211000202, 1), item(211000302, 1),
-                   item(203002072, 2));
+  Value top = list(item(203005101, 1), item(211000102, 1), item(211000202, 1), item(211000302, 1), item(203002072, 2));
   return rec({
       {1001, list(item(203002041, 5), item(203002042, 5))},
       {1002, list(item(203002041, 5), item(203002042, 5), item(203001001, 5))},
@@ -69,15 +68,10 @@ Value settings() {
       // Role data on the server side. A piece of saved records may pass the limit by one whole record
       // and must stay below the 128 K transfer limit: 80,000 bytes leaves that margin.
       {"divideRoleDataLimit", 80000},
-      {"limitLoadRole", list(load_band(1, 40, 1 * kDay),
-                             load_band(41, 100, 3 * kDay),
-                             load_band(101, 160, 7 * kDay),
-                             load_band(161, 240, 14 * kDay),
-                             load_band(241, 280, 21 * kDay),
-                             load_band(281, 320, 28 * kDay),
-                             load_band(321, 400, 60 * kDay),
-                             load_band(401, 500, 120 * kDay),
-                             load_band(501, inf, inf))},  // no limit from level 501
+      {"limitLoadRole", list(load_band(1, 40, 1 * kDay), load_band(41, 100, 3 * kDay), load_band(101, 160, 7 * kDay),
+                             load_band(161, 240, 14 * kDay), load_band(241, 280, 21 * kDay),
+                             load_band(281, 320, 28 * kDay), load_band(321, 400, 60 * kDay),
+                             load_band(401, 500, 120 * kDay), load_band(501, inf, inf))},  // no limit from level 501
       {"delDeadRole", list(rec({{"lv", 37}, {"time", k28Days * 0.5}}), rec({{"lv", 157}, {"time", k28Days * 3}}),
                            rec({{"lv", 237}, {"time", k28Days * 6}}))},
       {"caclAverageRoleDay", 3},
@@ -109,9 +103,15 @@ Value settings() {
       {"maxRefuseCount", 350},
       {"maxItemStackCount", 999999},
       {"maxHyperHangBagSlotCount", 56},
-      {"containerCapacity", rec({{CONTAINER_TYPE::REPERTORY, 50}, {CONTAINER_TYPE::TREASURE_BOX, 80}, {CONTAINER_TYPE::SPIRITBALL_BAG, 100},
-                                 {CONTAINER_TYPE::SPIRITBALL_REPERTORY, 60}, {CONTAINER_TYPE::SOUL_CARD, 100}, {CONTAINER_TYPE::SOULCARD_STORAGE, 80},
-                                 {CONTAINER_TYPE::QINGYUAN_BOX, 100}, {CONTAINER_TYPE::SOURCESTONE_BAG, 100}, {CONTAINER_TYPE::FAIRY_EQUIP_BAG, 70}})},
+      {"containerCapacity", rec({{CONTAINER_TYPE::REPERTORY, 50},
+                                 {CONTAINER_TYPE::TREASURE_BOX, 80},
+                                 {CONTAINER_TYPE::SPIRITBALL_BAG, 100},
+                                 {CONTAINER_TYPE::SPIRITBALL_REPERTORY, 60},
+                                 {CONTAINER_TYPE::SOUL_CARD, 100},
+                                 {CONTAINER_TYPE::SOULCARD_STORAGE, 80},
+                                 {CONTAINER_TYPE::QINGYUAN_BOX, 100},
+                                 {CONTAINER_TYPE::SOURCESTONE_BAG, 100},
+                                 {CONTAINER_TYPE::FAIRY_EQUIP_BAG, 70}})},
       {"containerName", rec({{CONTAINER_TYPE::REPERTORY, int{UI_TEXT_CONTAINER_REPETORY}},
                              {CONTAINER_TYPE::TREASURE_BOX, int{UI_TEXT_CONTAINER_TREASURE_BOX}},
                              {CONTAINER_TYPE::SPIRITBALL_BAG, int{UI_TEXT_NEW_BEIBAO_STR}},

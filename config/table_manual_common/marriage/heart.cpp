@@ -14,16 +14,27 @@ namespace gc::cfg::marriage {
 
 namespace {
 
-
 constexpr int kLoveTreeFruit = 203006105;
 
 // The acts keyed 1 hug, 2 kiss, 3 gift; the gift plays no effect and gives no items.
 Value affection_acts() {
   return rec({
-      {1, rec({{"freeTimes", 1}, {"zuanshiCost", 398}, {"toEffectIndex", 10}, {"effectTime", 20}, {"addTmz", 40},
-               {"addQyz", 80}, {"serverID", 117}, {"addItems", list(item(kLoveTreeFruit, 2))}})},
-      {2, rec({{"freeTimes", 1}, {"zuanshiCost", 298}, {"toEffectIndex", 11}, {"effectTime", 10}, {"addTmz", 30},
-               {"addQyz", 60}, {"serverID", 116}, {"addItems", list(item(kLoveTreeFruit, 1))}})},
+      {1, rec({{"freeTimes", 1},
+               {"zuanshiCost", 398},
+               {"toEffectIndex", 10},
+               {"effectTime", 20},
+               {"addTmz", 40},
+               {"addQyz", 80},
+               {"serverID", 117},
+               {"addItems", list(item(kLoveTreeFruit, 2))}})},
+      {2, rec({{"freeTimes", 1},
+               {"zuanshiCost", 298},
+               {"toEffectIndex", 11},
+               {"effectTime", 10},
+               {"addTmz", 30},
+               {"addQyz", 60},
+               {"serverID", 116},
+               {"addItems", list(item(kLoveTreeFruit, 1))}})},
       {3, rec({{"freeTimes", 1}, {"zuanshiCost", 98}, {"addTmz", 10}, {"addQyz", 20}, {"serverID", 115}})},
   });
 }
@@ -35,7 +46,8 @@ Value devoted_list(const Value& acts) {
       {"basePath", "gui/marry/activitytip/beijing_xiuenai_1.png"},
       {"bgPath", list("gui/marry/activitytip/beijing_liwu.png", "gui/marry/activitytip/beijing_qingwen.png",
                       "gui/marry/activitytip/beijing_yongbao.png")},
-      {"name", list(text(UI_TEXT_MARRY_SHOW_DESC_LW), text(UI_TEXT_MARRY_SHOW_DESC_QW), text(UI_TEXT_MARRY_SHOW_DESC_YB))},
+      {"name",
+       list(text(UI_TEXT_MARRY_SHOW_DESC_LW), text(UI_TEXT_MARRY_SHOW_DESC_QW), text(UI_TEXT_MARRY_SHOW_DESC_YB))},
       {"timesLimit", field("timesLimit")},  // no act has a use limit: stays empty
       {"timesFree", field("freeTimes")},
       {"cost", field("zuanshiCost")},
@@ -72,9 +84,10 @@ Value heart_stages() {
   return list_n(6, [](int n) {
     const Stage& s = kStages[n - 1];
     int top = n < 6 ? kStages[n].first : kLastThreshold;
-    return rec({{"bgPath", "gui/sgamemarriage/qt_yu_1.png"},
-                {"name", text(s.name)},
-                {"levelCfg", list_n(10, [&](int level) { return level < 10 ? s.first + s.step * (level - 1) : top; })}});
+    return rec(
+        {{"bgPath", "gui/sgamemarriage/qt_yu_1.png"},
+         {"name", text(s.name)},
+         {"levelCfg", list_n(10, [&](int level) { return level < 10 ? s.first + s.step * (level - 1) : top; })}});
   });
 }
 
@@ -84,12 +97,11 @@ Value heart_skills() {
     Value skill = rec({{"grade", grade}, {"name", text(s.name)}, {"desc", text(s.desc)}, {"img", s.img}});
     if (grade == 1) {
       // The check box shows only to a married player.
-      skill.set("checkbox",
-                rec({{"desc", text(UI_TEXT_MARRIAGE_BYCSAN)},
-                     {"ctype", SYS_SETTING::hideMarryTransfer},
-                     {"showFunc", fn([] {
-                        return call_method(rt::g_global().get("m_role").get("m_marry"), "hasMarried");
-                      })}}));
+      skill.set("checkbox", rec({{"desc", text(UI_TEXT_MARRIAGE_BYCSAN)},
+                                 {"ctype", SYS_SETTING::hideMarryTransfer},
+                                 {"showFunc", fn([] {
+                                    return call_method(rt::g_global().get("m_role").get("m_marry"), "hasMarried");
+                                  })}}));
     }
     return skill;
   });

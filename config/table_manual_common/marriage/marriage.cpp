@@ -19,7 +19,6 @@ namespace gc::cfg {
 
 namespace {
 
-
 // ---- The runtime services the couple activities use, reached when they run ----
 
 Value own_role() { return rt::g_global().get("m_role"); }
@@ -55,10 +54,14 @@ struct Activity {
 };
 
 const Activity kActivities[] = {
-    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_HUNTING, UI_TEXT_MARRY_LOVER_HUNTING, "gui/daily/ymdg.png", UIENTRANCE_MARRIAGE_SHOULIE_NAME,
-     UIENTRANCE_MARRIAGE_SHOULIE_DESC,
-     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_MONSTER}})); },
-     [] { return Counts{role_value(valueIDList::marryMonsterTimes), role_answer("getMarryMonsterLimitTimes")}; }},
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_HUNTING, UI_TEXT_MARRY_LOVER_HUNTING, "gui/daily/ymdg.png",
+     UIENTRANCE_MARRIAGE_SHOULIE_NAME, UIENTRANCE_MARRIAGE_SHOULIE_DESC,
+     [] {
+       send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_MONSTER}}));
+     },
+     [] {
+       return Counts{role_value(valueIDList::marryMonsterTimes), role_answer("getMarryMonsterLimitTimes")};
+     }},
     {MARRYIAGE_ACTIVITY_TYPES::MARRY_FLOWER_FOR_LOVE, UI_TEXT_MARRY_FLOWER_FOR_LOVE, "gui/daily/zhongzhi.png",
      UIENTRANCE_MARRIAGE_XIANHUA_NAME, UIENTRANCE_MARRIAGE_XIANHUA_DESC, [] {},
      [] {
@@ -67,23 +70,32 @@ const Activity kActivities[] = {
        double count = role_value(valueIDList::loveFlowerTimes);
        return Counts{count >= limit ? limit : count, limit};
      }},
-    {MARRYIAGE_ACTIVITY_TYPES::MARRY_FIELD_FOR_LOVE, UI_TEXT_MARRY_FIELD_FOR_LOVE, "gui/daily/xmsms.png", UIENTRANCE_MARRIAGE_TIANDI_NAME,
-     UIENTRANCE_MARRIAGE_TIANDI_DESC, [] { call_method(rt::g_global().get("m_activityMgr"), "showLayerByName", "Plant"); },
-     [] { return Counts{0, 1}; }},
-    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_INSTANCE, UI_TEXT_MARRY_LOVER_INSTANCE, "gui/daily/slrw.png", UIENTRANCE_MARRIAGE_FUBEN_NAME,
-     UIENTRANCE_MARRIAGE_FUBEN_DESC,
-     [] { send(MSG_CG::MARRIAGE_COMMON_OP, rec({{"opType", MARRIAGE_OP::coupleRaid}})); },
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_FIELD_FOR_LOVE, UI_TEXT_MARRY_FIELD_FOR_LOVE, "gui/daily/xmsms.png",
+     UIENTRANCE_MARRIAGE_TIANDI_NAME, UIENTRANCE_MARRIAGE_TIANDI_DESC,
+     [] { call_method(rt::g_global().get("m_activityMgr"), "showLayerByName", "Plant"); },
      [] {
-       double limit =
-           number_or_zero(call_method(rt::global("g_macro"), "getDefaultMaxValue", valueIDList::coupleRaidTimes).first());
+       return Counts{0, 1};
+     }},
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_LOVER_INSTANCE, UI_TEXT_MARRY_LOVER_INSTANCE, "gui/daily/slrw.png",
+     UIENTRANCE_MARRIAGE_FUBEN_NAME, UIENTRANCE_MARRIAGE_FUBEN_DESC,
+     [] {
+       send(MSG_CG::MARRIAGE_COMMON_OP, rec({{"opType", MARRIAGE_OP::coupleRaid}}));
+     },
+     [] {
+       double limit = number_or_zero(
+           call_method(rt::global("g_macro"), "getDefaultMaxValue", valueIDList::coupleRaidTimes).first());
        // What is left of the limit; a role value above it leaves nothing, never a negative count.
        const double left = limit - role_value(valueIDList::coupleRaidTimes);
        return Counts{left > 0 ? left : 0, limit};
      }},
-    {MARRYIAGE_ACTIVITY_TYPES::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png", UIENTRANCE_MARRIAGE_LIANAI_NAME,
-     UIENTRANCE_MARRIAGE_LIANAI_DESC,
-     [] { send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_LOOP}})); },
-     [] { return Counts{role_value(valueIDList::marryLoopDailyTimes), role_answer("getMarryRunLoopLimitTimes")}; }},
+    {MARRYIAGE_ACTIVITY_TYPES::MARRY_TASK_FOR_LOVER, UI_TEXT_MARRY_TASK_FOR_LOVER, "gui/daily/jjc.png",
+     UIENTRANCE_MARRIAGE_LIANAI_NAME, UIENTRANCE_MARRIAGE_LIANAI_DESC,
+     [] {
+       send(MSG_CG::MAIN_TASK_TAKE, rec({{"taskType", TASK_TYPE::MARRY_LOOP}}));
+     },
+     [] {
+       return Counts{role_value(valueIDList::marryLoopDailyTimes), role_answer("getMarryRunLoopLimitTimes")};
+     }},
 };
 
 Value couple_activities() {
@@ -166,8 +178,7 @@ Value love_flower() {
 // Adds the keys of `part` to `table`; a key given twice is a programming error.
 void join(const Value& table, const Value& part) {
   for (const auto& [k, v] : part.table()->sorted_pairs()) {
-    if (!table.get(k).is_nil())
-      throw std::logic_error("marriage rules: key \"" + key_text(k) + "\" defined twice");
+    if (!table.get(k).is_nil()) throw std::logic_error("marriage rules: key \"" + key_text(k) + "\" defined twice");
     table.set(k, v);
   }
 }

@@ -9,10 +9,10 @@
 #include "config/strings.h"
 #include "config/table_manual_common/singleBoss.h"
 #include "config/table_manual_common/vipBoss.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 #include "standin/vip.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

@@ -8,7 +8,6 @@ namespace gc::cfg {
 
 namespace {
 
-
 // ---- appendCfg ----
 
 // The ancient shop shows an item with its own record by its picture and effect, any other item as
@@ -28,10 +27,11 @@ constexpr const char* kEffectModel = "effect/ui/boss/boss.c3";
 constexpr const char* kEffectAnimation = "effect/ui/boss/boss.a3";
 
 Value party_shop() {
-  Value out = rec({{"defaultCfg",
-                    rec({{"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3",
-                                                           "other/xiangzi/baoxianggaoji-ljcz.a3", {-2.6, -1, 0}, 1.3, true)},
-                         {"nodeEffect", node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
+  Value out =
+      rec({{"defaultCfg",
+            rec({{"modelConfig", model_display("other/xiangzi/baoxianggaoji.c3", "other/xiangzi/baoxianggaoji-ljcz.a3",
+                                               {-2.6, -1, 0}, 1.3, true)},
+                 {"nodeEffect", node_effect(kEffectModel, kEffectAnimation, {-1, -92, 0}, 1.2)}})}});
   for (const ShopItem& s : kShopItems)
     out.set(s.typeID, rec({{"imageCfg", s.image},
                            {"nodeEffect2", node_effect(kEffectModel, kEffectAnimation, {-1, -90, 0}, s.effectScale)}}));
@@ -86,8 +86,7 @@ Value recharge_items() {
 }  // namespace
 
 Values TableCommon_LoadDynamicActivity() {
-  return {rec({{"default", da::entries()}}),
-          rec({{DYNAMIC_ACTIVITY::partyShop2, party_shop()}}),
+  return {rec({{"default", da::entries()}}), rec({{DYNAMIC_ACTIVITY::partyShop2, party_shop()}}),
           rec({{DYNAMIC_ACTIVITY::totalRecharge, recharge_items()}})};
 }
 

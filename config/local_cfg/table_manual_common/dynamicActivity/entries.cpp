@@ -14,7 +14,6 @@ namespace gc::cfg::da {
 
 namespace {
 
-
 constexpr double kOpen = std::numeric_limits<double>::infinity();  // an open band's upper end
 constexpr int kShowEffect = 1254;
 
@@ -65,7 +64,8 @@ Value recharge_tier(const RechargeTier& t) {
 Value total_recharge() {
   Value awards = Table::make();
   for (const RechargeTier& t : kRechargeTiers) awards.table()->push(recharge_tier(t));
-  return entry(DYNAMIC_ACTIVITY::totalRecharge, window(date_time(2017, 8, 20, 0, 0, 1), date_time(2017, 8, 26, 23, 59, 59)), 7,
+  return entry(DYNAMIC_ACTIVITY::totalRecharge,
+               window(date_time(2017, 8, 20, 0, 0, 1), date_time(2017, 8, 26, 23, 59, 59)), 7,
                rec({{"DAname", "累计充值"},
                     {"actDesc", text(UI_TEXT_XIANSHIHUODONG_LEIJICHONGZHI_DESC)},
                     {"lastTimeDesc", kLastTimeDesc},
@@ -83,7 +83,8 @@ constexpr int kInvasionTip = 1024;
 // are given unbound.
 Value invasion_preview(int minRank, int maxRank, int firstItem) {
   auto profession = [&](int p) {
-    return list(preview_item(23), preview_item(firstItem + 2 * (p - 1), true), preview_item(valueIDList::bangyuan, true));
+    return list(preview_item(23), preview_item(firstItem + 2 * (p - 1), true),
+                preview_item(valueIDList::bangyuan, true));
   };
   return rec({{"minRank", minRank}, {"maxRank", maxRank}, {"awards", list_n(3, profession)}});
 }
@@ -169,7 +170,8 @@ Value limit_gift() {
                              {"cost", rec({{valueIDList::yuanbao, s.price}})},
                              {"items", list(item(s.typeID, s.count, kShowEffect))},
                              {"limitSell", s.limitSell}}));
-  return entry(DYNAMIC_ACTIVITY::limitGift, window(date_time(2017, 5, 19, 0, 0, 1), date_time(2017, 5, 30, 23, 59, 59)), 7,
+  return entry(DYNAMIC_ACTIVITY::limitGift, window(date_time(2017, 5, 19, 0, 0, 1), date_time(2017, 5, 30, 23, 59, 59)),
+               7,
                rec({{"DAname", "限时礼包"},
                     {"actDesc", "活动期间可用优惠价格购买限量礼包，每种礼包限购一次，售完即止。"},
                     {"lastTimeDesc", "<div fontcolor=#fde3a7>剩余时间：</div><div fontcolor=#fde3a7>%s</div>"},
@@ -182,8 +184,8 @@ Value limit_gift() {
 // ---- Entrance icon ----
 
 Value enter_icon() {
-  return entry(DYNAMIC_ACTIVITY::enterIcon, window(date_time(2017, 9, 19, 0, 0, 1), date_time(2017, 9, 20, 23, 59, 59)), 0,
-               rec({{"iconPath", "gui/sgamenewhome/icon_juguotongqing.png"}}));
+  return entry(DYNAMIC_ACTIVITY::enterIcon, window(date_time(2017, 9, 19, 0, 0, 1), date_time(2017, 9, 20, 23, 59, 59)),
+               0, rec({{"iconPath", "gui/sgamenewhome/icon_juguotongqing.png"}}));
 }
 
 // ---- Monster siege ----
@@ -216,14 +218,16 @@ Value siege(const Siege& s) {
   Value results = rec({{-1, rec({{"broadCastID", s.timeOut}})},
                        {0, rec({{"broadCastID", s.statueDied}})},
                        {1, rec({{"broadCastID", s.victory}, {"sendMail", mail}})}});
-  Value drops = rec({{s.smallBoss, boss_drops({500201, 500202, 500203, 500204}, {500201, 500202, 500203}, {500201, 500202})},
-                     {s.bigBoss, boss_drops({500201, 500202, 500203, 500204}, {500202, 500203, 500204}, {500203, 500204})}});
+  Value drops =
+      rec({{s.smallBoss, boss_drops({500201, 500202, 500203, 500204}, {500201, 500202, 500203}, {500201, 500202})},
+           {s.bigBoss, boss_drops({500201, 500202, 500203, 500204}, {500202, 500203, 500204}, {500203, 500204})}});
   return entry(
       DYNAMIC_ACTIVITY::monsterSiege, s.timeConfig, 0,
       rec({{"DAname", s.name},
-           {"actDesc", description({"活动期间每日13:00与19:00，怪物将兵分三路进攻黄金龙像，请各位道友齐心守护。",
-                                    "击败第3、6、9波怪物可获得特殊奖励。",
-                                    "<div fontcolor=#d6331b>30分钟内未能击败全部怪物或黄金龙像被摧毁，则守卫失败。</div>"})},
+           {"actDesc",
+            description({"活动期间每日13:00与19:00，怪物将兵分三路进攻黄金龙像，请各位道友齐心守护。",
+                         "击败第3、6、9波怪物可获得特殊奖励。",
+                         "<div fontcolor=#d6331b>30分钟内未能击败全部怪物或黄金龙像被摧毁，则守卫失败。</div>"})},
            {"lastTimeDesc", kLastTimeDesc},
            {"leftBgPath", "gui/sgamesynacts/qt_gaunggao_7.png"},
            {"centerBgPath", "gui/sgamesynacts/bg_binglinchengxia.png"},
@@ -257,21 +261,21 @@ Value multiplied_bosses() {
 
 Value boss_multi_drop() {
   constexpr Clock kStarts[] = {{0, 20, 0}};
-  return entry(
-      DYNAMIC_ACTIVITY::bossMultiDrop, window(date_time(2020, 10, 25, 0, 0, 0), date_time(2020, 10, 25, 23, 59, 59)), 7,
-      rec({{"DAname", "双倍掉落"},
-           // The body element is left open as configured; the label shows the rest in its style.
-           {"actDesc", description({"活动期间每日00:20至24:00，击杀指定首领可获得双倍掉落。",
-                                    "世界首领、个人首领与VIP首领均可参与。"},
-                                   false)},
-           {"lastTimeDesc", kLastTimeDesc},
-           {"centerBottomPng", "gui/sgamesynacts/sbdl_dibu.png"},
-           {"notJoin", rec({{4, true}})},
-           {"mulitDropTime", clock_times(kStarts)},
-           {"activityTimeLen", 1420 * 60}}),
-      rec({{"broadCastID", 259},
-           {"dropInfo", rec({{1, multiplied_bosses()}})},
-           {"openTipConfig", list(countdown_tip(1029, kStarts[0], {23, 59, 0}))}}));
+  return entry(DYNAMIC_ACTIVITY::bossMultiDrop,
+               window(date_time(2020, 10, 25, 0, 0, 0), date_time(2020, 10, 25, 23, 59, 59)), 7,
+               rec({{"DAname", "双倍掉落"},
+                    // The body element is left open as configured; the label shows the rest in its style.
+                    {"actDesc", description({"活动期间每日00:20至24:00，击杀指定首领可获得双倍掉落。",
+                                             "世界首领、个人首领与VIP首领均可参与。"},
+                                            false)},
+                    {"lastTimeDesc", kLastTimeDesc},
+                    {"centerBottomPng", "gui/sgamesynacts/sbdl_dibu.png"},
+                    {"notJoin", rec({{4, true}})},
+                    {"mulitDropTime", clock_times(kStarts)},
+                    {"activityTimeLen", 1420 * 60}}),
+               rec({{"broadCastID", 259},
+                    {"dropInfo", rec({{1, multiplied_bosses()}})},
+                    {"openTipConfig", list(countdown_tip(1029, kStarts[0], {23, 59, 0}))}}));
 }
 
 }  // namespace

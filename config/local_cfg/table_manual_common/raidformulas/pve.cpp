@@ -14,8 +14,7 @@ namespace {
 
 // Asked afresh on every call, so a boost starts and ends with the manager's answer.
 Value boost_activity() {
-  return call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig", DYNAMIC_ACTIVITY::valentinesDay2)
-      .first();
+  return call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig", DYNAMIC_ACTIVITY::valentinesDay2).first();
 }
 
 // Monster key to model resource id while the boost runs; empty otherwise.

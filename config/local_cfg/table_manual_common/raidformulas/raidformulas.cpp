@@ -17,26 +17,11 @@ constexpr std::size_t kEntryCount = 180;
 
 // In the order the entries stand in the table.
 constexpr Family kFamilies[] = {
-    &raid::add_zhanshendian,
-    &raid::add_xingluoqizhen,
-    &raid::add_yinbi,
-    &raid::add_lianqingta,
-    &raid::add_shilianzhidi,
-    &raid::add_pve,
-    &raid::add_duobao,
-    &raid::add_territoryfight,
-    &raid::add_bigBossGrag,
-    &raid::add_danrenboss,
-    &raid::add_xiangyaofumo,
-    &raid::add_fuqi,
-    &raid::add_baokufuben,
-    &raid::add_duoqi,
-    &raid::add_picnic,
-    &raid::add_xuyumengjing,
-    &raid::add_defendgoddess,
-    &raid::add_yaoqidongxue,
-    &raid::add_vipbossraid,
-    &raid::add_timelimitraid,
+    &raid::add_zhanshendian,  &raid::add_xingluoqizhen, &raid::add_yinbi,        &raid::add_lianqingta,
+    &raid::add_shilianzhidi,  &raid::add_pve,           &raid::add_duobao,       &raid::add_territoryfight,
+    &raid::add_bigBossGrag,   &raid::add_danrenboss,    &raid::add_xiangyaofumo, &raid::add_fuqi,
+    &raid::add_baokufuben,    &raid::add_duoqi,         &raid::add_picnic,       &raid::add_xuyumengjing,
+    &raid::add_defendgoddess, &raid::add_yaoqidongxue,  &raid::add_vipbossraid,  &raid::add_timelimitraid,
     &raid::add_timelimitboss,
     &raid::add_zhuagui,  // ends with suqingluandao, the table's last entry: keep it last
 };

@@ -14,9 +14,8 @@ namespace {
 // counts from the next call; whether the activity is running does not matter.
 Value invasion_tier() {
   return fn([](Value orderIndex) -> Values {
-    Value activity = call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig",
-                                 DYNAMIC_ACTIVITY::limitBossRaid)
-                         .first();
+    Value activity =
+        call_method(rt::g_global().get("m_DAMgr"), "getActivityConfig", DYNAMIC_ACTIVITY::limitBossRaid).first();
     Value orderFun = activity.get("serverCfg").get("orderFun");
     if (!orderFun.is_function()) return {};
     return orderFun(orderIndex);
@@ -29,7 +28,8 @@ void add_timelimitraid(Table& t) {
   add_entry(t, "timelimitraid",
             rec({{kind::formulas, twenty_formulas(long_twenty, 45)}, {kind::dropOrderFunction, invasion_tier()}}));
   // The contest's own life list is the heavy set's; its attacks, defence and hit family the light set's.
-  add_entry(t, "crystalWarRaid", rec({{kind::formulas, twenty_formulas(light_twenty.with_life(heavy_twenty.life), 25)}}));
+  add_entry(t, "crystalWarRaid",
+            rec({{kind::formulas, twenty_formulas(light_twenty.with_life(heavy_twenty.life), 25)}}));
 }
 
 }  // namespace gc::cfg::raid

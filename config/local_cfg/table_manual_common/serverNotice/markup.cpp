@@ -15,7 +15,9 @@ bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; 
 bool is_whole(std::string_view v) {
   return !v.empty() && v.size() <= 6 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-bool is_colour(std::string_view v) { return v.size() == 7 && v[0] == '#' && std::all_of(v.begin() + 1, v.end(), is_hex); }
+bool is_colour(std::string_view v) {
+  return v.size() == 7 && v[0] == '#' && std::all_of(v.begin() + 1, v.end(), is_hex);
+}
 bool is_link(std::string_view v) { return !v.empty(); }  // the value form already excludes blanks and ">"
 
 // The value forms of the attributes each element kind knows.
@@ -33,7 +35,8 @@ bool valid_div_attr(std::string_view name, std::string_view v) {
 }
 bool valid_img_attr(std::string_view name, std::string_view v) {
   if (name == "src") return !v.empty();
-  return (name == "layoutsizewidth" || name == "layoutsizeheight" || name == "contentwidth" || name == "contentheight") &&
+  return (name == "layoutsizewidth" || name == "layoutsizeheight" || name == "contentwidth" ||
+          name == "contentheight") &&
          is_whole(v);
 }
 

@@ -16,8 +16,8 @@
 namespace gc::cfg::markup {
 
 // The div attributes a text can be styled with, in the order of `Style::values`.
-inline constexpr std::array<std::string_view, 7> div_attributes{"fontsize",   "fontcolor",  "underline",     "touchtag",
-                                                                 "iosurl",     "androidurl", "createMainNode"};
+inline constexpr std::array<std::string_view, 7> div_attributes{"fontsize", "fontcolor",  "underline",     "touchtag",
+                                                                "iosurl",   "androidurl", "createMainNode"};
 
 // The attributes in force at one place: each taken from the innermost enclosing div that names it.
 // A value is shared by every place it covers, so deep nesting never copies a long value.

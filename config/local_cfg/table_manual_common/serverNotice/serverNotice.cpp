@@ -23,7 +23,9 @@ std::string div(std::string_view attrs, std::string_view text) {
 }
 constexpr std::string_view kIndent = "      ";  // six blanks lead every body line
 std::string title(std::string_view t) { return div("fontsize=18 fontcolor=#904719", std::string(t) + "\n"); }
-std::string line(std::string_view t) { return div("fontsize=18 fontcolor=#503704", std::string(kIndent) + std::string(t) + "\n"); }
+std::string line(std::string_view t) {
+  return div("fontsize=18 fontcolor=#503704", std::string(kIndent) + std::string(t) + "\n");
+}
 std::string red(std::string_view t) { return div("fontsize=18 fontcolor=#ff2f2f", std::string(t) + "\n"); }
 std::string sub(std::string_view t) { return div("fontsize=18 fontcolor=#0066cc", std::string(t) + "\n"); }
 std::string gap() { return line(""); }  // six blanks and a line feed: an empty line at size 18
@@ -51,12 +53,12 @@ Value new_server(std::string_view radio, std::string_view date, std::initializer
 }
 
 Value maintenance() {
-  std::string c = line("为了给各位道友带来更好的游戏体验，我们将于" + hl("12月28日 07:00") + "进行停服维护，") +
-                  line("预计维护时长2小时，维护期间将无法登录游戏，请提前做好下线准备。") + gap() +
-                  red("【新增内容】") + lines({"1. 新增限时活动“仙缘礼盒”，活动期间可获得珍稀坐骑。",
-                                             "2. 新增第21个VIP特权礼包，可在充值界面查看。"}) +
-                  red("【优化调整】") + lines({"1. 优化组队副本的匹配速度。", "2. 调整部分技能的特效表现。"}) + gap() +
-                  line("维护结束后将通过邮件发放补偿，感谢各位道友的理解与支持！");
+  std::string c =
+      line("为了给各位道友带来更好的游戏体验，我们将于" + hl("12月28日 07:00") + "进行停服维护，") +
+      line("预计维护时长2小时，维护期间将无法登录游戏，请提前做好下线准备。") + gap() + red("【新增内容】") +
+      lines({"1. 新增限时活动“仙缘礼盒”，活动期间可获得珍稀坐骑。", "2. 新增第21个VIP特权礼包，可在充值界面查看。"}) +
+      red("【优化调整】") + lines({"1. 优化组队副本的匹配速度。", "2. 调整部分技能的特效表现。"}) + gap() +
+      line("维护结束后将通过邮件发放补偿，感谢各位道友的理解与支持！");
   Value r = record("维护公告", title("停服维护公告"), c);
   r.set("announcements", true);
   return r;
@@ -65,7 +67,8 @@ Value maintenance() {
 Value merge(std::string_view radio, std::string_view date, std::initializer_list<std::string_view> pairs) {
   std::string c = line("为了让各位道友拥有更热闹的修仙环境，我们将于" + hl(date) + " 10:00-14:00进行合服：");
   for (std::string_view p : pairs) c += red(p);
-  c += gap() + sub("合服活动") + lines({"合服后将开启合服登录、合服累充、合服冲榜等活动，奖励丰厚。"}) + sub("合服规则") +
+  c += gap() + sub("合服活动") + lines({"合服后将开启合服登录、合服累充、合服冲榜等活动，奖励丰厚。"}) +
+       sub("合服规则") +
        lines({"1. 合服后角色、物品、货币全部保留。", "2. 重名的角色将在名字后加上原服务器编号。",
               "3. 重名的仙盟将获得一次免费改名机会。", "4. 竞技场排名将重新计算。", "5. 排行榜数据将在合服后重新统计。",
               "6. 合服前未领取的邮件请及时领取。", "7. 开服活动的进度以合服后的服务器为准。"});
@@ -88,10 +91,10 @@ struct Group {
 };
 
 std::string link_line(const Group& g) {
-  std::string url = g.ios ? "iosurl=msgapp://card/show_group?src_type=internal&version=1&uin=" + std::string(g.number) +
-                                "&key=" + std::string(g.key) + "&card_type=group&source=external"
-                          : "androidurl=msgapp://open/joingroup?url=https%3A%2F%2Fgroup.example.com%2Fj%2F" +
-                                std::string(g.key);
+  std::string url =
+      g.ios ? "iosurl=msgapp://card/show_group?src_type=internal&version=1&uin=" + std::string(g.number) +
+                  "&key=" + std::string(g.key) + "&card_type=group&source=external"
+            : "androidurl=msgapp://open/joingroup?url=https%3A%2F%2Fgroup.example.com%2Fj%2F" + std::string(g.key);
   return div("fontsize=18 fontcolor=#0066cc underline=1,#0066cc touchtag=htmllink " + url,
              "官方玩家群：" + std::string(g.number) + "\n");
 }
@@ -133,17 +136,18 @@ Value follow() {
 }
 
 Value holiday_preview() {
-  std::string c = sub("活动时间") + line("12月31日 00:00 - 1月3日 23:59") + sub("参与条件") +
-                  line("等级>120的道友均可参与") + sub("活动内容") +
-                  lines({"1. 元旦登录礼：活动期间每日登录可领取" + hl("新春灵符") + "。",
-                         "2. 元旦累充：累计充值达到指定额度可领取稀有外观。", "3. 元旦兑换：使用活动道具兑换珍稀材料。"});
+  std::string c =
+      sub("活动时间") + line("12月31日 00:00 - 1月3日 23:59") + sub("参与条件") + line("等级>120的道友均可参与") +
+      sub("活动内容") +
+      lines({"1. 元旦登录礼：活动期间每日登录可领取" + hl("新春灵符") + "。",
+             "2. 元旦累充：累计充值达到指定额度可领取稀有外观。", "3. 元旦兑换：使用活动道具兑换珍稀材料。"});
   return record("元旦活动", title("元旦活动预告"), c);
 }
 
 Value guild_preview() {
   std::string c = sub("活动时间") + line("每周六 20:00 - 20:30") + sub("参与条件") + line("加入仙盟满3天的道友") +
-                  sub("活动奖励") + lines({"冠军仙盟：全员获得" + hl("盟主称号") + "与大量仙盟资金。",
-                                          "其余参赛仙盟：按排名发放奖励。"});
+                  sub("活动奖励") +
+                  lines({"冠军仙盟：全员获得" + hl("盟主称号") + "与大量仙盟资金。", "其余参赛仙盟：按排名发放奖励。"});
   return record("仙盟争霸", title("仙盟争霸赛预告"), c);
 }
 
@@ -154,10 +158,11 @@ Value shutdown() {
 }
 
 Value anti_fraud() {
-  return record("防骗指南", title("防骗指南"),
-                lines({"近期有人以“低价代充”“送绝版外观”等说辞引诱道友离开游戏私下交易。",
-                       "遇到私聊发送链接、要求添加游戏外联系方式、索要验证码的玩家，请提高警惕。",
-                       "常见话术：“加我好友送元宝”“进群领福利”“充值返利翻倍”。", "如遇可疑行为，请截图并向客服举报。"}));
+  return record(
+      "防骗指南", title("防骗指南"),
+      lines({"近期有人以“低价代充”“送绝版外观”等说辞引诱道友离开游戏私下交易。",
+             "遇到私聊发送链接、要求添加游戏外联系方式、索要验证码的玩家，请提高警惕。",
+             "常见话术：“加我好友送元宝”“进群领福利”“充值返利翻倍”。", "如遇可疑行为，请截图并向客服举报。"}));
 }
 
 std::string privacy_head(std::string_view t) { return div("fontsize=18 fontcolor=#ff2f2f", std::string(t) + "\n"); }
@@ -178,8 +183,9 @@ Value privacy_policy() {
   };
   std::string c = privacy_line("欢迎使用本游戏！请您在使用前仔细阅读以下隐私政策：");
   for (const auto& s : kSections) c += privacy_head(s[0]) + bullet(s[1]);
-  std::string label = "我已阅读并同意" + div("fontcolor=#cb29e9 createMainNode=true underline=2,#000000 touchtag=openPrivacy",
-                                              "《用户隐私政策》");
+  std::string label =
+      "我已阅读并同意" +
+      div("fontcolor=#cb29e9 createMainNode=true underline=2,#000000 touchtag=openPrivacy", "《用户隐私政策》");
   Value r = rec({{"radioName", label}, {"titleName", "用户隐私政策"}, {"content", c}});
   r.set("privacy", true);
   return r;
@@ -209,7 +215,8 @@ Value server_notice() {
         fraud = anti_fraud(), policy = privacy_policy();
   Value groups[std::size(kGroups)];
   for (std::size_t i = 0; i < std::size(kGroups); ++i) groups[i] = join_group(kGroups[i]);
-  for (const Value& r : {preview, guild, open1, open2, maint, merge1, merge2, safe, help, review, fol, stop, fraud, policy})
+  for (const Value& r :
+       {preview, guild, open1, open2, maint, merge1, merge2, safe, help, review, fol, stop, fraud, policy})
     check(r);
   for (const Value& r : groups) check(r);
 

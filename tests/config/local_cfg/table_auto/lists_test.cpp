@@ -44,8 +44,9 @@ TEST_F(Lists, ItemUse) {
   struct Case {
     double typeID;
     std::optional<int> use;
-  } cases[] = {{211000101, 100}, {211000112, 100}, {211000312, 100}, {211000113, std::nullopt},
-               {115040303, 101}, {115080301, 101}, {115080302, std::nullopt}, {0, std::nullopt}, {NAN, std::nullopt}};
+  } cases[] = {{211000101, 100},          {211000112, 100},  {211000312, 100},
+               {211000113, std::nullopt}, {115040303, 101},  {115080301, 101},
+               {115080302, std::nullopt}, {0, std::nullopt}, {NAN, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(cfg::use_func_of(rows, c.typeID), c.use) << c.typeID;
   std::set<double> ids;
   for (const Value& row : rows.table()->sequence()) EXPECT_TRUE(ids.insert(row.get("typeID").number()).second);
@@ -68,7 +69,7 @@ TEST_F(Lists, WordListShapes) {
 // A toy pinyin conversion: a few characters and their spellings; anything else kept as it is.
 std::string toy_pinyin(std::string_view s) {
   static const std::pair<std::string_view, std::string_view> kMap[] = {
-      {"代", "dai"}, {"带", "dai"}, {"练", "lian"}, {"链", "lian"}, {"李", "li"}, {"理", "li"},
+      {"代", "dai"}, {"带", "dai"}, {"练", "lian"}, {"链", "lian"}, {"李", "li"},   {"理", "li"},
       {"大", "da"},  {"海", "hai"}, {"春", "chun"}, {"药", "yao"},  {"纯", "chun"}, {"要", "yao"}};
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
@@ -108,15 +109,15 @@ TEST_F(Filter, Texts) {
   } cases[] = {
       {"今天天气不错", {}},
       {"出售外挂", {"外挂"}},
-      {"来买回春药吧", {}},                 // the white word holds the sensitive phrase
-      {"回春药和春药", {"春药"}},           // the same phrase outside it is still caught
-      {"带链服务", {"代练"}},               // caught through pinyin
-      {"理大海来了", {}},                   // nopy: only its characters count
+      {"来买回春药吧", {}},        // the white word holds the sensitive phrase
+      {"回春药和春药", {"春药"}},  // the same phrase outside it is still caught
+      {"带链服务", {"代练"}},      // caught through pinyin
+      {"理大海来了", {}},          // nopy: only its characters count
       {"李大海来了", {"李大海"}},
-      {"FUCK you", {"fuck"}},               // Latin letters regardless of case
+      {"FUCK you", {"fuck"}},  // Latin letters regardless of case
       {"加Q群", {"加q", "q群"}},
-      {"纯要", {"春药"}},                   // pinyin match of a word without nopy
-      {"回春药要", {}},                     // no pinyin match across a white word
+      {"纯要", {"春药"}},  // pinyin match of a word without nopy
+      {"回春药要", {}},    // no pinyin match across a white word
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(caught(c.text), c.words) << c.text;

@@ -4,9 +4,9 @@
 
 #include "config/local_cfg/table_manual_common/dayRecharge.h"
 #include "config/local_cfg/table_manual_common/diamondStore.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/channel.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -26,17 +26,33 @@ class Recharge : public ::testing::Test {
 TEST_F(Recharge, TheGiftPackAndTheSixYuanPackAsConfigured) {
   Value gift = store().get("allItemList").get(1);
   EXPECT_TRUE(deep_equal(
-      gift, rec({{"itemIndex", 101}, {"itemType", 5}, {"cost", 12.0}, {"diamondCount", 0}, {"extraBangyuan", 0},
-                 {"dayLimit", 1}, {"mailID", 1001003},
-                 {"items", list(item(203002026, 1, 1254), item(203002025, 1, 1254), item(203002049, 2, 1254),
-                                item(203002050, 2, 1254))},
-                 {"toIndexDiamondCount", 120}, {"vipExp", 120}, {"textIndex", 4},
-                 {"prices", rec({{"CNY", rec({{"unit", "RMB"}, {"price", 12.0}, {"showPrice", "12 元"}, {"clientShowIdx", 1}})}})}})));
+      gift,
+      rec({{"itemIndex", 101},
+           {"itemType", 5},
+           {"cost", 12.0},
+           {"diamondCount", 0},
+           {"extraBangyuan", 0},
+           {"dayLimit", 1},
+           {"mailID", 1001003},
+           {"items", list(item(203002026, 1, 1254), item(203002025, 1, 1254), item(203002049, 2, 1254),
+                          item(203002050, 2, 1254))},
+           {"toIndexDiamondCount", 120},
+           {"vipExp", 120},
+           {"textIndex", 4},
+           {"prices",
+            rec({{"CNY", rec({{"unit", "RMB"}, {"price", 12.0}, {"showPrice", "12 元"}, {"clientShowIdx", 1}})}})}})));
   Value pack = store().get("allItemList").get(2);
   EXPECT_TRUE(deep_equal(
-      pack, rec({{"itemIndex", 2}, {"itemType", 1}, {"cost", 6.0}, {"diamondCount", 60}, {"extraBangyuan", 6},
-                 {"toIndexDiamondCount", 60}, {"vipExp", 60},
-                 {"prices", rec({{"CNY", rec({{"unit", "RMB"}, {"price", 6.0}, {"showPrice", "6 元"}, {"clientShowIdx", 2}})}})}})));
+      pack,
+      rec({{"itemIndex", 2},
+           {"itemType", 1},
+           {"cost", 6.0},
+           {"diamondCount", 60},
+           {"extraBangyuan", 6},
+           {"toIndexDiamondCount", 60},
+           {"vipExp", 60},
+           {"prices",
+            rec({{"CNY", rec({{"unit", "RMB"}, {"price", 6.0}, {"showPrice", "6 元"}, {"clientShowIdx", 2}})}})}})));
   EXPECT_TRUE(store().get("channelToProductID").table()->empty());
 }
 
@@ -60,12 +76,20 @@ TEST_F(Recharge, EveryProductIsFoundByItsOwnIdentityAmount) {
 
 TEST_F(Recharge, DailyAwardsByDayTotal) {
   const std::pair<double, std::vector<double>> cases[] = {
-      {0, {}}, {59, {}}, {60, {60}}, {299, {60}}, {300, {60, 300}}, {679, {60, 300}}, {680, {60, 300, 680}}, {1e9, {60, 300, 680}},
+      {0, {}},
+      {59, {}},
+      {60, {60}},
+      {299, {60}},
+      {300, {60, 300}},
+      {679, {60, 300}},
+      {680, {60, 300, 680}},
+      {1e9, {60, 300, 680}},
   };
   for (const auto& [total, values] : cases) {
     Value earned = cfg::daily_awards_earned(days(), total);
     ASSERT_EQ(earned.table()->length(), values.size()) << total;
-    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(earned.get(double(i + 1)).get("value"), Value(values[i])) << total;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_EQ(earned.get(double(i + 1)).get("value"), Value(values[i])) << total;
   }
   EXPECT_TRUE(cfg::daily_awards_earned(Value(), 680).table()->empty());
 }
@@ -85,15 +109,16 @@ TEST_F(Recharge, DayRechargeTableAsConfigured) {
   EXPECT_EQ(d.get("dayRechargeMail"), Value(1001194));
   Value first = d.get("dayRechargeAwards").get("firstAwards");
   EXPECT_TRUE(deep_equal(first, rec({{"value", 60},
-                                      {"awards", list(item(202001002, 1), item(203002043, 5), item(12, 120), item(211000101, 1),
-                                                      item(211000201, 1), item(211000301, 1))}})));
+                                     {"awards", list(item(202001002, 1), item(203002043, 5), item(12, 120),
+                                                     item(211000101, 1), item(211000201, 1), item(211000301, 1))}})));
   Value tier2 = d.get("dayRechargeAwards").get("totalAwards").get(2);
   EXPECT_TRUE(deep_equal(tier2.get("awards"), list(item(202001004, 1, 1254), item(203001006, 1, 1254), item(12, 300),
                                                    item(211000103, 2), item(211000203, 2), item(211000303, 2))));
   // A channel without its own entry reads the default.
   EXPECT_EQ(rt::by_channel(w.lookup("TableCommon_LoadDayRecharge"), "pavi-kr").identity(), d.identity());
   // Fresh on every call.
-  EXPECT_NE(cfg::TableCommon_LoadDayRecharge().first().identity(), cfg::TableCommon_LoadDayRecharge().first().identity());
+  EXPECT_NE(cfg::TableCommon_LoadDayRecharge().first().identity(),
+            cfg::TableCommon_LoadDayRecharge().first().identity());
 }
 
 }  // namespace

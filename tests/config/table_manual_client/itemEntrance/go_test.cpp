@@ -35,21 +35,40 @@ struct SwitchCase {
 
 const std::vector<SwitchCase>& switch_cases() {
   static const std::vector<SwitchCase> cases = {
-      {52, "NewForge", NewForge::QIANGHUA, NewForge_QIANGHUA::HECHENG,
-       {call("NewForge:showQiangHuaSecPage", NewForge_QIANGHUA::HECHENG)}, false},
+      {52,
+       "NewForge",
+       NewForge::QIANGHUA,
+       NewForge_QIANGHUA::HECHENG,
+       {call("NewForge:showQiangHuaSecPage", NewForge_QIANGHUA::HECHENG)},
+       false},
       {53, "Horoscope", HOROSCOPE_PAGE::ZHANBU, {}, {call("Horoscope:selectRadio", HOROSCOPE_PAGE::ZHANBU)}, false},
-      {55, "QingYuan", LAYER_QINGYUAN_PAGE_DEFINE::XINWU, {},
-       {call("QingYuan:selectRadio", LAYER_QINGYUAN_PAGE_DEFINE::XINWU)}, true},
+      {55,
+       "QingYuan",
+       LAYER_QINGYUAN_PAGE_DEFINE::XINWU,
+       {},
+       {call("QingYuan:selectRadio", LAYER_QINGYUAN_PAGE_DEFINE::XINWU)},
+       true},
       {96, "Horoscope", HOROSCOPE_PAGE::DUIHUAN, {}, {call("Horoscope:selectRadio", HOROSCOPE_PAGE::DUIHUAN)}, false},
       // Talents: first the skill page, then the talent sub-page.
-      {109, "Role", LAYER_ROLE_PAGE_DEFINE::JINENG, LAYER_SKILL_PAGE_DEFINE::TALENT,
+      {109,
+       "Role",
+       LAYER_ROLE_PAGE_DEFINE::JINENG,
+       LAYER_SKILL_PAGE_DEFINE::TALENT,
        {call("Role:setRadioCheck", LAYER_ROLE_PAGE_DEFINE::JINENG),
         call("Role:selectSkillRadio", LAYER_SKILL_PAGE_DEFINE::TALENT)},
        false},
-      {112, "QingYuan", LAYER_QINGYUAN_PAGE_DEFINE::TOWER, {},
-       {call("QingYuan:selectRadio", LAYER_QINGYUAN_PAGE_DEFINE::TOWER)}, true},
+      {112,
+       "QingYuan",
+       LAYER_QINGYUAN_PAGE_DEFINE::TOWER,
+       {},
+       {call("QingYuan:selectRadio", LAYER_QINGYUAN_PAGE_DEFINE::TOWER)},
+       true},
       {130, "XianFu", LAYER_XIANFU_PAGE::YOULI, {}, {call("XianFu:setRadioCheck", LAYER_XIANFU_PAGE::YOULI)}, false},
-      {131, "XianFu", LAYER_XIANFU_PAGE::DETAILS, {}, {call("XianFu:setRadioCheck", LAYER_XIANFU_PAGE::DETAILS)},
+      {131,
+       "XianFu",
+       LAYER_XIANFU_PAGE::DETAILS,
+       {},
+       {call("XianFu:setRadioCheck", LAYER_XIANFU_PAGE::DETAILS)},
        false},
   };
   return cases;
@@ -132,10 +151,9 @@ TEST_F(EntranceTable, DressUpOpensTheOwnPersonalSpaceAndPassesTheGoParametersOn)
   Value space = rec({{"personalID", 1}, {"pageIndex", PERSONALSPACE_PAGE_TYPE::ZHUANGBAN}});
   for (const auto& [id, type] : cases) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(go(id, params),
-              (Calls{call("m_role:id"), open_call("PersonalSpace", space), query_call("PersonalSpace"),
-                     call("PersonalSpace:setzhuangBanMenuOpen", type, params),
-                     call("PersonalSpace:updateZhuangBanMenu")}));
+    EXPECT_EQ(go(id, params), (Calls{call("m_role:id"), open_call("PersonalSpace", space), query_call("PersonalSpace"),
+                                     call("PersonalSpace:setzhuangBanMenuOpen", type, params),
+                                     call("PersonalSpace:updateZhuangBanMenu")}));
     EXPECT_EQ(s.calls().at(3).args[1].identity(), params.identity());  // the whole table, not a copy
   }
   EXPECT_EQ(go(168), (Calls{call("m_role:id"),
@@ -150,8 +168,8 @@ TEST_F(EntranceTable, EmoteAchievementsTakeTheChatEntryOfTheItem) {
   const Value page = rec({{"pageIndex", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU}});
   EXPECT_EQ(go(115, rec({{"itemTypeID", 130800001}})),
             (Calls{chat_lookup, open_call("Achievement", rec({{"pageIndex", LAYER_ACHIEVEMENT_PAGE_DEFINE::CHENGJIU},
-                                                       {"defaultOpen", 2},
-                                                       {"defaultClick", 5}}))}));
+                                                              {"defaultOpen", 2},
+                                                              {"defaultClick", 5}}))}));
   // An item without an entry, or no item at all: the page with neither default.
   EXPECT_EQ(go(115, rec({{"itemTypeID", 130800002}})), (Calls{chat_lookup, open_call("Achievement", page)}));
   EXPECT_EQ(go(115), (Calls{chat_lookup, open_call("Achievement", page)}));
@@ -270,8 +288,7 @@ TEST_F(EntranceTable, EveryGoNamesKnownScreensAndParameters) {
         if (const Table* params = c.args[1].table()) {
           for (const auto& [k, v] : params->sorted_pairs()) {
             auto keys = rt::screen_param_keys();
-            EXPECT_TRUE(k.is_string() && std::find(keys.begin(), keys.end(), k.str()) != keys.end())
-                << to_json(k);
+            EXPECT_TRUE(k.is_string() && std::find(keys.begin(), keys.end(), k.str()) != keys.end()) << to_json(k);
           }
         }
       }

@@ -84,7 +84,7 @@ TEST(ItemEntranceWorld, TheWorldFileSetsTheScreensAndServices) {
     "guide": 20,
     "events": {"LuckyWheel": true},
     "uiEntrances": {"WUSHUANGZHANZHEN": {"openTime": "20:00"}, ")" +
-                   std::to_string(ENTRANCE_TYPES::DATI) + R"(": {"openTime": "12:30"}},
+                    std::to_string(ENTRANCE_TYPES::DATI) + R"(": {"openTime": "12:30"}},
     "npcEntrances": {"SEX_CHANGE": 160100001},
     "emojiToEntrance": {"130800001": {"defaultOpen": 2}},
     "role": {"level": 200, "id": 9},
@@ -101,7 +101,8 @@ TEST(ItemEntranceWorld, TheWorldFileSetsTheScreensAndServices) {
   EXPECT_EQ(g.get("m_guideMgr").get("m_guideIDs"), Value(20));
   EXPECT_EQ(call_method(g.get("m_activityMgr"), "getActivityOpenStateByType", "LuckyWheel").first(), Value(true));
   EXPECT_EQ(call_method(g.get("m_tableMgr").get("m_tableNpcEntrance"), "getEntranceNpcByType",
-                        g_macro::NPC_ENTRANCE::SEX_CHANGE).first(),
+                        g_macro::NPC_ENTRANCE::SEX_CHANGE)
+                .first(),
             Value(160100001));
   Value chat = call_method(g, "getTableConfig", "m_tableChat").first();
   EXPECT_EQ(chat.get("emojiToEntrance").get(130800001).get("defaultOpen"), Value(2));
@@ -142,8 +143,8 @@ TEST(ItemEntranceWorld, BadSectionsAreRefusedWithTheirName) {
   }
 }
 
-// The world of tests/config/table_manual_client/itemEntrance/role_open.json, as `gamecfg --world ... call Table_LoadItemEntrance
-// entrance.109.specialGoFunc` reads it: the talents go on the open character screen switches it.
+// The world of tests/config/table_manual_client/itemEntrance/role_open.json, as `gamecfg --world ... call
+// Table_LoadItemEntrance entrance.109.specialGoFunc` reads it: the talents go on the open character screen switches it.
 TEST(ItemEntranceWorld, TalentsOnTheOpenCharacterScreenFromTheWorldFile) {
   std::ifstream file(GAMECFG_SOURCE_DIR "/tests/config/table_manual_client/itemEntrance/role_open.json");
   std::stringstream text;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "config/table_manual_client/itemEntrance.h"
-#include "tests/support/calls.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "standin/screens.h"
 #include "runtime/strings.h"
+#include "standin/screens.h"
+#include "tests/support/calls.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 

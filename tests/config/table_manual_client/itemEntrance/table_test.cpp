@@ -50,8 +50,8 @@ TEST_F(EntranceTable, EveryIdNamesOneRecordOfOneKind) {
 
 TEST_F(EntranceTable, ExperienceBandsByPlayerLevel) {
   const double inf = std::numeric_limits<double>::infinity();
-  const std::pair<double, double> cases[] = {{1, 1},       {106, 1},     {106.9, 1},  {107, 107}, {149, 107},
-                                             {150, 150},   {209, 150},   {210, 210},  {1e9, 210}, {inf, 210}};
+  const std::pair<double, double> cases[] = {{1, 1},     {106, 1},   {106.9, 1}, {107, 107}, {149, 107},
+                                             {150, 150}, {209, 150}, {210, 210}, {1e9, 210}, {inf, 210}};
   for (const auto& [level, band] : cases) {
     SCOPED_TRACE(level);
     EXPECT_EQ(cfg::level_band(table, valueIDList::exp, level).get("level"), Value(band));
@@ -144,8 +144,8 @@ TEST_F(EntranceTable, RecordsThatShareTheirData) {
   EXPECT_NE(record(156).get("secPageIndex"), record(157).get("secPageIndex"));
   EXPECT_TRUE(deep_equal(record(102), record(103)));
   EXPECT_TRUE(deep_equal(record(141), record(142)));
-  EXPECT_TRUE(deep_equal(record(139), without(record(117), {"name", "fromDesc", "iconRes", "activityType",
-                                                            "actType", "improveCfg"})));
+  EXPECT_TRUE(deep_equal(
+      record(139), without(record(117), {"name", "fromDesc", "iconRes", "activityType", "actType", "improveCfg"})));
   EXPECT_EQ(record(117).get("secPageIndex"), Value(ENTRANCE_TYPES::LINGXUMENGHUN));
   EXPECT_EQ(record(137).get("pageIndex"), Value(LAYER_EXCHANGE_PAGE_DEFINE::SALE));
 }
@@ -249,8 +249,7 @@ TEST_F(EntranceTable, EveryLoadBuildsANewTable) {
   EXPECT_TRUE(deep_equal(again.get("levelToFrom"), table.get("levelToFrom")));
   again.get("entrance").get(1).set("name", "changed");
   EXPECT_NE(record(1).get("name"), Value("changed"));
-  EXPECT_NE(again.get("entrance").get(19).get("specialGoFunc").identity(),
-            record(19).get("specialGoFunc").identity());
+  EXPECT_NE(again.get("entrance").get(19).get("specialGoFunc").identity(), record(19).get("specialGoFunc").identity());
 }
 
 }  // namespace

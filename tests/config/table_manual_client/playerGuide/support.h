@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/calls.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
 #include "standin/guide.h"
 #include "standin/screens.h"
+#include "tests/support/calls.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 

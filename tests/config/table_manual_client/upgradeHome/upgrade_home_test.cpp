@@ -178,16 +178,17 @@ TEST_F(UpgradeHome, AnOrbToWearNeedsAFreeElementAndALevelWithinThePlayers) {
 TEST_F(UpgradeHome, AnOrbWalkGoesOnOverItsListWhenTheBagIsRefilledDuringIt) {
   set_player_level(80);
   for (int e = ELEMENT::gold; e <= ELEMENT::soil; ++e) guide::set_worn_orb(s, e, Value());
-  guide::set_spirit_orbs(s, list(rec({{"level", 90}, {"element", ELEMENT::gold}}),
-                                 rec({{"level", 10}, {"element", ELEMENT::gold}})));
-  Value bag = call_method(s.root().get("m_role").get("m_bag"), "getContainer",
-                          g_macro::CONTAINER_TYPE::SPIRITBALL_BAG).first();
+  guide::set_spirit_orbs(
+      s, list(rec({{"level", 90}, {"element", ELEMENT::gold}}), rec({{"level", 10}, {"element", ELEMENT::gold}})));
+  Value bag =
+      call_method(s.root().get("m_role").get("m_bag"), "getContainer", g_macro::CONTAINER_TYPE::SPIRITBALL_BAG).first();
   rt::StandIn* sp = &s;
   bag.get("items").get(1).set("level", fn([sp](Value) {
-    guide::set_spirit_orbs(*sp, list());  // frees the list being walked, unless the walk holds it
-    return 90.0;
-  }));
-  EXPECT_TRUE(shows(23));  // the second orb of the first list
+                                guide::set_spirit_orbs(
+                                    *sp, list());  // frees the list being walked, unless the walk holds it
+                                return 90.0;
+                              }));
+  EXPECT_TRUE(shows(23));   // the second orb of the first list
   EXPECT_FALSE(shows(23));  // the bag is empty now
 }
 
@@ -203,8 +204,8 @@ TEST_F(UpgradeHome, AnOrbToUpgradeNeedsTheExperienceOfItsNextLevel) {
   // No experience known for the next level: it is out of reach, however much the player has.
   guide::set_worn_orb(s, ELEMENT::water, 4);
   EXPECT_FALSE(shows(24));
-  call_method(s.root().get("m_role"), "setValue", valueIDList::spiritBallExp,
-              std::numeric_limits<double>::infinity(), true);
+  call_method(s.root().get("m_role"), "setValue", valueIDList::spiritBallExp, std::numeric_limits<double>::infinity(),
+              true);
   EXPECT_FALSE(shows(24));
   // At or above the highest level: skipped, whatever the experience.
   guide::set_strong_exp(s, 11, 1);

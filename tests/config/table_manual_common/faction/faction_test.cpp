@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "config/table_manual_common/faction.h"
-#include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/enums.h"
-#include "standin/faction.h"
 #include "schedule/schedule.h"
+#include "standin/faction.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -25,8 +25,10 @@ class Faction : public ::testing::Test {
   Value up(int key, const char* f) { return t.get("buildUp").get(key).get(f); }
   Value build(int key, const char* f) { return t.get("build").get(key).get(f); }
   void guild(double level, double pavilion, double pen, double funds) {
-    Value g = rec({{"m_level", level}, {"m_skillMaxLevel", rec({{"level", pavilion}})},
-                   {"m_growFenceLevel", pen}, {"m_gongXianDu", funds}});
+    Value g = rec({{"m_level", level},
+                   {"m_skillMaxLevel", rec({{"level", pavilion}})},
+                   {"m_growFenceLevel", pen},
+                   {"m_gongXianDu", funds}});
     ASSERT_TRUE(rt::faction::set_guild(w.standin().root().get("m_role"), g));
   }
   // The recorded calls other than the guild lookups, as "name args-json".
@@ -72,8 +74,8 @@ TEST_F(Faction, LeadershipAndLeavingRules) {
   EXPECT_TRUE(cfg::change_leader_time(t, 11).is_nil());
   EXPECT_TRUE(cfg::change_leader_time(t, 0).is_nil());
 
-  EXPECT_EQ(cfg::leave_cooldown(t, 2, 3), Value(600));   // expelled on day 3
-  EXPECT_EQ(cfg::leave_cooldown(t, 2, 2), Value(0));     // the first three days are free
+  EXPECT_EQ(cfg::leave_cooldown(t, 2, 3), Value(600));  // expelled on day 3
+  EXPECT_EQ(cfg::leave_cooldown(t, 2, 2), Value(0));    // the first three days are free
   EXPECT_EQ(cfg::leave_cooldown(t, 1, 0), Value(0));
   EXPECT_EQ(cfg::leave_cooldown(t, 1, 3), Value(1800));
   EXPECT_EQ(cfg::leave_cooldown(t, 3, 9), Value(200));
@@ -102,8 +104,8 @@ TEST_F(Faction, SkillFunctions) {
     double level;
     int attr, amount;
   } cases[] = {
-      {1, 1, 151, 449},   {3, 115, 157, 850},  // level / 100 × K in doubles: not 851
-      {6, 140, 162, 468}, {7, 140, 168, 468},  // not 469
+      {1, 1, 151, 449},     {3, 115, 157, 850},  // level / 100 × K in doubles: not 851
+      {6, 140, 162, 468},   {7, 140, 168, 468},  // not 469
       {2, 999, 154, 40219}, {11, 100, 165, 1150},
   };
   for (const auto& c : cases) {
@@ -129,9 +131,9 @@ TEST_F(Faction, EverySkillIsNamedAndDrawnForWhatItGrants) {
     int id;
     const char* word;
     const char* icon;
-  } attrs[] = {{151, "生命", "shengming"}, {154, "攻击", "gongji"},    {157, "防御", "fangyu"},
-               {160, "命中", "mingzhong"}, {161, "闪避", "shanbi"},    {162, "暴击", "baoji"},
-               {163, "暴伤", "baoshang"},  {164, "护攻", "hugong"},    {165, "护防", "hufang"},
+  } attrs[] = {{151, "生命", "shengming"}, {154, "攻击", "gongji"}, {157, "防御", "fangyu"},
+               {160, "命中", "mingzhong"}, {161, "闪避", "shanbi"}, {162, "暴击", "baoji"},
+               {163, "暴伤", "baoshang"},  {164, "护攻", "hugong"}, {165, "护防", "hufang"},
                {168, "抗暴", "kangbao"},   {169, "减暴", "jianbao"}};
   std::set<int> granted;
   const Table& skills = *t.get("factionSkill").table();
@@ -159,9 +161,11 @@ TEST_F(Faction, StoreScore) {
     Value star;
     double expect;
   } cases[] = {
-      {free, 17, PINK, 4, 40441},     {free, 17, PINK, 3, 4 * 40441}, {free, 17, PINK, 2, 2 * 40441},
-      {free, 17, PINK, 0, 40441},     {bound, 17, PINK, 3, 0},        {free, 18, PINK, 1, 0},
-      {free, 1, PURPLE, 1, 23},       {free, 1, 3, 1, 0},             {free, 12, PINK, Value(), 33460},
+      {free, 17, PINK, 4, 40441},       {free, 17, PINK, 3, 4 * 40441},
+      {free, 17, PINK, 2, 2 * 40441},   {free, 17, PINK, 0, 40441},
+      {bound, 17, PINK, 3, 0},          {free, 18, PINK, 1, 0},
+      {free, 1, PURPLE, 1, 23},         {free, 1, 3, 1, 0},
+      {free, 12, PINK, Value(), 33460},
   };
   for (const auto& c : cases)
     EXPECT_EQ(score(bag, c.bind, c.grade, c.color, c.star).first(), Value(c.expect)) << c.grade << " " << c.color;
@@ -213,8 +217,11 @@ TEST_F(Faction, BuildingLevelsCapsAndCosts) {
   struct Case {
     double level, pavilion, pen;
     double hall_cost, pavilion_cap, pen_cap;
-  } cases[] = {{1, 1, 0, 10000, 2, 0}, {2, 4, 0, 20000, 4, 0}, {5, 7, 1, 200000, 10, 1},
-               {9, 12, 2, 800000, 18, 3}, {10, 20, 3, 0, 20, 3}};
+  } cases[] = {{1, 1, 0, 10000, 2, 0},
+               {2, 4, 0, 20000, 4, 0},
+               {5, 7, 1, 200000, 10, 1},
+               {9, 12, 2, 800000, 18, 3},
+               {10, 20, 3, 0, 20, 3}};
   for (const auto& c : cases) {
     guild(c.level, c.pavilion, c.pen, 1234);
     EXPECT_EQ(up(1, "getPayCapitalFunc")().first(), Value(c.hall_cost)) << c.level;
@@ -267,17 +274,23 @@ TEST_F(Faction, DescriptionsAndTips) {
   EXPECT_EQ(up(2, "decText").table()->length(), 20u);
   EXPECT_EQ(up(3, "decText").table()->length(), 3u);
   EXPECT_EQ(up(1, "decText").get(7).str(), star + "血战堂等级即仙盟等级\n" + star + "仙盟成员上限48人\n" + star +
-                                              "副盟主2名，长老5名\n" + star + "精英12名");
+                                               "副盟主2名，长老5名\n" + star + "精英12名");
   EXPECT_EQ(up(3, "decText").get(2).str(),
             star + "神兽栏等级决定仙盟神兽的成长上限\n" + star + "神兽栏2级，可培养第2阶仙盟神兽");
 
   struct Case {
     int key, level;
     const char* tip;  // nullptr: none
-  } cases[] = {{1, 10, "已达到最高等级"},     {1, 9, nullptr},
-               {2, 2, "需要血战堂达到2级"},   {2, 4, "需要血战堂达到3级"}, {2, 18, "需要血战堂达到10级"},
-               {2, 20, "已达到最高等级"},     {2, 3, nullptr},
-               {3, 1, "需要血战堂达到6级"},   {3, 2, "需要血战堂达到9级"}, {3, 3, "已达到最高等级"}};
+  } cases[] = {{1, 10, "已达到最高等级"},
+               {1, 9, nullptr},
+               {2, 2, "需要血战堂达到2级"},
+               {2, 4, "需要血战堂达到3级"},
+               {2, 18, "需要血战堂达到10级"},
+               {2, 20, "已达到最高等级"},
+               {2, 3, nullptr},
+               {3, 1, "需要血战堂达到6级"},
+               {3, 2, "需要血战堂达到9级"},
+               {3, 3, "已达到最高等级"}};
   for (const auto& c : cases) {
     Value tip = up(c.key, "levelTip").get(c.level);
     if (c.tip) {

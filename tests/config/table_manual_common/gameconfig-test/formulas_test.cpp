@@ -96,8 +96,8 @@ TEST_F(Damage, HitsWithoutAnEntryFallBackToDefault) {
   } cases[] = {
       {1, 1, false, Value("default")},  // hero → hero: no 1001
       {1, 3, true, Value("default")},   // inside the monster siege: no 10003
-      {1, 3, false, Value(1003)},       {2, 3, false, Value(2003)}, {6, 3, false, Value(6003)},
-      {3, 1, false, Value(3001)},       {2, 1, false, Value("default")}, {1, 7, false, Value("default")},
+      {1, 3, false, Value(1003)},      {2, 3, false, Value(2003)},      {6, 3, false, Value(6003)},
+      {3, 1, false, Value(3001)},      {2, 1, false, Value("default")}, {1, 7, false, Value("default")},
   };
   for (const Case& c : cases)
     EXPECT_EQ(cfg::damage_formula(variant, c.attacker, c.target, c.siege).identity(), hurt(c.key).identity())
@@ -138,10 +138,10 @@ TEST_F(Curves, TheHitChanceLiesWithinPointFourAndOne) {
 using Items = Variant;
 
 TEST_F(Items, FixedExperienceByItemNumber) {
-  const std::map<int, double> fixed = {{2, 2514247},  {3, 2744811},  {4, 3260836},  {5, 3760391},   {6, 4060300},
-                                       {7, 4358000},  {8, 4655700},  {9, 4953400},  {10, 5251100},  {11, 5548800},
-                                       {12, 5846500}, {21, 20000000}, {22, 6600000}, {23, 5660000}, {33, 2050000},
-                                       {34, 102100000}};
+  const std::map<int, double> fixed = {{2, 2514247},  {3, 2744811},  {4, 3260836},  {5, 3760391},
+                                       {6, 4060300},  {7, 4358000},  {8, 4655700},  {9, 4953400},
+                                       {10, 5251100}, {11, 5548800}, {12, 5846500}, {21, 20000000},
+                                       {22, 6600000}, {23, 5660000}, {33, 2050000}, {34, 102100000}};
   Value items = at("itemExpendFunc");
   for (const auto& [item, exp] : fixed) {
     EXPECT_EQ(number(items.get(item)(1)), exp) << item;

@@ -14,15 +14,23 @@ namespace {
 constexpr std::string_view kLoader = "TableCommon_LoadGameConfig";
 
 // What the variant does to the main table's keys.
-const std::set<std::string> kChanged = {"mallVersion", "heartBeat", "limitLoadRole", "containerCapacity",
+const std::set<std::string> kChanged = {"mallVersion",   "heartBeat",      "limitLoadRole", "containerCapacity",
                                         "containerName", "itemExpendFunc", "hurt_formulas", "mingzhongRatio",
-                                        "shanBiRatio", "finalMingZhong"};
-const std::set<std::string> kDropped = {"frameSizeCfg", "small_package_ui", "divideRoleDataLimit",
-                                        "blackFriendMax", "friendNoteMax", "closeOpenExpInterval",
+                                        "shanBiRatio",   "finalMingZhong"};
+const std::set<std::string> kDropped = {"frameSizeCfg",     "small_package_ui",   "divideRoleDataLimit",
+                                        "blackFriendMax",   "friendNoteMax",      "closeOpenExpInterval",
                                         "fiveElementAttrs", "fiveElementFormuals"};
-const std::set<std::string> kAdded = {"lookoutTower", "firstReChargeServerID", "dTypeToSurfaceID", "unlockSlotItem",
-                                      "bagPage", "asyncOverRule", "wuxing", "canZhuHunTypeIDs", "resolveColor",
-                                      "resolveStar", "raidLeaveBtnToEventRaid"};
+const std::set<std::string> kAdded = {"lookoutTower",
+                                      "firstReChargeServerID",
+                                      "dTypeToSurfaceID",
+                                      "unlockSlotItem",
+                                      "bagPage",
+                                      "asyncOverRule",
+                                      "wuxing",
+                                      "canZhuHunTypeIDs",
+                                      "resolveColor",
+                                      "resolveStar",
+                                      "raidLeaveBtnToEventRaid"};
 
 std::set<std::string> keys(const Value& t) {
   std::set<std::string> out;
@@ -39,7 +47,8 @@ TEST_F(InForce, TheVariantLoadsAfterTheMainTableUnderItsNameAndHandle) {
     paths.push_back(m.path);
     EXPECT_EQ(m.handle, "m_gameConfig") << m.path;
   }
-  EXPECT_EQ(paths, (std::vector<std::string_view>{"table_manual_common/gameconfig", "table_manual_common/gameconfig-test"}));
+  EXPECT_EQ(paths,
+            (std::vector<std::string_view>{"table_manual_common/gameconfig", "table_manual_common/gameconfig-test"}));
   for (const rt::LoadFault& f : w.tables().faults()) EXPECT_NE(f.module, kLoader) << f.what;
 
   // The table kept, by name and by handle, is the variant's.
@@ -106,9 +115,8 @@ TEST_F(VariantSettings, LoadLimitBySevenBands) {
   struct Case {
     double level;
     Value limit;
-  } cases[] = {{1, Value(86400)},  {40, Value(86400)},   {41, Value(259200)}, {320, Value(2419200)},
-               {321, Value(kInf)}, {500, Value(kInf)},   {501, Value(kInf)},  {1e9, Value(kInf)},
-               {0, Value()},       {320.5, Value()}};
+  } cases[] = {{1, Value(86400)},  {40, Value(86400)}, {41, Value(259200)}, {320, Value(2419200)}, {321, Value(kInf)},
+               {500, Value(kInf)}, {501, Value(kInf)}, {1e9, Value(kInf)},  {0, Value()},          {320.5, Value()}};
   for (const Case& c : cases) EXPECT_EQ(cfg::load_limit_of_level(variant, c.level), c.limit) << c.level;
   EXPECT_EQ(at("limitLoadRole").table()->length(), 7u);
 }
@@ -121,9 +129,12 @@ TEST_F(VariantSettings, OnlyTheWarehouseAndTheTreasureBoxAreContainers) {
   } cases[] = {
       {C::REPERTORY, Value(50), Value(int{UI_TEXT_CONTAINER_REPETORY})},
       {C::TREASURE_BOX, Value(80), Value(int{UI_TEXT_CONTAINER_TREASURE_BOX})},
-      {C::SPIRITBALL_BAG, Value(), Value()},      {C::SPIRITBALL_REPERTORY, Value(), Value()},
-      {C::SOUL_CARD, Value(), Value()},           {C::SOULCARD_STORAGE, Value(), Value()},
-      {C::QINGYUAN_BOX, Value(), Value()},        {C::SOURCESTONE_BAG, Value(), Value()},
+      {C::SPIRITBALL_BAG, Value(), Value()},
+      {C::SPIRITBALL_REPERTORY, Value(), Value()},
+      {C::SOUL_CARD, Value(), Value()},
+      {C::SOULCARD_STORAGE, Value(), Value()},
+      {C::QINGYUAN_BOX, Value(), Value()},
+      {C::SOURCESTONE_BAG, Value(), Value()},
       {C::FAIRY_EQUIP_BAG, Value(), Value()},
   };
   for (const Case& c : cases) {
@@ -143,7 +154,7 @@ TEST_F(VariantSettings, AsynchronousFightsEndByTheirOwnRules) {
       {A::RANK, O::BOSS, Value()},  // the arena has no boss
       {A::RANK, O::OTHER, Value(R::WIN)},
       {A::RANK, O::TIME, list(R::LOSE, 300)},
-      {A::DUNGEON, O::SELF, Value(R::WIN)},  // the silver-coin dungeon is won when the own side falls...
+      {A::DUNGEON, O::SELF, Value(R::WIN)},     // the silver-coin dungeon is won when the own side falls...
       {A::DUNGEON, O::TIME, list(R::WIN, 90)},  // ...and when its 90 s run out
       {A::DUNGEON, O::KILL, list(R::WIN)},
       {A::DUNGEON, O::BOSS, Value()},
@@ -164,12 +175,15 @@ TEST_F(VariantSettings, AsynchronousFightsEndByTheirOwnRules) {
 TEST_F(VariantSettings, DevelopKindsBagPagesAndSoulCasting) {
   namespace D = g_macro::DEVELOP_TYPE;
   namespace V = valueIDList;
-  const std::pair<int, int> surfaces[] = {
-      {D::mounts, V::developMountsSurfaceID},   {D::wings, V::developWingsSurfaceID},
-      {D::pet, V::developPetSurfaceID},         {D::talisman, V::developTalismanSurfaceID},
-      {D::soul, V::developSoulSurfaceID},       {D::fashion, V::developFashionSurfaceID},
-      {D::chatBubble, V::developChatBubbleSurfaceID}, {D::chatBox, V::developChatBoxSurfaceID},
-      {D::fairy, V::developFairySurfaceID}};
+  const std::pair<int, int> surfaces[] = {{D::mounts, V::developMountsSurfaceID},
+                                          {D::wings, V::developWingsSurfaceID},
+                                          {D::pet, V::developPetSurfaceID},
+                                          {D::talisman, V::developTalismanSurfaceID},
+                                          {D::soul, V::developSoulSurfaceID},
+                                          {D::fashion, V::developFashionSurfaceID},
+                                          {D::chatBubble, V::developChatBubbleSurfaceID},
+                                          {D::chatBox, V::developChatBoxSurfaceID},
+                                          {D::fairy, V::developFairySurfaceID}};
   Value by_kind = at("dTypeToSurfaceID");
   for (const auto& [kind, value_id] : surfaces) EXPECT_EQ(by_kind.get(kind), Value(value_id)) << kind;
   EXPECT_EQ(by_kind.table()->size(), 9u);  // nine distinct kinds
@@ -194,8 +208,11 @@ TEST_F(VariantSettings, DevelopKindsBagPagesAndSoulCasting) {
 
 TEST_F(VariantSettings, ElementPairsByNameAreTheMainTablesByElement) {
   namespace E = g_macro::FIVE_ELEMENTS;
-  const std::pair<const char*, int> names[] = {
-      {"wuxing_jing", E::gold}, {"wuxing_mu", E::wood}, {"wuxing_shui", E::water}, {"wuxing_huo", E::fire}, {"wuxing_tu", E::soil}};
+  const std::pair<const char*, int> names[] = {{"wuxing_jing", E::gold},
+                                               {"wuxing_mu", E::wood},
+                                               {"wuxing_shui", E::water},
+                                               {"wuxing_huo", E::fire},
+                                               {"wuxing_tu", E::soil}};
   for (const auto& [name, element] : names)
     EXPECT_EQ(to_json(at("wuxing").get(name)), to_json(main_table.get("fiveElementAttrs").get(element))) << name;
   EXPECT_EQ(to_json(at("wuxing").get("wuxing_jing")), to_json(list(valueIDList::jingong_f, valueIDList::jinkang_f)));

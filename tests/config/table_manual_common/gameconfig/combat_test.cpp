@@ -59,7 +59,7 @@ TEST_F(Combat, DamageOfOneHit) {
       {0, 0, 500, {1, 0}, {1, 0}, 0, 0},
       {1001, 1000, 100, {1, 0.1}, {1, 0.05}, 583.33, kCents},
       {1001, 0, 0, {1, 0.1}, {1, 0.05}, 0, 0},
-      {3001, 1000, 800, {70, 0}, {50, 0}, 133.33, kCents},  // 70 - 20 is not above 50
+      {3001, 1000, 800, {70, 0}, {50, 0}, 133.33, kCents},   // 70 - 20 is not above 50
       {3001, 1000, 800, {100, 0}, {50, 0}, 205.33, kCents},  // excess 30, factor 1.54
       {3001, 1000, 800, {100, 0}, {50, 0.2}, 164.27, kCents},
       {3001, 0, 0, {100, 0}, {50, 0}, 0, 0},
@@ -75,8 +75,8 @@ TEST_F(Combat, DamageOfOneHit) {
   for (const auto& c : cases) {
     // Every value a formula may ask carries the case's amount; formulas ask only their own.
     auto values = [](double v) {
-      return rec({{V::add_role_damage, v}, {V::dec_role_damage, v}, {V::dec_monster_damage_rate, v},
-                  {V::bossExtraDamage, v}});
+      return rec(
+          {{V::add_role_damage, v}, {V::dec_role_damage, v}, {V::dec_monster_damage_rate, v}, {V::bossExtraDamage, v}});
     };
     Value from = rt::make_fighter(w.standin(), c.from.level, values(c.from.value), "from");
     Value to = rt::make_fighter(w.standin(), c.to.level, values(c.to.value), "to");
@@ -137,9 +137,9 @@ TEST_F(Combat, MissingKindPairsFallBackToDefault) {
       {2, 1, false, Value("default")},  // pet hits hero
       {3, 2, false, Value("default")},  // monster hits pet
       {1, 7, false, Value("default")},  // hero hits escort cart
-      {1, 1, false, Value(1001)},       {3, 1, false, Value(3001)},   {1, 3, false, Value(1003)},
-      {2, 3, false, Value(2003)},       {6, 3, false, Value(6003)},   {1, 3, true, Value(10003)},
-      {2, 3, true, Value(2003)},        {1, 1, true, Value(1001)},    {NAN, 3, false, Value("default")},
+      {1, 1, false, Value(1001)},      {3, 1, false, Value(3001)}, {1, 3, false, Value(1003)},
+      {2, 3, false, Value(2003)},      {6, 3, false, Value(6003)}, {1, 3, true, Value(10003)},
+      {2, 3, true, Value(2003)},       {1, 1, true, Value(1001)},  {NAN, 3, false, Value("default")},
   };
   for (const auto& c : cases) {
     Value f = cfg::damage_formula(cfg, c.from, c.to, c.siege);
@@ -170,16 +170,16 @@ TEST_F(Combat, Curves) {
     const char* curve;
     double x, expected;
   } cases[] = {
-      {"mingzhongRatio", 0, 0.7},         {"mingzhongRatio", 1000, 0.775},   {"mingzhongRatio", 5000, 0.975},
-      {"mingzhongRatio", 5200, 0.98},     {"mingzhongRatio", 20000, 1.35},   {"mingzhongRatio", 200000, 2.79},
-      {"mingzhongRatio", 600000, 3.99},   {"mingzhongRatio", 700000, 4.09},  {"shanBiRatio", 0, 0},
-      {"shanBiRatio", 1000, 0.075},       {"shanBiRatio", 5000, 0.275},      {"shanBiRatio", 20000, 0.65},
-      {"shanBiRatio", 200000, 2.09},      {"shanBiRatio", 600000, 3.29},     {"baoJiRatio", 0, 0.18},
-      {"baoJiRatio", 1000, 0.30},         {"baoJiRatio", 5000, 0.54},        {"baoJiRatio", 15400, 0.8},
-      {"baoJiRatio", 20000, 0.915},       {"baoJiRatio", 30000, 0.975},      {"kangBaoRatio", 1000, 0.12},
-      {"kangBaoRatio", 5000, 0.36},       {"kangBaoRatio", 20000, 0.735},    {"finalMingZhong", 0.3, 0.5},
-      {"finalMingZhong", 1.2, 0.98},      {"finalMingZhong", 0.7, 0.7},      {"finalBaoJi", 0.01, 0.05},
-      {"finalBaoJi", 0.915, 0.8},         {"finalBaoJi", 0.3, 0.3},
+      {"mingzhongRatio", 0, 0.7},       {"mingzhongRatio", 1000, 0.775},  {"mingzhongRatio", 5000, 0.975},
+      {"mingzhongRatio", 5200, 0.98},   {"mingzhongRatio", 20000, 1.35},  {"mingzhongRatio", 200000, 2.79},
+      {"mingzhongRatio", 600000, 3.99}, {"mingzhongRatio", 700000, 4.09}, {"shanBiRatio", 0, 0},
+      {"shanBiRatio", 1000, 0.075},     {"shanBiRatio", 5000, 0.275},     {"shanBiRatio", 20000, 0.65},
+      {"shanBiRatio", 200000, 2.09},    {"shanBiRatio", 600000, 3.29},    {"baoJiRatio", 0, 0.18},
+      {"baoJiRatio", 1000, 0.30},       {"baoJiRatio", 5000, 0.54},       {"baoJiRatio", 15400, 0.8},
+      {"baoJiRatio", 20000, 0.915},     {"baoJiRatio", 30000, 0.975},     {"kangBaoRatio", 1000, 0.12},
+      {"kangBaoRatio", 5000, 0.36},     {"kangBaoRatio", 20000, 0.735},   {"finalMingZhong", 0.3, 0.5},
+      {"finalMingZhong", 1.2, 0.98},    {"finalMingZhong", 0.7, 0.7},     {"finalBaoJi", 0.01, 0.05},
+      {"finalBaoJi", 0.915, 0.8},       {"finalBaoJi", 0.3, 0.3},
   };
   for (const auto& c : cases) {
     auto r = number(at(c.curve)(c.x));
@@ -217,7 +217,7 @@ TEST_F(Combat, FiveElementBonusAndItsEdge) {
   // The formula holds for every gap from -499 up, however far below -1 the bonus falls there.
   struct Case {
     double gap, expected, tolerance;
-  } cases[] = {{0, 0, 0},           {100, 0.05, kUlps},   {250, 0.1, kUlps},   {500, 0.15, kUlps},
+  } cases[] = {{0, 0, 0},           {100, 0.05, kUlps},    {250, 0.1, kUlps},   {500, 0.15, kUlps},
                {1000, 0.2, kUlps},  {-100, -0.075, kUlps}, {-250, -0.3, kUlps}, {-375, -0.9, kUlps},
                {-400, -1.2, kUlps}, {-450, -2.7, kUlps},   {-499, -149.7, 1e-9}};
   for (const auto& c : cases) EXPECT_NEAR(of_gap(c.gap), c.expected, c.tolerance) << c.gap;

@@ -23,7 +23,7 @@ TEST(StandInFighter, AnswersItsLevelAndValuesAndRecordsTheCalls) {
   EXPECT_EQ(call_method(f, "getValue", 999).first(), Value(0));  // not given: 0, as a role's
   EXPECT_EQ(call_method(f, "getValue").first(), Value(0));
   EXPECT_EQ(call_names(w.standin()), (std::vector<std::string>{"attacker:level", "attacker:getValue",
-                                                                "attacker:getValue", "attacker:getValue"}));
+                                                               "attacker:getValue", "attacker:getValue"}));
   EXPECT_EQ(w.standin().calls()[1].args[0], Value(valueIDList::add_role_damage));
   // Its state is the part's, read when called.
   w.standin().part_state("fighter").get("attacker").set("level", 43);

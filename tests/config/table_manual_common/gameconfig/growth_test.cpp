@@ -16,10 +16,14 @@ TEST_F(Growth, SkillCombatPower) {
     std::optional<double> power;  // nullopt: no such skill
     double tolerance;
   } cases[] = {
-      {"roleSkillGrade", 1, 1, 5, 0},           {"roleSkillGrade", 1, 10, 130.91, kCents},
-      {"roleSkillGrade", 7, 10, 392.73, kCents}, {"roleSkillGrade", 6, 10, std::nullopt, 0},
-      {"roleSkillGrade", 8, 10, std::nullopt, 0}, {"petSkillGrade", 1, 1, 0, 0},
-      {"petSkillGrade", 1, 500, 0, 0},          {"petSkillGrade", 2, 10, 157.09, kCents},
+      {"roleSkillGrade", 1, 1, 5, 0},
+      {"roleSkillGrade", 1, 10, 130.91, kCents},
+      {"roleSkillGrade", 7, 10, 392.73, kCents},
+      {"roleSkillGrade", 6, 10, std::nullopt, 0},
+      {"roleSkillGrade", 8, 10, std::nullopt, 0},
+      {"petSkillGrade", 1, 1, 0, 0},
+      {"petSkillGrade", 1, 500, 0, 0},
+      {"petSkillGrade", 2, 10, 157.09, kCents},
       {"petSkillGrade", 6, 10, std::nullopt, 0},
   };
   for (const auto& c : cases) {
@@ -34,7 +38,8 @@ TEST_F(Growth, SkillCombatPower) {
   }
   // A level below 0, beyond any number's power, NaN or infinite has no power: nothing, never NaN.
   for (const char* table : {"roleSkillGrade", "petSkillGrade"})
-    for (double level : {-1.0, -0.5, 1e300, double(NAN), kInf, -kInf}) EXPECT_TRUE(at(table).get(2)(level).empty()) << table << " " << level;
+    for (double level : {-1.0, -0.5, 1e300, double(NAN), kInf, -kInf})
+      EXPECT_TRUE(at(table).get(2)(level).empty()) << table << " " << level;
   EXPECT_EQ(number(at("roleSkillGrade").get(2)(0)), 0.0);
 }
 
@@ -51,13 +56,12 @@ TEST_F(Growth, GainOfTheNextStrengthening) {
     int value_id;
     double v, gain;  // whole numbers: compared exactly
   } cases[] = {
-      {V::total_grade, 0, 0},          {V::total_grade, 1, 1},
-      {V::total_grade, 588, 206},      {V::total_grade, 589, 189},  // not monotonic at a threshold
-      {V::total_grade, 3300, 892},     // 3,300 × 0.27 lies just above 891 in double precision
-      {V::total_grade, 73277, 10992},  {V::total_grade, 100000, 15000},
-      {V::fangyu_plus, 27, 10},        {V::fangyu_plus, 28, 9},
-      {V::maxhp_plus, 747, 262},       {V::maxhp_plus, 748, 240},
-      {V::maxgong_plus, 60, 21},       {V::mingong_plus, 61, 20},
+      {V::total_grade, 0, 0},         {V::total_grade, 1, 1},          {V::total_grade, 588, 206},
+      {V::total_grade, 589, 189},   // not monotonic at a threshold
+      {V::total_grade, 3300, 892},  // 3,300 × 0.27 lies just above 891 in double precision
+      {V::total_grade, 73277, 10992}, {V::total_grade, 100000, 15000}, {V::fangyu_plus, 27, 10},
+      {V::fangyu_plus, 28, 9},        {V::maxhp_plus, 747, 262},       {V::maxhp_plus, 748, 240},
+      {V::maxgong_plus, 60, 21},      {V::mingong_plus, 61, 20},
   };
   for (double level : {0.0, 15.0, 16.0, 1e6}) {
     for (const auto& c : cases) {

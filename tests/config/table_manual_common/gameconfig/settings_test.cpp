@@ -14,14 +14,13 @@ using Settings = GameConfig;
 TEST_F(Settings, HoldsExactlyItsKeysSpelledAsTheGameSpellsThem) {
   const std::set<std::string> expected = {
       "frameSizeCfg", "mainCameraCfg", "small_package_ui", "FixPhonePixels", "mallVersion", "onlineAutoTaskLevel",
-      "hangupAutoTaskLevel", "keepStateTime", "autoFightProtectTimer", "autoFightProtectTime",
-      "hangUpOpenExpInterval", "closeOpenExpInterval", "checkHurtListTime", "alterMaxFailedTimes",
-      "notifyBossMaxPickCount", "tiLiPeriod", "enter_buffs", "heartBeat", "doOrderInterval", "doOrderCount",
-      "orderExpiryDate", "clientSkillReqOffset", "divideRoleDataLimit", "limitLoadRole", "delDeadRole",
-      "caclAverageRoleDay", "LSSaveRoleInfoInterval", "LSCalcServerRelationTime", "useIosPay",
-      "rechargeReturnConfig", "facebookGift", "friendMax", "blackFriendMax", "enemyMax", "fightLogMax",
-      "friendNoteMax", "chatTextLens", "lineState", "levelProtect", "role_name_config", "feedbackMaxLeng",
-      "feedbackMinLeng", "maxSuggestPerDay", "maxSuggestPhoto", "maxBagSlotCount", "maxRefuseCount",
+      "hangupAutoTaskLevel", "keepStateTime", "autoFightProtectTimer", "autoFightProtectTime", "hangUpOpenExpInterval",
+      "closeOpenExpInterval", "checkHurtListTime", "alterMaxFailedTimes", "notifyBossMaxPickCount", "tiLiPeriod",
+      "enter_buffs", "heartBeat", "doOrderInterval", "doOrderCount", "orderExpiryDate", "clientSkillReqOffset",
+      "divideRoleDataLimit", "limitLoadRole", "delDeadRole", "caclAverageRoleDay", "LSSaveRoleInfoInterval",
+      "LSCalcServerRelationTime", "useIosPay", "rechargeReturnConfig", "facebookGift", "friendMax", "blackFriendMax",
+      "enemyMax", "fightLogMax", "friendNoteMax", "chatTextLens", "lineState", "levelProtect", "role_name_config",
+      "feedbackMaxLeng", "feedbackMinLeng", "maxSuggestPerDay", "maxSuggestPhoto", "maxBagSlotCount", "maxRefuseCount",
       "maxItemStackCount", "maxHyperHangBagSlotCount", "containerCapacity", "containerName", "tunshiHongDianCount",
       "worldFlourishConfig", "box_key_segmen_level", "luck_roulette_segmen_level", "PVEPreRaidRoleCount",
       "PVEGroupCount", "preRaidMaxRoleCount", "commonPreRaid", "CSCommonPreRaid",
@@ -55,8 +54,8 @@ TEST_F(Settings, LoadLimitByLevel) {
   struct Case {
     double level;
     std::optional<double> limit;  // nullopt: no band holds the level
-  } cases[] = {{1, 86400},       {40, 86400},    {41, 259200},   {100, 259200}, {101, 604800},
-               {320, 2419200},   {321, 5184000}, {500, 10368000}, {501, kInf},  {1e9, kInf},
+  } cases[] = {{1, 86400},        {40, 86400},        {41, 259200},         {100, 259200},      {101, 604800},
+               {320, 2419200},    {321, 5184000},     {500, 10368000},      {501, kInf},        {1e9, kInf},
                {0, std::nullopt}, {-3, std::nullopt}, {40.5, std::nullopt}, {NAN, std::nullopt}};
   for (const auto& c : cases) {
     Value limit = cfg::load_limit_of_level(cfg, c.level);
@@ -72,8 +71,8 @@ TEST_F(Settings, WorldExperienceRatioByGap) {
   struct Case {
     double gap;
     std::optional<double> ratio;
-  } cases[] = {{1000, 4},   {201, 4},    {200, 2},    {101, 2},    {100, 1.4},          {71, 1.4},
-               {70, 1.15},  {41, 1.15},  {40, 1.05},  {21, 1.05},  {20, std::nullopt}, {0, std::nullopt},
+  } cases[] = {{1000, 4},           {201, 4},           {200, 2},   {101, 2},   {100, 1.4},         {71, 1.4},
+               {70, 1.15},          {41, 1.15},         {40, 1.05}, {21, 1.05}, {20, std::nullopt}, {0, std::nullopt},
                {-50, std::nullopt}, {NAN, std::nullopt}};
   for (const auto& c : cases) {
     Value ratio = cfg::exp_ratio_of_gap(cfg, c.gap);

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "config/table_manual_common/gameconfig.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 

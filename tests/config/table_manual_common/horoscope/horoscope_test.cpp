@@ -7,10 +7,10 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/horoscope.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -41,9 +41,9 @@ TEST_F(Horoscope, AttributeFormulasScaleTheirBaseByLevelColourAndCount) {
     double colour, level, count, expected;
   };
   const Case cases[] = {
-      {vid::gong_plus, 5, 200, 1, 36800}, {vid::gong_plus, 3, 1, 1, 119},      {vid::gong_plus, 5, 200, 2, 36800},
-      {vid::maxhp_plus, 6, 10, 1, 23125}, {vid::fangyu_plus, 2, 3, 1, 51},     {vid::mingzhong_plus, 4, 2, 2, 67},
-      {vid::shanbi_plus, 2, 1, 1, 21},    {vid::baoji_plus, 6, 100, 1, 2000},  {vid::kangbaoji_plus, 3, 5, 1, 52},
+      {vid::gong_plus, 5, 200, 1, 36800}, {vid::gong_plus, 3, 1, 1, 119},          {vid::gong_plus, 5, 200, 2, 36800},
+      {vid::maxhp_plus, 6, 10, 1, 23125}, {vid::fangyu_plus, 2, 3, 1, 51},         {vid::mingzhong_plus, 4, 2, 2, 67},
+      {vid::shanbi_plus, 2, 1, 1, 21},    {vid::baoji_plus, 6, 100, 1, 2000},      {vid::kangbaoji_plus, 3, 5, 1, 52},
       {vid::baoshang_plus, 4, 1, 1, 70},  {vid::mianyibaoshang_plus, 5, 1, 2, 52},
   };
   for (const Case& c : cases) {
@@ -62,9 +62,9 @@ TEST_F(Horoscope, AColourGuardLogsItsTextOnceAndComputesWithTheGuardRow) {
   EXPECT_EQ(formula("exp_formulas", 1, 5, 1), 0);
   EXPECT_EQ(formula("upExp_formulas", 1, 1, 1), 10000);  // 100 times the colour-2 experience
   EXPECT_EQ(formula("xingsui_formulas", 1, 1, 2), 0);
-  EXPECT_EQ(log(), (std::vector<std::string>{"Horoscope AttrsFormulas Color Error - Mianbao!",
-                                             "Horoscope Exp_Formulas Color Error!", "Horoscope UpExp_Formulas Color Error!",
-                                             "Horoscope Xingsui_Formulas Color Error!"}));
+  EXPECT_EQ(log(), (std::vector<std::string>{
+                       "Horoscope AttrsFormulas Color Error - Mianbao!", "Horoscope Exp_Formulas Color Error!",
+                       "Horoscope UpExp_Formulas Color Error!", "Horoscope Xingsui_Formulas Color Error!"}));
 }
 
 TEST_F(Horoscope, ExperienceFormulasKeepTheDoubleResultOneBelowTheDecimal) {
@@ -73,10 +73,10 @@ TEST_F(Horoscope, ExperienceFormulasKeepTheDoubleResultOneBelowTheDecimal) {
     double colour, level, count, expected;
   };
   const Case cases[] = {
-      {"upExp_formulas", 4, 7, 1, 979},   {"exp_formulas", 4, 4, 1, 979},     {"upExp_formulas", 6, 200, 2, 76000},
-      {"exp_formulas", 2, 1, 1, 100},     {"exp_formulas", 3, 1, 1, 120},     {"exp_formulas", 4, 1, 1, 140},
-      {"exp_formulas", 5, 1, 1, 160},     {"exp_formulas", 6, 1, 1, 190},     {"exp_formulas", 2, 1, 2, 200},
-      {"exp_formulas", 2, 3, 1, 400},     {"upExp_formulas", 2, 1, 1, 100},
+      {"upExp_formulas", 4, 7, 1, 979}, {"exp_formulas", 4, 4, 1, 979},   {"upExp_formulas", 6, 200, 2, 76000},
+      {"exp_formulas", 2, 1, 1, 100},   {"exp_formulas", 3, 1, 1, 120},   {"exp_formulas", 4, 1, 1, 140},
+      {"exp_formulas", 5, 1, 1, 160},   {"exp_formulas", 6, 1, 1, 190},   {"exp_formulas", 2, 1, 2, 200},
+      {"exp_formulas", 2, 3, 1, 400},   {"upExp_formulas", 2, 1, 1, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.colour) + " " + std::to_string(c.level));
@@ -108,7 +108,9 @@ TEST_F(Horoscope, StarEssenceOnlyForTheHighestColourWithTwoAttributes) {
 
 TEST_F(Horoscope, CombatPowerAddsTheStarBonusOnlyForStarOne) {
   Value f = table.get("totalGrade_formulas");
-  auto grade = [&](double colour, double level, double count, Value star) { return one(f(colour, level, count, star)); };
+  auto grade = [&](double colour, double level, double count, Value star) {
+    return one(f(colour, level, count, star));
+  };
   EXPECT_EQ(grade(6, 200, 2, 1) - grade(6, 200, 2, 0), 100000);
   EXPECT_EQ(grade(6, 200, 1, 1) - grade(6, 200, 1, Value()), 38000);
   EXPECT_EQ(grade(5, 10, 1, 1) - grade(5, 10, 1, 0), 13500);
@@ -129,13 +131,14 @@ TEST_F(Horoscope, OutsideTheDataModelAFormulaGivesNothing) {
 }
 
 TEST_F(Horoscope, SuitBandsCoverEveryMeasureFromZero) {
-  const std::pair<double, double> cases[] = {{0, 10000},     {479, 10000},   {480, 10001},        {19999, 10012},
+  const std::pair<double, double> cases[] = {{0, 10000},     {479, 10000},   {480, 10001}, {19999, 10012},
                                              {20000, 10013}, {68000, 10020}, {1e12, 10020}};
   for (auto [measure, suit] : cases) EXPECT_EQ(cfg::horoscope_suit_of(table, measure), Value(suit)) << measure;
   EXPECT_TRUE(cfg::horoscope_suit_of(table, -1).is_nil());
   // Each band starts one above the last one's end.
   for (int id = 10001; id <= 10020; ++id)
-    EXPECT_EQ(table.get("suitIDs").get(id).get("min").number(), table.get("suitIDs").get(id - 1).get("max").number() + 1);
+    EXPECT_EQ(table.get("suitIDs").get(id).get("min").number(),
+              table.get("suitIDs").get(id - 1).get("max").number() + 1);
   Value first = table.get("suitIDs").get(10000);
   EXPECT_EQ(first.get("attrs").table()->size(), 0u);
   EXPECT_TRUE(first.get("rate").is_nil());
@@ -156,8 +159,10 @@ TEST_F(Horoscope, ShopRecipesAndSettings) {
   EXPECT_EQ(json(shop.get(9)), json(rec({{"typeID", 109009005}, {"weight", 978}, {"sellXingSui", 10}})));
   EXPECT_EQ(json(shop.get(10)), json(rec({{"typeID", 109001006}, {"weight", 977}, {"sellXingSui", 40}})));
   EXPECT_EQ(shop.get(18).get("weight"), Value(969));
-  EXPECT_EQ(json(shop.get(19)), json(rec({{"typeID", 203002092}, {"weight", 987}, {"sellXingSui", 20},
-                                         {"desc", text(UI_TEXT_HOROSCOPE_LINGFU)}})));
+  EXPECT_EQ(
+      json(shop.get(19)),
+      json(rec(
+          {{"typeID", 203002092}, {"weight", 987}, {"sellXingSui", 20}, {"desc", text(UI_TEXT_HOROSCOPE_LINGFU)}})));
 
   Value r9 = table.get("horoscopeRecipe").get(9);
   EXPECT_EQ(json(r9.get("material")), json(list(109003006, 109009006)));

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "config/strings.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
 #include "standin/screens.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

@@ -8,14 +8,14 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/marriage.h"
-#include "tests/support/world.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
 #include "runtime/enums.h"
+#include "runtime/strings.h"
 #include "standin/marriage.h"
 #include "standin/screens.h"
-#include "runtime/strings.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -136,8 +136,8 @@ TEST_F(Marriage, TheFlowerCountNeverExceedsItsLimitAndNothingCountsAsZero) {
     double count, max;
   };
   const Case cases[] = {
-      {5, 7, 5, 5}, {5, 5, 5, 5}, {5, 3, 3, 5}, {Value(), 7, 0, 0}, {"five", 2, 0, 0},
-      {Value(), Value(), 0, 0}, {5, Value(), 0, 5},  // from here on the role answers nothing
+      {5, 7, 5, 5},       {5, 5, 5, 5}, {5, 3, 3, 5}, {Value(), 7, 0, 0}, {"five", 2, 0, 0}, {Value(), Value(), 0, 0},
+      {5, Value(), 0, 5},  // from here on the role answers nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(json(c.limit) + " " + json(c.value));
@@ -185,7 +185,8 @@ TEST_F(Marriage, LoopAwardAndQuickFinishFormulas) {
   Value mail = loop.get("mailCfg");
   EXPECT_EQ(mail.table()->size(), 6u);
   for (int n = 40; n <= 90; n += 10)
-    EXPECT_EQ(json(mail.get(n)), json(rec({{"mailID", 1001043}, {"items", list(rec({{"typeID", 203006105}, {"count", 2}}))}})));
+    EXPECT_EQ(json(mail.get(n)),
+              json(rec({{"mailID", 1001043}, {"items", list(rec({{"typeID", 203006105}, {"count", 2}}))}})));
 }
 
 TEST_F(Marriage, TheLoopGraphHasThreeRegionsAndEveryNamedTaskHasSuccessors) {
@@ -216,7 +217,8 @@ TEST_F(Marriage, ALoopOpensWithTheStartTaskDrawsFromSuccessorsAndClosesWithTheEn
     task = next;
   }
   EXPECT_EQ(cfg::couple_loop_task(table, 20, task), Value(901007000));
-  for (double index : {0.0, 21.0, 2.5, -1.0, double(NAN)}) EXPECT_TRUE(cfg::couple_loop_task(table, index, task).is_nil()) << index;
+  for (double index : {0.0, 21.0, 2.5, -1.0, double(NAN)})
+    EXPECT_TRUE(cfg::couple_loop_task(table, index, task).is_nil()) << index;
   EXPECT_TRUE(cfg::couple_loop_task(table, 5, 901007000).is_nil());  // the end task has no successors
   EXPECT_TRUE(cfg::couple_loop_task(Value(), 1, Value()).is_nil());
 
@@ -238,8 +240,8 @@ TEST(MarriageWorld, TheWorldFileSetsTheLimitsAndDefaultMaxima) {
   EXPECT_EQ(a.get(acts::MARRY_TASK_FOR_LOVER).get("dailyTimes")()[1], Value(0));
 
   for (const char* bad : {R"({"marriage": {"limit": 1}})", R"({"marriage": {"dayPartnerFlower": "9"}})",
-                          R"({"defaultMaxValues": {"noSuchValue": 3}})", R"({"defaultMaxValues": {"coupleRaidTimes": true}})",
-                          R"({"marriage": [1]})"}) {
+                          R"({"defaultMaxValues": {"noSuchValue": 3}})",
+                          R"({"defaultMaxValues": {"coupleRaidTimes": true}})", R"({"marriage": [1]})"}) {
     test::World bad_world(bad);
     EXPECT_FALSE(bad_world.ok()) << bad;
   }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "config/table_manual_common/other_task.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 namespace {
@@ -61,9 +61,10 @@ TEST_F(OtherTask, TaskTypeSets) {
     bool limited, give_up, only_one;
   };
   const Case cases[] = {
-      {T::SUB, false, true, false},          {T::DEMONS, true, true, true},      {T::ZENTIA, false, true, true},
-      {T::GHOSTCHASE, true, true, true},     {T::TASK_DAN, false, true, true},   {T::CS_TASK_BOX, false, true, true},
-      {T::CS_TASK_NPC, false, true, true},   {T::FAIRYDEMONSBLEACH, false, false, true},
+      {T::SUB, false, true, false},        {T::DEMONS, true, true, true},
+      {T::ZENTIA, false, true, true},      {T::GHOSTCHASE, true, true, true},
+      {T::TASK_DAN, false, true, true},    {T::CS_TASK_BOX, false, true, true},
+      {T::CS_TASK_NPC, false, true, true}, {T::FAIRYDEMONSBLEACH, false, false, true},
   };
   auto in = [&](std::string_view set, int type) {
     Value v = at(set).get(type);
@@ -125,29 +126,39 @@ TEST_F(OtherTask, LoopSettings) {
     Value value;  // nil: the kind has no such field
   };
   const Case cases[] = {
-      {"huntingConfig", "limitLevel", 31},          {"huntingConfig", "maxDailyTimes", 2},
-      {"huntingConfig", "maxPerTaskCount", {}},     {"factionRunLoopConfig", "limitLevel", 170},
-      {"factionRunLoopConfig", "maxPerTaskCount", 20}, {"factionRunLoopConfig", "maxDailyTimes", 5},
-      {"factionRunLoopConfig", "openTime", 2},      {"factionRunLoopConfig", "quickCost", 120},
-      {"shilianConfig", "limitLevel", 107},         {"shilianConfig", "maxPerTaskCount", 10},
-      {"shilianConfig", "maxDailyTimes", 2},        {"shilianConfig", "quickCost", 30},
-      {"shilianConfig", "openTime", {}},            {"demonsConfig", "dayHighAwardsTimes", 0},
-      {"demonsConfig", "limitLevel", {}},           {"demonsConfig", "maxDailyTimes", {}},
-      {"zentiaConfig", "maxPerTaskCount", 20},      {"zentiaConfig", "zentiaTokenTimes", 100},
+      {"huntingConfig", "limitLevel", 31},
+      {"huntingConfig", "maxDailyTimes", 2},
+      {"huntingConfig", "maxPerTaskCount", {}},
+      {"factionRunLoopConfig", "limitLevel", 170},
+      {"factionRunLoopConfig", "maxPerTaskCount", 20},
+      {"factionRunLoopConfig", "maxDailyTimes", 5},
+      {"factionRunLoopConfig", "openTime", 2},
+      {"factionRunLoopConfig", "quickCost", 120},
+      {"shilianConfig", "limitLevel", 107},
+      {"shilianConfig", "maxPerTaskCount", 10},
+      {"shilianConfig", "maxDailyTimes", 2},
+      {"shilianConfig", "quickCost", 30},
+      {"shilianConfig", "openTime", {}},
+      {"demonsConfig", "dayHighAwardsTimes", 0},
+      {"demonsConfig", "limitLevel", {}},
+      {"demonsConfig", "maxDailyTimes", {}},
+      {"zentiaConfig", "maxPerTaskCount", 20},
+      {"zentiaConfig", "zentiaTokenTimes", 100},
       {"zentiaConfig", "limitLevel", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(at(c.cfg).get(c.field), c.value) << c.cfg << "." << c.field;
 
   EXPECT_TRUE(deep_equal(at("factionRunLoopConfig").get("maxPerDailyTimes"), list(3, 3, 3, 3)));
-  EXPECT_TRUE(deep_equal(at("factionRunLoopConfig").get("quickCostItem"),
-                         list(rec({{"typeID", 203002098}, {"count", 4}}))));
+  EXPECT_TRUE(
+      deep_equal(at("factionRunLoopConfig").get("quickCostItem"), list(rec({{"typeID", 203002098}, {"count", 4}}))));
   EXPECT_TRUE(deep_equal(at("shilianConfig").get("quickCostItem"), list(rec({{"typeID", 203002098}, {"count", 1}}))));
   EXPECT_TRUE(deep_equal(at("zentiaConfig").get("zentiaTotalTimesAward"),
                          list(rec({{"typeID", 203006104}, {"count", 1}, {"bind", g_macro::BIND_STATE::bind}}))));
 }
 
 TEST_F(OtherTask, GuildLoopKindTexts) {
-  const char* names[][2] = {{"物资筹集", "帮派物资"}, {"荆棘清剿", "帮派繁荣度"}, {"军备整顿", "帮派军备"}, {"制药炼丹", "帮派药材"}};
+  const char* names[][2] = {
+      {"物资筹集", "帮派物资"}, {"荆棘清剿", "帮派繁荣度"}, {"军备整顿", "帮派军备"}, {"制药炼丹", "帮派药材"}};
   const Value shows = at("factionRunLoopConfig").get("client_shows");
   ASSERT_EQ(shows.table()->length(), 4u);
   for (int k = 1; k <= 4; ++k) {
@@ -163,12 +174,14 @@ TEST_F(OtherTask, ExpRatioExperienceOfTheFourLoopKinds) {
     const char* cfg;
     double base;
   };
-  const Case kinds[] = {{"factionRunLoopConfig", 1300283}, {"shilianConfig", 4452083},
-                        {"demonsConfig", 3153559}, {"zentiaConfig", 389557}};
+  const Case kinds[] = {{"factionRunLoopConfig", 1300283},
+                        {"shilianConfig", 4452083},
+                        {"demonsConfig", 3153559},
+                        {"zentiaConfig", 389557}};
   for (const Case& k : kinds) {
     SCOPED_TRACE(k.cfg);
     Value f = at(k.cfg).get("awardRatio").get("exp_formula");
-    EXPECT_EQ(f(200, 3, 1).first(), Value(std::floor(0.5 * k.base)));  // half the odd base, rounded down
+    EXPECT_EQ(f(200, 3, 1).first(), Value(std::floor(0.5 * k.base)));    // half the odd base, rounded down
     EXPECT_EQ(f(200.7, 3, 1).first(), Value(std::floor(0.5 * k.base)));  // looked up as level 200
     EXPECT_EQ(f(300).first(), Value(std::floor(1.37 * k.base)));
     EXPECT_EQ(f(150, 1, 1).first(), Value(k.base));  // the stand-in's ratio 1 elsewhere
@@ -327,13 +340,14 @@ TEST_F(OtherTask, TaskSetsThatBreakTheirRuleFailTheLoadNamingTheTask) {
     const char* names;
   };
   const Case cases[] = {
-      {"a named task without a list", list(101001000), rec({{101001000, list(101002000, 101003000)}, {101002000, list(101003000)}}),
+      {"a named task without a list", list(101001000),
+       rec({{101001000, list(101002000, 101003000)}, {101002000, list(101003000)}}),
        "task 101003000, named by 101001000, has no successor list"},
-      {"a start task without a list", list(101001000, 102001000), rec({{101001000, list(101002000)}, {101002000, list(101001000)}}),
-       "start task 102001000 has no successor list"},
+      {"a start task without a list", list(101001000, 102001000),
+       rec({{101001000, list(101002000)}, {101002000, list(101001000)}}), "start task 102001000 has no successor list"},
       {"a task naming itself", list(101001000), rec({{101001000, list(101001000)}}), "task 101001000 names itself"},
-      {"a task named twice", list(101001000), rec({{101001000, list(101002000, 101002000)}, {101002000, list(101001000)}}),
-       "names 101002000 twice"},
+      {"a task named twice", list(101001000),
+       rec({{101001000, list(101002000, 101002000)}, {101002000, list(101001000)}}), "names 101002000 twice"},
       {"a task of another series", list(101001000), rec({{101001000, list(102002000)}, {102002000, list(101001000)}}),
        "names 102002000 of another series"},
       {"an empty list", list(101001000), rec({{101001000, Table::make()}}), "task 101001000 is no list"},
@@ -362,9 +376,10 @@ TEST_F(OtherTask, SideTaskChains) {
   for (const auto& [task, list] : process.table()->sorted_pairs())
     for (double next : ids(list)) EXPECT_TRUE(process.get(next).is_table()) << next;
   EXPECT_TRUE(process.get(261008000).is_nil());
-  EXPECT_TRUE(deep_equal(at("subTaskConfig").get("oneTaskConfig"),
-                         rec({{261001000, rec({{"maxTaskCount", 31}, {"endLevel", 50}, {"endTaskTypeID", 261008000}})},
-                              {261009000, rec({{"maxTaskCount", 37}, {"endLevel", 55}, {"endTaskTypeID", 261016000}})}})));
+  EXPECT_TRUE(
+      deep_equal(at("subTaskConfig").get("oneTaskConfig"),
+                 rec({{261001000, rec({{"maxTaskCount", 31}, {"endLevel", 50}, {"endTaskTypeID", 261008000}})},
+                      {261009000, rec({{"maxTaskCount", 37}, {"endLevel", 55}, {"endTaskTypeID", 261016000}})}})));
 }
 
 TEST_F(OtherTask, SideTaskChainEnds) {
@@ -374,13 +389,13 @@ TEST_F(OtherTask, SideTaskChainEnds) {
   };
   const Case cases[] = {
       {261001000, 10, 50, 261008000},  // reached endLevel before 31 tasks
-      {261001000, 30, 49, std::nullopt}, {261001000, 31, 45, 261008000},
-      {261009000, 37, 54, 261016000},    {261009000, 36, 54.9, std::nullopt},
-      {261002000, 99, 99, std::nullopt},  // a process task opens no chain
+      {261001000, 30, 49, std::nullopt},    {261001000, 31, 45, 261008000},    {261009000, 37, 54, 261016000},
+      {261009000, 36, 54.9, std::nullopt},  {261002000, 99, 99, std::nullopt},  // a process task opens no chain
       {std::nan(""), 99, 99, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(cfg::chain_end_task(tasks, c.start, c.done, c.level), c.end) << c.start << " " << c.done << " " << c.level;
+    EXPECT_EQ(cfg::chain_end_task(tasks, c.start, c.done, c.level), c.end)
+        << c.start << " " << c.done << " " << c.level;
   EXPECT_EQ(cfg::chain_end_task(nil, 261001000, 99, 99), std::nullopt);
 }
 

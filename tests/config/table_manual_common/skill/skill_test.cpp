@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "config/table_manual_common/skill.h"
-#include "tests/support/world.h"
 #include "core/build.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

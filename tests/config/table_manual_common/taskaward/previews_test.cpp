@@ -4,9 +4,9 @@
 
 #include "config/strings.h"
 #include "config/table_manual_common/taskaward.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

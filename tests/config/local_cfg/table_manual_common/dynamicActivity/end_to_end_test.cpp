@@ -26,12 +26,12 @@ std::string read(const std::string& path) {
 
 struct Road {
   const char* world;
-  const char* state;     // of the invasion the manager gives; "none" for nothing
-  Value rank5, rank20;   // the tiers; nil for no result
+  const char* state;    // of the invasion the manager gives; "none" for nothing
+  Value rank5, rank20;  // the tiers; nil for no result
 };
 const Road kRoads[] = {
-    {"invasion_running.json", "1", 3, 5},  // entry 8 inside its window from day 18 of the server
-    {"invasion_waiting.json", "0", 3, 5},  // in the window but only day 4: still entry 8's tiers
+    {"invasion_running.json", "1", 3, 5},            // entry 8 inside its window from day 18 of the server
+    {"invasion_waiting.json", "0", 3, 5},            // in the window but only day 4: still entry 8's tiers
     {"no_invasion.json", "none", Value(), Value()},  // every invasion over
 };
 
@@ -77,11 +77,11 @@ TEST(InvasionRoad, ThroughTheTool) {
   ASSERT_EQ(run.code, 0) << run.err;
   Value table = test::json_of(run).get("results").get(1);
   const std::pair<int, double> band6[] = {
-      {valueIDList::maxhp_base, 0.32},      {valueIDList::maxgong_base, 0.31}, {valueIDList::mingong_base, 0.31},
-      {valueIDList::fangyu_base, 0.34},     {valueIDList::mingzhong_base, 0.1}, {valueIDList::shanbi_base, 0.1},
-      {valueIDList::baoji_base, 0.1},       {valueIDList::kangbaoji_base, 0.1}, {valueIDList::baoshang_base, 0},
-      {valueIDList::wushigongji_base, 0},   {valueIDList::wushifangyu_base, 0}, {valueIDList::wushimingzhong_base, 0},
-      {valueIDList::wushishanbi_base, 0},   {valueIDList::mianyibaoshang_base, 0},
+      {valueIDList::maxhp_base, 0.32},    {valueIDList::maxgong_base, 0.31},     {valueIDList::mingong_base, 0.31},
+      {valueIDList::fangyu_base, 0.34},   {valueIDList::mingzhong_base, 0.1},    {valueIDList::shanbi_base, 0.1},
+      {valueIDList::baoji_base, 0.1},     {valueIDList::kangbaoji_base, 0.1},    {valueIDList::baoshang_base, 0},
+      {valueIDList::wushigongji_base, 0}, {valueIDList::wushifangyu_base, 0},    {valueIDList::wushimingzhong_base, 0},
+      {valueIDList::wushishanbi_base, 0}, {valueIDList::mianyibaoshang_base, 0},
   };
   for (auto [id, v] : band6) EXPECT_EQ(table.get(id), Value(v)) << id;
   EXPECT_EQ(table.get("level"), Value(100));

@@ -31,10 +31,8 @@ TEST_F(DynamicActivity, WindowEndsCountToTheSecond) {
   } cases[] = {
       {"2017-08-19T23:59:59", "0"},  // waiting
       {"2017-08-20T00:00:00", "0"},  // the window opens a second later
-      {"2017-08-20T00:00:01", "1"},
-      {"2017-08-23T12:00:00", "1"},
-      {"2017-08-26T23:59:59", "1"},
-      {"2017-08-27T00:00:00", "none"},  // over: no longer held
+      {"2017-08-20T00:00:01", "1"}, {"2017-08-23T12:00:00", "1"},
+      {"2017-08-26T23:59:59", "1"}, {"2017-08-27T00:00:00", "none"},  // over: no longer held
   };
   for (const auto& c : cases) {
     at(c.now);

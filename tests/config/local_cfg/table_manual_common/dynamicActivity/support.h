@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 

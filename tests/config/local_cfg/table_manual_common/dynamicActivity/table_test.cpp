@@ -72,7 +72,8 @@ TEST_F(DynamicActivity, EntriesTheirWindowsStartDaysAndWeights) {
     const int type = static_cast<int>(e.get("DA_type").number_or(0));
     EXPECT_TRUE(type == DA::totalRecharge || type == DA::limitGift || type == DA::enterIcon || served.contains(type));
     // A window opens before it closes, and a start day is the server's opening day or a week after.
-    const std::string start = date(e.get("timeConfig").get("startTime")), end = date(e.get("timeConfig").get("endTime"));
+    const std::string start = date(e.get("timeConfig").get("startTime")),
+                      end = date(e.get("timeConfig").get("endTime"));
     EXPECT_EQ(start.size(), 19u);
     EXPECT_LT(start, end);
     const Value day = e.get("startDayFromOpenServer");
@@ -94,8 +95,9 @@ TEST_F(DynamicActivity, EntriesTheirWindowsStartDaysAndWeights) {
 
 TEST_F(DynamicActivity, TextsStandAsConfigured) {
   const std::string usual = "<div fontcolor=#642e07>剩余时间：</div><div fontcolor=#099d44>%s</div>";
-  const std::map<double, std::string> names = {{1, "累计充值"}, {8, "妖王入侵"},  {11, "限时礼包"},   {49, "兵临城下"},
-                                               {51, "守卫蛋糕"}, {3006, "妖王入侵"}, {3007, "双倍掉落"}};
+  const std::map<double, std::string> names = {{1, "累计充值"},   {8, "妖王入侵"},  {11, "限时礼包"},
+                                               {49, "兵临城下"},  {51, "守卫蛋糕"}, {3006, "妖王入侵"},
+                                               {3007, "双倍掉落"}};
   for (const auto& [id, name] : names) {
     SCOPED_TRACE(id);
     EXPECT_EQ(client(id).get("DAname"), Value(name));
@@ -169,7 +171,8 @@ TEST_F(DynamicActivity, CountdownTipsOnePerOpeningThroughTheScheduleEngine) {
       std::string why;
       EXPECT_TRUE(cfg::read_segments(cron, &why)) << why;
       for (std::size_t p = 0; p < 3; ++p)
-        EXPECT_EQ(to_json(cron.get(static_cast<double>(p + 1)), {.pretty = false}), "[\"" + daily(c.phases[i][p]) + "\"]");
+        EXPECT_EQ(to_json(cron.get(static_cast<double>(p + 1)), {.pretty = false}),
+                  "[\"" + daily(c.phases[i][p]) + "\"]");
       // The opening is the pop-up's minute.
       Value open = openings.get(static_cast<double>(i + 1));
       char hhmm[8];
@@ -195,14 +198,16 @@ TEST_F(DynamicActivity, CountdownTipsOnePerOpeningThroughTheScheduleEngine) {
 
 TEST_F(DynamicActivity, InvasionDropRowsPreviewAndLimit) {
   EXPECT_EQ(rows(server(8).get("dropsets")),
-            (std::vector<std::vector<double>>{{500011, 500108}, {500010, 500107}, {500008, 500107}, {500008, 500106},
-                                              {500007, 500106}, {500007}}));
-  EXPECT_EQ(rows(server(3006).get("dropsets")),
             (std::vector<std::vector<double>>{
-                {500022, 500024, 500028}, {500021, 500025, 500029}, {500012, 500026, 500030}, {500014, 500027, 500031}}));
+                {500011, 500108}, {500010, 500107}, {500008, 500107}, {500008, 500106}, {500007, 500106}, {500007}}));
+  EXPECT_EQ(
+      rows(server(3006).get("dropsets")),
+      (std::vector<std::vector<double>>{
+          {500022, 500024, 500028}, {500021, 500025, 500029}, {500012, 500026, 500030}, {500014, 500027, 500031}}));
   // As many rows as the function has tiers: an unheld rank falls to the last row.
   for (double id : {8.0, 3006.0})
-    EXPECT_EQ(server(id).get("orderFun")(1e9).first(), Value(static_cast<double>(server(id).get("dropsets").table()->length())));
+    EXPECT_EQ(server(id).get("orderFun")(1e9).first(),
+              Value(static_cast<double>(server(id).get("dropsets").table()->length())));
 
   EXPECT_EQ(client(8).get("limitLevel"), Value(210));
   Value band = client(8).get("awardList").get(1);
@@ -340,9 +345,11 @@ TEST_F(DynamicActivity, DoubleDropBosses) {
   EXPECT_EQ(bosses.size(), 86u);
   std::set<double> unique(bosses.begin(), bosses.end());
   EXPECT_EQ(unique.size(), 86u);
-  for (double id : {200510101.0, 200510906.0, 200510306.0, 200530001.0, 200530016.0, 200530019.0, 200540001.0, 200540015.0})
+  for (double id :
+       {200510101.0, 200510906.0, 200510306.0, 200530001.0, 200530016.0, 200530019.0, 200540001.0, 200540015.0})
     EXPECT_TRUE(unique.count(id)) << id;
-  for (double id : {200510107.0, 200511001.0, 200530017.0, 200530018.0, 200540016.0}) EXPECT_FALSE(unique.count(id)) << id;
+  for (double id : {200510107.0, 200511001.0, 200530017.0, 200530018.0, 200540016.0})
+    EXPECT_FALSE(unique.count(id)) << id;
 }
 
 TEST_F(DynamicActivity, AncientShopDisplayRecords) {
@@ -391,10 +398,9 @@ TEST_F(DynamicActivity, RechargeItemNumbers) {
   EXPECT_EQ(value_ids, 7);
   EXPECT_EQ(families, (std::map<int, int>{{202, 1}, {203, 173}, {206, 33}, {211, 27}}));
   EXPECT_EQ(ones, 95);
-  const std::pair<double, double> rows[] = {{1, 50000},         {9, 1000000},         {10, 200},
-                                            {12, 10000},        {15, 20000},          {24, 5000},
-                                            {27, 50000},        {203002049, 30000},   {203002041, 10000},
-                                            {206001029, 50},    {211000101, 50},      {203002202, 1}};
+  const std::pair<double, double> rows[] = {{1, 50000},         {9, 1000000},    {10, 200},       {12, 10000},
+                                            {15, 20000},        {24, 5000},      {27, 50000},     {203002049, 30000},
+                                            {203002041, 10000}, {206001029, 50}, {211000101, 50}, {203002202, 1}};
   for (auto [id, n] : rows) EXPECT_EQ(map.get(id), Value(n)) << id;
 }
 

@@ -16,7 +16,8 @@ class GuessCompete : public ::testing::Test {
 };
 
 TEST_F(GuessCompete, EveryChannelRunsTheSameList) {
-  for (const char* ch : {"kessal", "torwin", "brano"}) EXPECT_EQ(table.get(ch).get("actionList").table(), actions.table()) << ch;
+  for (const char* ch : {"kessal", "torwin", "brano"})
+    EXPECT_EQ(table.get(ch).get("actionList").table(), actions.table()) << ch;
   EXPECT_TRUE(table.get("default").is_nil());
   EXPECT_EQ(table.get("keepQuestionNums"), Value(3));
   EXPECT_EQ(table.get("invlovePrize").get(1).get("count"), Value(100));
@@ -41,7 +42,7 @@ TEST_F(GuessCompete, RightPositions) {
   struct Case {
     int question, pos;
     bool right;
-  } cases[] = {{10, 1, true}, {10, 2, true}, {10, 3, false}, {10, 4, true}, {6, 2, true},  {13, 2, true},
+  } cases[] = {{10, 1, true}, {10, 2, true}, {10, 3, false}, {10, 4, true}, {6, 2, true}, {13, 2, true},
                {8, 2, true},  {7, 1, false}, {7, 4, true},   {1, 4, true},  {1, 1, false}};
   for (const Case& c : cases) EXPECT_EQ(right(c.question, c.pos), c.right) << c.question << "/" << c.pos;
   EXPECT_EQ(actions.get(11).get("answer").table()->length(), 3u);

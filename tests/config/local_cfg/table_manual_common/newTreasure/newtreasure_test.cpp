@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/newTreasure.h"
-#include "tests/support/world.h"
 #include "runtime/enums.h"
 #include "standin/standin.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(Treasure, SpecialRuleReturnsTheLimitAndWritesOnlyTheCopy) {
 }
 
 TEST_F(Treasure, GetSpecialSurfaceIdFallsBackToTheLastEntry) {
-  Value list = list_of(std::vector<Value>{rec({{"typeID", 11}, {"limitCount", 1}}), rec({{"typeID", 12}, {"limitCount", 2}})});
+  Value list =
+      list_of(std::vector<Value>{rec({{"typeID", 11}, {"limitCount", 1}}), rec({{"typeID", 12}, {"limitCount", 2}})});
   call_method(role, "setValue", kCounts, rec({{11, 1}, {12, 5}}), true);
   Values r = rt::global("getSpecialSurfaceID")(role, list);
   EXPECT_EQ(r[0], Value(12));
@@ -137,8 +138,8 @@ TEST_F(Treasure, PickFollowsTheWeights) {
   ASSERT_TRUE(got);
   EXPECT_EQ(got->get("typeID"), Value(203002042));
   EXPECT_EQ(got->get("count"), Value(3));
-  EXPECT_FALSE(cfg::treasure::draw(table, role, 1, 4, 1, 0));       // no such profession
-  EXPECT_FALSE(cfg::treasure::draw(table, role, NAN, 1, 1, 0));     // no band
+  EXPECT_FALSE(cfg::treasure::draw(table, role, 1, 4, 1, 0));    // no such profession
+  EXPECT_FALSE(cfg::treasure::draw(table, role, NAN, 1, 1, 0));  // no band
 }
 
 TEST_F(Treasure, FixedData) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "config/local_cfg/table_manual_common/pay.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
 #include "standin/vip.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -21,7 +21,9 @@ class Pay : public ::testing::Test {
  protected:
   Value rules() { return w.lookup("Table_LoadPay"); }
   Value gifts() { return (*w.tables().results("Table_LoadPay"))[1].get("default"); }
-  Value ask(const Value& role, int right) { return call_method(role.get("m_newVip"), "getVipOneRights", right).first(); }
+  Value ask(const Value& role, int right) {
+    return call_method(role.get("m_newVip"), "getVipOneRights", right).first();
+  }
   Value role(double level, bool trial) {
     Value r = w.standin().make_role(100, 5000 + level);
     EXPECT_TRUE(rt::vip::set_state(r, level, trial));
@@ -36,10 +38,13 @@ class Pay : public ::testing::Test {
 };
 
 Value level_zero_rights() {
-  return rec({{R::bossDropBindRule, rec({{BOSS::homeBoss, kBind}, {BOSS::singleBoss, kBind}, {BOSS::factionGrowBoss, kBind},
-                                        {BOSS::forbiddenArea, kBind}})},
+  return rec({{R::bossDropBindRule, rec({{BOSS::homeBoss, kBind},
+                                         {BOSS::singleBoss, kBind},
+                                         {BOSS::factionGrowBoss, kBind},
+                                         {BOSS::forbiddenArea, kBind}})},
               {R::singleBossVipTimes, 3},
-              {R::lifeSkillProduceBindRule, rec({{SKILL::fumo, kNotBind}, {SKILL::liandan, kNotBind}, {SKILL::zhulian, kNotBind}})}});
+              {R::lifeSkillProduceBindRule,
+               rec({{SKILL::fumo, kNotBind}, {SKILL::liandan, kNotBind}, {SKILL::zhulian, kNotBind}})}});
 }
 
 TEST_F(Pay, RulesOfLevelZeroAndOfTheTrial) {
@@ -51,8 +56,10 @@ TEST_F(Pay, RulesOfLevelZeroAndOfTheTrial) {
   // The trial repeats the three rights, as values of its own.
   EXPECT_NE(rules().get("tempVipRights").get(R::bossDropBindRule).identity(),
             rules().get("defaultRights").get(R::bossDropBindRule).identity());
-  const std::pair<const char*, double> fields[] = {{"tempVipDuration", 1800}, {"tempVipSynInterval", 30},
-                                                   {"tempVipTaskID", 101015001}, {"tempVipBuff", 29001001},
+  const std::pair<const char*, double> fields[] = {{"tempVipDuration", 1800},
+                                                   {"tempVipSynInterval", 30},
+                                                   {"tempVipTaskID", 101015001},
+                                                   {"tempVipBuff", 29001001},
                                                    {"autoReceiveTempVipTime", 60}};
   for (auto [k, v] : fields) EXPECT_EQ(rules().get(k), Value(v)) << k;
 }
@@ -84,7 +91,10 @@ TEST_F(Pay, RoleRightsFollowItsVipState) {
     int right;
     Value plain, trial;
   } cases[] = {
-      {R::singleBossVipTimes, 3, 3}, {R::liLianTaskFly, false, 1}, {R::enterBossHome, false, 2}, {R::moLongMiBaoDrop, false, false},
+      {R::singleBossVipTimes, 3, 3},
+      {R::liLianTaskFly, false, 1},
+      {R::enterBossHome, false, 2},
+      {R::moLongMiBaoDrop, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ask(plain, c.right), c.plain) << c.right;
@@ -92,7 +102,8 @@ TEST_F(Pay, RoleRightsFollowItsVipState) {
   }
   for (const Value& r : {plain, trial}) {
     Value bosses = ask(r, R::bossDropBindRule), skills = ask(r, R::lifeSkillProduceBindRule);
-    for (int b : {BOSS::homeBoss, BOSS::singleBoss, BOSS::factionGrowBoss, BOSS::forbiddenArea}) EXPECT_EQ(bosses.get(b), Value(kBind));
+    for (int b : {BOSS::homeBoss, BOSS::singleBoss, BOSS::factionGrowBoss, BOSS::forbiddenArea})
+      EXPECT_EQ(bosses.get(b), Value(kBind));
     EXPECT_TRUE(bosses.get(BOSS::worldBoss).is_nil());
     for (int s : {SKILL::fumo, SKILL::liandan, SKILL::zhulian}) EXPECT_EQ(skills.get(s), Value(kNotBind));
   }
@@ -111,7 +122,8 @@ TEST_F(Pay, RightsInForceByState) {
   EXPECT_EQ(rt::vip::rights_in_force(r, 0, false).identity(), r.get("defaultRights").identity());
   EXPECT_EQ(rt::vip::rights_in_force(r, 0, true).identity(), r.get("tempVipRights").identity());
   EXPECT_EQ(rt::vip::rights_in_force(r, 5, true).identity(), r.get("vipLevelRights").get(5).identity());
-  for (double bad : {-1.0, 21.0, 2.5, double(INFINITY)}) EXPECT_TRUE(rt::vip::rights_in_force(r, bad, false).is_nil()) << bad;
+  for (double bad : {-1.0, 21.0, 2.5, double(INFINITY)})
+    EXPECT_TRUE(rt::vip::rights_in_force(r, bad, false).is_nil()) << bad;
   EXPECT_TRUE(rt::vip::rights_in_force(Value(), 0, false).is_nil());
 }
 
@@ -121,7 +133,8 @@ TEST(PayWorld, TheVipSectionSetsThePlayersState) {
   Value vip = rt::g_global().get("m_role").get("m_newVip");
   EXPECT_EQ(call_method(vip, "getVipOneRights", R::enterBossHome).first(), Value(2));
   EXPECT_TRUE(deep_equal(call_method(vip, "getVipOneRights", R::moLongMiBaoDrop).first(), list(5001)));
-  for (const char* bad : {R"({"vip": 3})", R"({"vip": {"level": 21}})", R"({"vip": {"level": 1, "trial": 1}})", R"({"vip": {}})"}) {
+  for (const char* bad :
+       {R"({"vip": 3})", R"({"vip": {"level": 21}})", R"({"vip": {"level": 1, "trial": 1}})", R"({"vip": {}})"}) {
     test::World b(bad);
     EXPECT_FALSE(b.ok()) << bad;
     EXPECT_NE(b.error().find("vip"), std::string::npos) << b.error();
@@ -135,18 +148,21 @@ TEST_F(Pay, GiftPacksAndWeeklyBoxes) {
     int cost, oldPrice;
     Value box;
   } cases[] = {
-      {1, list(item(203001001, 5, 1275), item(203002041, 2, 1275), item(203002042, 2, 1275), item(12, 180, 1275)), 38, 278,
-       list(item(203001001, 5))},
-      {2, list(item(203001001, 10, 1275), item(203002041, 10, 1275), item(203002042, 10, 1275), item(203002043, 10, 1275)), 68, 408,
-       list(item(203001001, 5), item(203002041, 2))},
-      {3, list(item(202007001, 1, 1275), item(206002109, 2, 1275), item(203002002, 1, 1275), item(203002305, 1, 1275)), 298, 2168,
-       list(item(203001001, 5), item(12, 50), item(203002042, 2))},
-      {4, list(item(203001001, 60, 1275), item(203002102, 20, 1275), item(203002001, 1, 1275), item(203002043, 50, 1275)), 398, 2508,
-       list(item(203001001, 5), item(203002041, 2), item(203002042, 2), item(203002043, 2))},
+      {1, list(item(203001001, 5, 1275), item(203002041, 2, 1275), item(203002042, 2, 1275), item(12, 180, 1275)), 38,
+       278, list(item(203001001, 5))},
+      {2,
+       list(item(203001001, 10, 1275), item(203002041, 10, 1275), item(203002042, 10, 1275), item(203002043, 10, 1275)),
+       68, 408, list(item(203001001, 5), item(203002041, 2))},
+      {3, list(item(202007001, 1, 1275), item(206002109, 2, 1275), item(203002002, 1, 1275), item(203002305, 1, 1275)),
+       298, 2168, list(item(203001001, 5), item(12, 50), item(203002042, 2))},
+      {4,
+       list(item(203001001, 60, 1275), item(203002102, 20, 1275), item(203002001, 1, 1275), item(203002043, 50, 1275)),
+       398, 2508, list(item(203001001, 5), item(203002041, 2), item(203002042, 2), item(203002043, 2))},
   };
   for (const auto& c : cases) {
     Value g = gifts().get(c.level);
-    EXPECT_TRUE(deep_equal(g.get("vipItems"), rec({{"items", c.items}, {"cost", rec({{1, c.cost}})}, {"oldPrice", c.oldPrice}})))
+    EXPECT_TRUE(deep_equal(g.get("vipItems"),
+                           rec({{"items", c.items}, {"cost", rec({{1, c.cost}})}, {"oldPrice", c.oldPrice}})))
         << c.level;
     EXPECT_TRUE(deep_equal(g.get("weekFreeBox"), rec({{"items", c.box}}))) << c.level;
   }

@@ -32,13 +32,11 @@ TEST_F(FlagCaptureAndRealm, BuffsByFlagLevel) {
     Value level;
     std::optional<Ids> duoqi, mianshang;  // nullopt: no buffs
   } cases[] = {
-      {1, flag, Ids{12110001}},           {2, flag, Ids{12110002}},
-      {3, flag, Ids{12110003}},           {4, flag, Ids{12110004}},
-      {5, flag, Ids{12110004}},           {9, flag, Ids{12110004}},
-      {100, flag, Ids{12110004}},         {1e12, flag, Ids{12110004}},
-      {0, std::nullopt, std::nullopt},    {-3, std::nullopt, std::nullopt},
-      {inf, std::nullopt, std::nullopt},  {-inf, std::nullopt, std::nullopt}, {2.5, std::nullopt, std::nullopt},
-      {NAN, std::nullopt, std::nullopt},  {Value(), std::nullopt, std::nullopt},
+      {1, flag, Ids{12110001}},          {2, flag, Ids{12110002}},          {3, flag, Ids{12110003}},
+      {4, flag, Ids{12110004}},          {5, flag, Ids{12110004}},          {9, flag, Ids{12110004}},
+      {100, flag, Ids{12110004}},        {1e12, flag, Ids{12110004}},       {0, std::nullopt, std::nullopt},
+      {-3, std::nullopt, std::nullopt},  {inf, std::nullopt, std::nullopt}, {-inf, std::nullopt, std::nullopt},
+      {2.5, std::nullopt, std::nullopt}, {NAN, std::nullopt, std::nullopt}, {Value(), std::nullopt, std::nullopt},
       {"2", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {

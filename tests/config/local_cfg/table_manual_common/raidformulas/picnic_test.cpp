@@ -38,20 +38,17 @@ TEST_F(BanquetAndFairyland, BanquetAwardByLevelVipAndBlanket) {
     double level, vip, blanket;
     std::optional<double> exp;
   } cases[] = {
-      {250, 0, 0, 55651},      // 55651.5
-      {250.7, 0, 1, 55651},    // ratio of level 250; blankets 0 and 1 alike
-      {250, 0, 2, 111303},     // twice level 0
-      {250, 0, 3, 111303},     // blankets 2 and 3 alike
-      {250, 0.5, 3, 139128},   // factor 2.5, not 3: the bonuses add
-      {250, 0.5, 0, 83477},    // 83477.25; flooring before the VIP factor would give 83476
-      {900, 0, 0, 74202},      //
-      {950, 0, 0, 74202},      // capped at 900
+      {250, 0, 0, 55651},       // 55651.5
+      {250.7, 0, 1, 55651},     // ratio of level 250; blankets 0 and 1 alike
+      {250, 0, 2, 111303},      // twice level 0
+      {250, 0, 3, 111303},      // blankets 2 and 3 alike
+      {250, 0.5, 3, 139128},    // factor 2.5, not 3: the bonuses add
+      {250, 0.5, 0, 83477},     // 83477.25; flooring before the VIP factor would give 83476
+      {900, 0, 0, 74202},       //
+      {950, 0, 0, 74202},       // capped at 900
       {900.5, 0.5, 2, 185505},  // capped at 900: 74202 × 2.5
-      {250, 0, -1, std::nullopt},
-      {250, 0, 4, std::nullopt},
-      {250, 0, 1.5, std::nullopt},
-      {250, 0, NAN, std::nullopt},
-      {NAN, 0, 0, std::nullopt},
+      {250, 0, -1, std::nullopt},  {250, 0, 4, std::nullopt}, {250, 0, 1.5, std::nullopt},
+      {250, 0, NAN, std::nullopt}, {NAN, 0, 0, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " vip " + std::to_string(c.vip) + " blanket " + std::to_string(c.blanket));

@@ -40,14 +40,15 @@ TEST_F(TrialAndMainQuest, StageDropsByStageAndBossIndex) {
   ASSERT_TRUE(chapter1 && chapter2 && chapter3);
   EXPECT_NE(chapter1, chapter2);
   EXPECT_NE(chapter2, chapter3);
-  for (const auto& [stage, chapter] : {std::pair{101005000.0, chapter1}, {102003000.0, chapter2}, {102007000.0, chapter2}}) {
+  for (const auto& [stage, chapter] :
+       {std::pair{101005000.0, chapter1}, {102003000.0, chapter2}, {102007000.0, chapter2}}) {
     const auto own = drop(stage, 2);
     ASSERT_TRUE(own) << stage;
     EXPECT_NE(own, chapter) << stage;
   }
   // No third boss, no boss 0, and nothing for what is not a stage of the table.
-  for (const auto& [stage, boss] : {std::pair{101001000.0, 3.0}, {101001000.0, 0.0}, {101006000.0, 1.0},
-                                    {101001001.0, 1.0}, {0.0, 1.0}})
+  for (const auto& [stage, boss] :
+       {std::pair{101001000.0, 3.0}, {101001000.0, 0.0}, {101006000.0, 1.0}, {101001001.0, 1.0}, {0.0, 1.0}})
     EXPECT_EQ(drop(stage, boss), std::nullopt) << stage << " boss " << boss;
   EXPECT_TRUE(call("shilianzhidi", "dropByDifficult", {101001000}).empty());  // no boss index
 }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc::test {
 
@@ -78,8 +78,8 @@ inline void expect_band(const Value& t, const BandValues& c) {
   EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
   EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
   EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-  for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
-                 valueIDList::kangbaoji_base})
+  for (int id :
+       {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base, valueIDList::kangbaoji_base})
     EXPECT_EQ(t.get(id), Value(c.hit)) << id;
   expect_always_zero(t);
   EXPECT_EQ(t.get("level"), Value(c.level));  // as passed: not floored, not clamped

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "tests/support/world.h"
 #include "runtime/enums.h"
 #include "tests/config/local_cfg/table_manual_common/raidformulas/support.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

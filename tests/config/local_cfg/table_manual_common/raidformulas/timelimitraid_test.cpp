@@ -18,8 +18,8 @@ using test::expect_band;
 
 TEST_F(InvasionAndContest, InvasionScalesByTheFortyFiveBandsOfTheLongSet) {
   const BandCase cases[] = {
-      {0, 0.01, 0.01, 0.02, 0.01},       {19.9, 0.01, 0.01, 0.02, 0.01},    {20, 0.02, 0.01, 0.03, 0.01},
-      {100, 0.32, 0.31, 0.34, 0.1},      {199.5, 0.81, 0.81, 0.82, 0.4},    {200, 1, 1, 1, 0.76},
+      {0, 0.01, 0.01, 0.02, 0.01},       {19.9, 0.01, 0.01, 0.02, 0.01},     {20, 0.02, 0.01, 0.03, 0.01},
+      {100, 0.32, 0.31, 0.34, 0.1},      {199.5, 0.81, 0.81, 0.82, 0.4},     {200, 1, 1, 1, 0.76},
       {880, 70.07, 52.86, 48.55, 51.89}, {5000, 70.07, 52.86, 48.55, 51.89}, {-5, 0.01, 0.01, 0.02, 0.01},
   };
   for (const auto& c : cases) {
@@ -30,7 +30,7 @@ TEST_F(InvasionAndContest, InvasionScalesByTheFortyFiveBandsOfTheLongSet) {
 
 TEST_F(InvasionAndContest, ContestTakesTheHeavyLifeAndTheLightAttackDefenceAndHit) {
   const BandCase cases[] = {
-      {0, 0.02, 0.01, 0.01, 0.01}, {199, 1, 0.4, 0.4, 0.4},     {200, 1.43, 0.84, 0.76, 0.76},
+      {0, 0.02, 0.01, 0.01, 0.01}, {199, 1, 0.4, 0.4, 0.4},      {200, 1.43, 0.84, 0.76, 0.76},
       {480, 26.3, 18, 8.4, 11.68}, {1000, 26.3, 18, 8.4, 11.68}, {-5, 0.02, 0.01, 0.01, 0.01},
   };
   for (const auto& c : cases) {
@@ -48,7 +48,7 @@ TEST_F(InvasionAndContest, RankTierIsTheActivitysOrderFun) {
   Value halved = fn([](double rank) { return std::floor(rank / 2); });
   s.set_activity(type, rec({{"state", 0}, {"serverCfg", rec({{"orderFun", halved}})}}));
   EXPECT_EQ(call("timelimitraid", "dropOrderFunction", {9}).first(), Value(4));  // not running, still a tier
-  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {"9"}).empty());      // the activity's answer: none
+  EXPECT_TRUE(call("timelimitraid", "dropOrderFunction", {"9"}).empty());        // the activity's answer: none
 
   // Asked afresh on every call.
   s.set_activity(type, rec({{"state", 1}, {"serverCfg", rec({{"orderFun", 7}})}}));

@@ -99,11 +99,11 @@ TEST_F(StoneArrayAndDesireRealm, DesireRealmBossPaysByBandsOfTwentyLevels) {
     double boss;
     std::optional<Rows> rows;
   } cases[] = {
-      {"yujiefuben_easy", {}, 1, easy_low},          {"yujiefuben_easy", {59.99}, 1, easy_low},
-      {"yujiefuben_easy", {50, 70}, 1, easy_high},   // average exactly 60
-      {"yujiefuben_easy", {159.9}, 1, easy_high},    {"yujiefuben_easy", {160}, 1, std::nullopt},
-      {"yujiefuben_easy", {80}, 2, std::nullopt},    {"yujiefuben_easy", {80}, 0, std::nullopt},
-      {"yujiefuben_normal", {100}, 1, normal_high},  {"yujiefuben_hard", {10}, 1, hard_low},
+      {"yujiefuben_easy", {}, 1, easy_low},         {"yujiefuben_easy", {59.99}, 1, easy_low},
+      {"yujiefuben_easy", {50, 70}, 1, easy_high},  // average exactly 60
+      {"yujiefuben_easy", {159.9}, 1, easy_high},   {"yujiefuben_easy", {160}, 1, std::nullopt},
+      {"yujiefuben_easy", {80}, 2, std::nullopt},   {"yujiefuben_easy", {80}, 0, std::nullopt},
+      {"yujiefuben_normal", {100}, 1, normal_high}, {"yujiefuben_hard", {10}, 1, hard_low},
       {"yujiefuben_hard", {120}, 1, hard_high},
   };
   for (const auto& c : cases) {

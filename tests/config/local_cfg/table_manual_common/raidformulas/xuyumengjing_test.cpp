@@ -23,7 +23,9 @@ Row operator+(Row a, const Row& b) {
 
 class DreamRealmAndPlot : public test::RaidTest {
  protected:
-  Values dream(Value difficult, Value floorKey) { return call("xuyumengjing", "dropByDifficult", {difficult, floorKey}); }
+  Values dream(Value difficult, Value floorKey) {
+    return call("xuyumengjing", "dropByDifficult", {difficult, floorKey});
+  }
 };
 
 TEST_F(DreamRealmAndPlot, DreamRealmRowByDifficultyAndFloorKey) {

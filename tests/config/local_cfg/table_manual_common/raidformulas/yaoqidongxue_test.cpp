@@ -26,10 +26,10 @@ void expect_tier(const Value& t, const TierValues& c) {
   EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.min_attack));
   EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.max_attack));
   EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-  for (int id : {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base,
-                 valueIDList::kangbaoji_base, valueIDList::baoshang_base, valueIDList::wushigongji_base,
-                 valueIDList::wushifangyu_base, valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base,
-                 valueIDList::mianyibaoshang_base})
+  for (int id :
+       {valueIDList::mingzhong_base, valueIDList::shanbi_base, valueIDList::baoji_base, valueIDList::kangbaoji_base,
+        valueIDList::baoshang_base, valueIDList::wushigongji_base, valueIDList::wushifangyu_base,
+        valueIDList::wushimingzhong_base, valueIDList::wushishanbi_base, valueIDList::mianyibaoshang_base})
     EXPECT_EQ(t.get(id), Value(0)) << id;  // present, not left out
   EXPECT_EQ(t.get("level"), Value(c.level));
 }
@@ -66,16 +66,11 @@ TEST_F(DemonCaves, ManorBossByTierAndRoleCount) {
     double level, roles;
     TierValues want;
   } cases[] = {
-      {500, 2, {71.48 * 1.2, 14.06, 14.06, 13.24, 520}},
-      {500, 2.5, {71.48 * 1.2, 14.06, 14.06, 13.24, 520}},
-      {500, 1.99, {71.48, 14.06, 14.06, 13.24, 520}},
-      {500, 3, {71.48 * 1.5, 14.06, 14.06, 13.24, 520}},
-      {500, 40, {71.48 * 1.5, 14.06, 14.06, 13.24, 520}},
-      {500, 0, {71.48, 14.06, 14.06, 13.24, 520}},
-      {500, -3, {71.48, 14.06, 14.06, 13.24, 520}},
-      {700, 1, {441.64, 80.95, 108.88, 987.88, 720}},
-      {650, 3, {265.41 * 1.5, 44.48, 55.55, 32.93, 670}},
-      {0, 1e9, {1.5, 1, 1, 1, 20}},
+      {500, 2, {71.48 * 1.2, 14.06, 14.06, 13.24, 520}},  {500, 2.5, {71.48 * 1.2, 14.06, 14.06, 13.24, 520}},
+      {500, 1.99, {71.48, 14.06, 14.06, 13.24, 520}},     {500, 3, {71.48 * 1.5, 14.06, 14.06, 13.24, 520}},
+      {500, 40, {71.48 * 1.5, 14.06, 14.06, 13.24, 520}}, {500, 0, {71.48, 14.06, 14.06, 13.24, 520}},
+      {500, -3, {71.48, 14.06, 14.06, 13.24, 520}},       {700, 1, {441.64, 80.95, 108.88, 987.88, 720}},
+      {650, 3, {265.41 * 1.5, 44.48, 55.55, 32.93, 670}}, {0, 1e9, {1.5, 1, 1, 1, 20}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.roles));
@@ -116,8 +111,8 @@ TEST_F(DemonCaves, TrainingExperienceOnFixedBases) {
     const char* key;
     double level, exp;
   } cases[] = {
-      {"xiulian_exp", 300, 894375},   {"xiulian_exp", 300.7, 894375},  {"xiulian_exp", 10, 596250},
-      {"xiulian_minexp", 300, 1854},  {"xiulian_minexp", 300.7, 1854}, {"xiulian_minexp", 10, 1236},
+      {"xiulian_exp", 300, 894375},  {"xiulian_exp", 300.7, 894375},  {"xiulian_exp", 10, 596250},
+      {"xiulian_minexp", 300, 1854}, {"xiulian_minexp", 300.7, 1854}, {"xiulian_minexp", 10, 1236},
   };
   for (const auto& c : cases) {
     for (Value base : {Value(), Value(0), Value(99999)}) {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
 #include "config/local_cfg/table_manual_common/raidformulas.h"
+#include "config/local_cfg/table_manual_common/raidformulas/machinery.h"
 #include "runtime/enums.h"
 #include "tests/config/local_cfg/table_manual_common/raidformulas/support.h"
 
@@ -28,6 +28,7 @@ class RaidFormulas : public ::testing::Test {
 
 // Every key of the table, all 180 of them.
 TEST_F(RaidFormulas, HoldsExactlyItsKeys) {
+  // clang-format off
   const std::set<std::string> expected = {
       "zhanshendian",        "zhanshendian_ex_monsterexp",     "zhanshendian_ex_bossexp",
       "zhanshendian_normal", "zhanshendian_normal_monsterexp", "zhanshendian_normal_bossexp",
@@ -71,6 +72,7 @@ TEST_F(RaidFormulas, HoldsExactlyItsKeys) {
       "bigBossGrag", "factionBoss", "yearMonster", "danrenboss", "provingGround",
       "xiangyaofumo", "xiyou_xiangyaofumo", "factionGrowBoss",
   };
+  // clang-format on
   Value table = w.lookup("TableCommon_LoadRaidFormulas");
   ASSERT_TRUE(table.is_table());
   std::set<std::string> keys;
@@ -179,7 +181,8 @@ TEST_F(RaidFormulas, EntriesHoldTheirKinds) {
       {"provingGround", {"expByDifficult"}},
       {"xiangyaofumo", {"dropByDifficult"}},
       {"xiyou_xiangyaofumo", {"dropByDifficult"}},
-      {"factionGrowBoss", {"floorFormulas", "dropByDifficult", "dropOrderFunction", "expByDifficult", "huoyueByDifficult"}},
+      {"factionGrowBoss",
+       {"floorFormulas", "dropByDifficult", "dropOrderFunction", "expByDifficult", "huoyueByDifficult"}},
   };
   for (const auto& c : cases) {
     std::set<std::string> kinds;
@@ -250,8 +253,8 @@ TEST_F(HallDrops, BossDropsByAwardBandAndBoss) {
              normal_high123 = drop("zhanshendian_normal", 1, {60}), normal_low4 = drop("zhanshendian_normal", 4, {10}),
              normal_high4 = drop("zhanshendian_normal", 4, {60}), normal_low5 = drop("zhanshendian_normal", 5, {10}),
              normal_high5 = drop("zhanshendian_normal", 5, {60});
-  const Rows* all[] = {&elite_low123, &elite_high123, &elite_low4, &elite_high4, &elite_high5, &normal_low123,
-                       &normal_high123, &normal_low4, &normal_high4, &normal_low5, &normal_high5};
+  const Rows* all[] = {&elite_low123,   &elite_high123, &elite_low4,   &elite_high4, &elite_high5, &normal_low123,
+                       &normal_high123, &normal_low4,   &normal_high4, &normal_low5, &normal_high5};
   for (const Rows* rows : all) {
     ASSERT_EQ(rows->size(), 3u);
     EXPECT_EQ((*rows)[0], (*rows)[1]);

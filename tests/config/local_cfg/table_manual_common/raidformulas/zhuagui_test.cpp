@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/world.h"
 #include "runtime/enums.h"
 #include "tests/config/local_cfg/table_manual_common/raidformulas/support.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {

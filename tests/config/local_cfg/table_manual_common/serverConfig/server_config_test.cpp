@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/serverConfig.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "tests/config/local_cfg/table_manual_common/serverConfig/support.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -246,7 +246,9 @@ TEST(ServerConfig, RequestIsTheStoredAddressThenTheEncodedQuery) {
       {"monitor", {}, "http://monitor.example.com:8030/getServerStateaaaaaa?"},
       {"verify", {{"uid", "12"}, {"token", "a b"}}, "http://203.0.113.20:8081/0/verifyLogin?uid=12&token=a%20b"},
       // Query text never adds parameters, a fragment or a path.
-      {"cardCheck", {{"card", "x&admin=1#/../y?"}}, "http://203.0.113.20:8081/UseCards.php?card=x%26admin%3D1%23%2F..%2Fy%3F"},
+      {"cardCheck",
+       {{"card", "x&admin=1#/../y?"}},
+       "http://203.0.113.20:8081/UseCards.php?card=x%26admin%3D1%23%2F..%2Fy%3F"},
       {"suggest", {{"text", "好"}}, "http://203.0.113.20:8010/user/suggestReport?text=%E5%A5%BD"},
       {"nothing", {}, std::nullopt},
   };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "config/local_cfg/table_manual_common/serverNotice/markup.h"
 #include "config/local_cfg/table_manual_common/serverNotice.h"
-#include "tests/support/world.h"
+#include "config/local_cfg/table_manual_common/serverNotice/markup.h"
 #include "core/build.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -23,7 +23,9 @@ std::vector<markup::Run> runs(std::string_view text) {
 }
 
 TEST(Markup, TextBeforeTheFirstElementTakesTheDefaultStyle) {
-  auto r = runs("我已阅读并同意<div fontcolor=#cb29e9 createMainNode=true underline=2,#000000 touchtag=openPrivacy>《政策》</div>");
+  auto r = runs(
+      "我已阅读并同意<div fontcolor=#cb29e9 createMainNode=true underline=2,#000000 "
+      "touchtag=openPrivacy>《政策》</div>");
   ASSERT_EQ(r.size(), 2u);
   EXPECT_FALSE(r[0].styled());
   EXPECT_EQ(r[1].text, "《政策》");
@@ -54,8 +56,9 @@ TEST(Markup, ALinkValueRunsToTheEndOfItsTag) {
 }
 
 TEST(Markup, PicturesLeadTheirLineAndTextKeepsItsBlanksAndAngles) {
-  auto r = runs("建筑说明\n<img src='gui/sgamefaction/buildup/xm_jianzhushengji_tipdian.png' layoutsizewidth=26 "
-                "layoutsizeheight=26 contentwidth=26 contentheight=26 />等级>120\u3000\u3000可升级");
+  auto r = runs(
+      "建筑说明\n<img src='gui/sgamefaction/buildup/xm_jianzhushengji_tipdian.png' layoutsizewidth=26 "
+      "layoutsizeheight=26 contentwidth=26 contentheight=26 />等级>120\u3000\u3000可升级");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0].text, "建筑说明\n");
   EXPECT_EQ(r[1].picture.at("src"), "gui/sgamefaction/buildup/xm_jianzhushengji_tipdian.png");
@@ -79,7 +82,8 @@ TEST(Markup, MalformedTextsAreRefusedWithAReason) {
       {"<div fontsize=18 fontsize=16>x</div>", "named twice"},
       {"<div fontsize=18", "not closed"},
       {"<div  size>x</div>", "name=value"},
-      {"<img src='a.png' layoutsizewidth=26 layoutsizeheight=26 contentwidth=26 contentheight=26/>", "contentheight=26/"},
+      {"<img src='a.png' layoutsizewidth=26 layoutsizeheight=26 contentwidth=26 contentheight=26/>",
+       "contentheight=26/"},
       {"<img src='a.png' layoutsizewidth=26 />", "needs"},
       {"<div touchtag=jump>x</div>", "touchtag"},
       {"<div Fontsize=18>x</div>", "Fontsize"},

@@ -9,9 +9,9 @@
 #include "config/local_cfg/table_manual_common/serverOpenPartyCfg.h"
 #include "config/shared/records.h"
 #include "config/strings.h"
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(ServerOpenParty, DailyRechargeActivity) {
   } tiers[] = {
       {0, {{203002041, 4, 0}}, UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP1},
       {300, {{203002041, 20, 0}, {203001001, 10, 0}, {202006002, 2, 0}}, UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP4},
-      {980, {{203002041, 80, 1254}, {203001001, 30, 1254}, {202006002, 5, 1254}, {203002304, 1, 1254}},
+      {980,
+       {{203002041, 80, 1254}, {203001001, 30, 1254}, {202006002, 5, 1254}, {203002304, 1, 1254}},
        UI_TEXT_SERVEROPENPARTY_DAYRECHARGE_TIP4},
   };
   Value award = day.get("award");
@@ -88,7 +89,8 @@ TEST_F(ServerOpenParty, DailyRechargeActivity) {
     EXPECT_EQ(t.get("totalRecharge"), Value(tiers[i].total));
     EXPECT_EQ(t.get("tip"), text(tiers[i].tip));
     EXPECT_EQ(t.get("mailID"), Value(1001129));
-    for (int pro = 1; pro <= 3; ++pro) EXPECT_EQ(awards(t.get("items").get(pro)), tiers[i].items) << "tier " << i << " pro " << pro;
+    for (int pro = 1; pro <= 3; ++pro)
+      EXPECT_EQ(awards(t.get("items").get(pro)), tiers[i].items) << "tier " << i << " pro " << pro;
     // Each profession's list is its own table: changing one never changes another.
     EXPECT_NE(t.get("items").get(1).table(), t.get("items").get(2).table());
   }
@@ -115,9 +117,11 @@ TEST_F(ServerOpenParty, EveryDayOfTheDailyRechargeWindowHasItsRecord) {
     Value activity;
     const char* names;
   } cases[] = {
-      {rec({{"duration", rec({{"startOffset", 0}, {"endOffset", 2}})}, {"dayCfg", rec({{0, Table::make()}, {2, Table::make()}})}}),
+      {rec({{"duration", rec({{"startOffset", 0}, {"endOffset", 2}})},
+            {"dayCfg", rec({{0, Table::make()}, {2, Table::make()}})}}),
        "day 1 of its window has no day record"},
-      {rec({{"duration", rec({{"startOffset", 3}, {"endOffset", 3}})}, {"dayCfg", rec({{0, Table::make()}})}}), "day 3"},
+      {rec({{"duration", rec({{"startOffset", 3}, {"endOffset", 3}})}, {"dayCfg", rec({{0, Table::make()}})}}),
+       "day 3"},
       {rec({{"dayCfg", rec({{0, Table::make()}})}}), "no day-offset window"},
   };
   for (const Case& c : cases) {
@@ -211,10 +215,7 @@ TEST_F(ServerOpenParty, TieredFirstRecharge) {
   } cases[] = {
       {300, none, 3},     // the first 300-diamond recharge
       {300, once_3, {}},  // a second one gives nothing more
-      {680, once_3, 4},
-      {500, none, {}},
-      {299, none, {}},
-      {NAN, none, {}},
+      {680, once_3, 4},  {500, none, {}}, {299, none, {}}, {NAN, none, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(op::recharge_award_tier(tiers, c.diamonds, c.received), c.tier) << c.diamonds;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/local_cfg/table_manual_common/spacePersonal.h"
-#include "tests/support/world.h"
 #include "core/json.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -37,8 +37,8 @@ TEST_F(Space, TagsByPosition) {
   ASSERT_EQ(flags.table()->length(), 30u);
   const std::map<int, int> images = {{1, 1}, {5, 2}, {10, 3}, {11, 4}, {14, 4}, {20, 4}, {24, 1}, {29, 3}, {30, 1}};
   for (const auto& [pos, image] : images)
-    EXPECT_EQ(flags.get(pos).get("icon"),
-              Value("gui/sgamepersonalspace/bt_biaoqian_" + std::to_string(image) + ".png")) << pos;
+    EXPECT_EQ(flags.get(pos).get("icon"), Value("gui/sgamepersonalspace/bt_biaoqian_" + std::to_string(image) + ".png"))
+        << pos;
   std::map<std::string, int> per_image;
   std::set<std::string> captions;
   for (const Value& tag : flags.table()->sequence()) {

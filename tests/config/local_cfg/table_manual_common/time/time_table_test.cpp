@@ -8,9 +8,9 @@
 
 #include "config/shared/schedule_shapes.h"
 #include "core/build.h"
-#include "tests/support/world.h"
 #include "core/keypath.h"
 #include "tests/schedule/support.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -31,7 +31,8 @@ bool reads_as(Shape shape, const Value& v, std::string& error) {
     case Shape::broadcasts:  // pairs of an expression and a broadcast id
       if (!cfg::is_list(v)) return false;
       for (const Value& row : v.table()->sequence())
-        if (!row.table() || row.table()->length() != 2 || !row.get(2).is_number() || !reads_as(Shape::point, row.get(1), error))
+        if (!row.table() || row.table()->length() != 2 || !row.get(2).is_number() ||
+            !reads_as(Shape::point, row.get(1), error))
           return false;
       return true;
   }
@@ -82,21 +83,36 @@ TEST_F(ScheduleTable, EveryStringParses) {
 // Every key has its shape, and the reader of that shape accepts it.
 TEST_F(ScheduleTable, EveryEntryHasItsShape) {
   const std::map<std::string, Shape> shapes = {
-      {"roadRefreshPoint", Shape::point},        {"rankRefreshPoint", Shape::point},
-      {"dungeonRefreshPoint", Shape::point},     {"rankDailyMailPoint", Shape::point},
-      {"spaceTowerRefreshPoint", Shape::point},  {"dailyTaskRefreshPoint", Shape::point},
-      {"honourFightRefreshPoint", Shape::point}, {"honourFightPoints", Shape::segments},
-      {"factionTreeRefreshPoint", Shape::point}, {"MallDailyPoint", Shape::point},
-      {"MallWeekPoint", Shape::point},           {"MallQingYuan", Shape::point},
-      {"storeRefershPoint", Shape::point},       {"luakStore", Shape::segments},
-      {"otherStore", Shape::segments},           {"runTaskDailyPoint", Shape::point},
-      {"runTaskWeekPoint", Shape::point},        {"desireWorldPoint", Shape::point},
-      {"plantSeedPoint", Shape::point},          {"netherWorldPoint", Shape::point},
-      {"teamRaid", Shape::point},                {"netherWorldOpenPoints", Shape::window},
-      {"crystalLand", Shape::windows},           {"treasureConfig", Shape::treasure},
-      {"broadCast", Shape::broadcasts},          {"worldBossOpenPoints", Shape::windows},
-      {"escortOpenPoints", Shape::window},       {"mysteryStore", Shape::segments},
-      {"factionWeekRefreshPoint", Shape::point}, {"crossServerStatuePoint", Shape::point},
+      {"roadRefreshPoint", Shape::point},
+      {"rankRefreshPoint", Shape::point},
+      {"dungeonRefreshPoint", Shape::point},
+      {"rankDailyMailPoint", Shape::point},
+      {"spaceTowerRefreshPoint", Shape::point},
+      {"dailyTaskRefreshPoint", Shape::point},
+      {"honourFightRefreshPoint", Shape::point},
+      {"honourFightPoints", Shape::segments},
+      {"factionTreeRefreshPoint", Shape::point},
+      {"MallDailyPoint", Shape::point},
+      {"MallWeekPoint", Shape::point},
+      {"MallQingYuan", Shape::point},
+      {"storeRefershPoint", Shape::point},
+      {"luakStore", Shape::segments},
+      {"otherStore", Shape::segments},
+      {"runTaskDailyPoint", Shape::point},
+      {"runTaskWeekPoint", Shape::point},
+      {"desireWorldPoint", Shape::point},
+      {"plantSeedPoint", Shape::point},
+      {"netherWorldPoint", Shape::point},
+      {"teamRaid", Shape::point},
+      {"netherWorldOpenPoints", Shape::window},
+      {"crystalLand", Shape::windows},
+      {"treasureConfig", Shape::treasure},
+      {"broadCast", Shape::broadcasts},
+      {"worldBossOpenPoints", Shape::windows},
+      {"escortOpenPoints", Shape::window},
+      {"mysteryStore", Shape::segments},
+      {"factionWeekRefreshPoint", Shape::point},
+      {"crossServerStatuePoint", Shape::point},
   };
   for (const auto& [key, value] : table.table()->sorted_pairs())
     EXPECT_TRUE(key.is_string() && shapes.count(std::string(key.str()))) << "unexpected key " << key.str_or("#");
@@ -118,13 +134,17 @@ TEST_F(ScheduleTable, TextsAsConfigured) {
   // A marquee row is the expression, then the broadcast id.
   EXPECT_TRUE(entry("broadCast.1.1").is_string());
   EXPECT_TRUE(entry("broadCast.1.2").is_number());
-  for (const auto& [key, length] : {std::pair{"honourFightPoints", 2u}, {"luakStore", 4u}, {"otherStore", 1u},
-                                     {"crystalLand", 1u}})
+  for (const auto& [key, length] :
+       {std::pair{"honourFightPoints", 2u}, {"luakStore", 4u}, {"otherStore", 1u}, {"crystalLand", 1u}})
     EXPECT_EQ(table.get(key).table()->length(), length) << key;
 }
 
 TEST_F(ScheduleTable, SegmentsInForce) {
-  struct Case { const char* key; const char* time; int segment; };
+  struct Case {
+    const char* key;
+    const char* time;
+    int segment;
+  };
   const Case cases[] = {
       {"luakStore", "2026-12-26T08:59", 0},         {"luakStore", "2026-12-26T09:00", 1},
       {"luakStore", "2026-12-26T12:00", 2},         {"luakStore", "2026-12-26T17:59", 2},
@@ -146,7 +166,11 @@ TEST_F(ScheduleTable, WindowsOpenAndClose) {
   std::string error;
   const sched::Window nether = must(cfg::read_window(entry("netherWorldOpenPoints"), &error), error, "nether");
   const std::vector<sched::Window> crystal = must(cfg::read_windows(entry("crystalLand"), &error), error, "crystal");
-  struct Case { bool crystal; const char* time; bool open; };
+  struct Case {
+    bool crystal;
+    const char* time;
+    bool open;
+  };
   const Case cases[] = {
       {false, "2026-12-26T14:00", true},  {false, "2026-12-27T01:59", true},
       {false, "2026-12-27T02:00", false}, {false, "2026-12-27T13:59", false},
@@ -163,10 +187,14 @@ TEST_F(ScheduleTable, WindowsOpenAndClose) {
 TEST_F(ScheduleTable, TreasureActivity) {
   std::string error;
   const sched::TreasureConfig treasure = must(cfg::read_treasure(entry("treasureConfig"), &error), error, "treasure");
-  struct Case { const char* time; bool up; bool instance; };
+  struct Case {
+    const char* time;
+    bool up;
+    bool instance;
+  };
   const Case cases[] = {
-      {"2026-12-26T09:00", false, false}, {"2026-12-26T09:55", true, false}, {"2026-12-26T10:00", true, true},
-      {"2026-12-26T10:25", true, false},  {"2026-12-26T23:00", true, true},  {"2026-12-26T23:25", true, false},
+      {"2026-12-26T09:00", false, false}, {"2026-12-26T09:55", true, false},  {"2026-12-26T10:00", true, true},
+      {"2026-12-26T10:25", true, false},  {"2026-12-26T23:00", true, true},   {"2026-12-26T23:25", true, false},
       {"2026-12-27T00:00", false, false}, {"2026-12-27T01:00", false, false},
   };
   for (const Case& c : cases)
@@ -174,10 +202,15 @@ TEST_F(ScheduleTable, TreasureActivity) {
 }
 
 TEST_F(ScheduleTable, PointsFire) {
-  struct Case { const char* key; const char* from; std::vector<const char*> next; };
+  struct Case {
+    const char* key;
+    const char* from;
+    std::vector<const char*> next;
+  };
   const Case cases[] = {
       // The first broadcast row, five times a day.
-      {"broadCast.1.1", "2026-12-26T00:00",
+      {"broadCast.1.1",
+       "2026-12-26T00:00",
        {"2026-12-26T09:55", "2026-12-26T10:55", "2026-12-26T14:55", "2026-12-26T16:55", "2026-12-26T21:55",
         "2026-12-27T09:55"}},
       // The end of every day, once, at the midnight that ends it (the year's end included).
@@ -197,7 +230,11 @@ TEST_F(ScheduleTable, PointsFire) {
 
 // The readers name what is wrong, so that the tool and the check can report it.
 TEST(ScheduleShapes, ReadersNameTheFault) {
-  struct Case { Value v; Shape shape; const char* error; };
+  struct Case {
+    Value v;
+    Shape shape;
+    const char* error;
+  };
   const Case cases[] = {
       {Value(5), Shape::point, "a number, not an expression text"},
       {Value("0 25 * * *"), Shape::point, "hour field \"25\": 25 is out of range 0-24"},
@@ -206,7 +243,8 @@ TEST(ScheduleShapes, ReadersNameTheFault) {
       {Value("0 9 * * *"), Shape::segments, "a string, not a segmented schedule"},
       {rec({{"startTime", "0 14 * * *"}}), Shape::window, "endTime: missing"},
       {list("0 14 * * *", "0 2 * * *"), Shape::window, "a list, not a window"},
-      {list(rec({{"startTime", "0 14 * * *"}, {"endTime", "0 2 * * 9"}})), Shape::windows, "window 1: endTime: weekday field"},
+      {list(rec({{"startTime", "0 14 * * *"}, {"endTime", "0 2 * * 9"}})), Shape::windows,
+       "window 1: endTime: weekday field"},
       {Table::make(), Shape::windows, "an empty table, not a list of windows"},
       {rec({{"totalCreate", "50  9 * * *"}, {"totalRelease", "0  24 * * *"}, {"clockRelease", "25 * * * *"}}),
        Shape::treasure, "clockCreate: missing"},

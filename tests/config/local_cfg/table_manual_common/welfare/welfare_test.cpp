@@ -8,9 +8,9 @@
 #include "config/local_cfg/table_auto/returnItemAward.h"
 #include "config/local_cfg/table_manual_common/welfare.h"
 #include "config/shared/channel_rows.h"
-#include "tests/support/world.h"
 #include "core/json.h"
 #include "runtime/enums.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
@@ -72,12 +72,14 @@ TEST_F(Welfare, DayOneDiffersFromDayZeroOnlyInTiersFiveAndSix) {
 }
 
 TEST_F(Welfare, DefaultListAndNewRoleMail) {
-  EXPECT_EQ(js(online.get("defaultAward").get(6).get("awards")),
-            R"([{"count":1,"typeID":202001002},{"count":2,"effectID":1254,"typeID":203002046},{"count":100,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":206002301}])");
+  EXPECT_EQ(
+      js(online.get("defaultAward").get(6).get("awards")),
+      R"([{"count":1,"typeID":202001002},{"count":2,"effectID":1254,"typeID":203002046},{"count":100,"effectID":1254,"typeID":12},{"count":1,"effectID":1254,"typeID":206002301}])");
   EXPECT_EQ(js(online.get("defaultAward").get(3).get("awards")),
             R"([{"count":1,"typeID":203001001},{"count":2,"typeID":203002042},{"count":20,"typeID":12}])");
-  EXPECT_EQ(js(table.get("default").get("firstCreateRoleMail")),
-            R"({"award":[{"count":100,"typeID":12},{"count":1,"typeID":202001003},{"count":10,"typeID":203002041},{"count":10,"typeID":203002042},{"count":10,"typeID":203002043},{"count":10,"typeID":203001001}],"mailID":1002124})");
+  EXPECT_EQ(
+      js(table.get("default").get("firstCreateRoleMail")),
+      R"({"award":[{"count":100,"typeID":12},{"count":1,"typeID":202001003},{"count":10,"typeID":203002041},{"count":10,"typeID":203002042},{"count":10,"typeID":203002043},{"count":10,"typeID":203001001}],"mailID":1002124})");
 }
 
 class Returning : public ::testing::Test {
@@ -97,7 +99,8 @@ TEST_F(Returning, ActivityAwardRows) {
     last = points;
     ASSERT_TRUE(row.get("award").is_table());
     ASSERT_GE(row.get("award").table()->length(), 1u) << points;
-    for (const Value& item : row.get("award").table()->sequence()) EXPECT_GT(item.get("count").number_or(0), 0) << points;
+    for (const Value& item : row.get("award").table()->sequence())
+      EXPECT_GT(item.get("count").number_or(0), 0) << points;
   }
 }
 
@@ -120,7 +123,8 @@ TEST_F(Returning, DailyItemRowByDayAndLevel) {
   struct Case {
     double day, level;
     int row;  // 0: none
-  } cases[] = {{1, 1, 1}, {1, 9999, 1}, {7, 500, 7}, {3, 1, 3}, {8, 100, 0}, {0, 100, 0}, {1, 0, 0}, {1, 10000, 0}, {1, NAN, 0}};
+  } cases[] = {{1, 1, 1},   {1, 9999, 1}, {7, 500, 7},   {3, 1, 3},  {8, 100, 0},
+               {0, 100, 0}, {1, 0, 0},    {1, 10000, 0}, {1, NAN, 0}};
   for (const auto& c : cases) {
     Value got = cfg::return_item_row(rows, c.day, c.level);
     if (c.row) {
@@ -129,12 +133,15 @@ TEST_F(Returning, DailyItemRowByDayAndLevel) {
       EXPECT_TRUE(got.is_nil()) << c.day << " " << c.level;
     }
   }
-  EXPECT_EQ(js(rows.get(1).get("award")),
-            R"([{"count":1,"typeID":202001004},{"count":3,"typeID":202025003},{"count":1,"typeID":202025001},{"count":5,"typeID":203002072}])");
-  EXPECT_EQ(js(rows.get(5).get("award")),
-            R"([{"count":1,"typeID":206002706},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":30,"typeID":203002072}])");
-  EXPECT_EQ(js(rows.get(7).get("award")),
-            R"([{"count":1,"typeID":206002707},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":20,"typeID":203002073}])");
+  EXPECT_EQ(
+      js(rows.get(1).get("award")),
+      R"([{"count":1,"typeID":202001004},{"count":3,"typeID":202025003},{"count":1,"typeID":202025001},{"count":5,"typeID":203002072}])");
+  EXPECT_EQ(
+      js(rows.get(5).get("award")),
+      R"([{"count":1,"typeID":206002706},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":30,"typeID":203002072}])");
+  EXPECT_EQ(
+      js(rows.get(7).get("award")),
+      R"([{"count":1,"typeID":206002707},{"count":2,"typeID":202025003},{"count":1,"typeID":202025001},{"count":20,"typeID":203002073}])");
 }
 
 TEST_F(Returning, ChannelRowsElseDefault) {
@@ -145,7 +152,8 @@ TEST_F(Returning, ChannelRowsElseDefault) {
             R"([{"channel":"default","day":1},{"channel":"default","day":4}])");
   EXPECT_EQ(js(cfg::rows_for_channel(Value("x"), "brano")), "[]");
   // Every configured table serves an unknown channel with all its rows.
-  for (const char* name : {"TableAuto_LoadreturnActiveAward", "TableAuto_LoadreturnExpAward", "TableAuto_LoadreturnItemAward"}) {
+  for (const char* name :
+       {"TableAuto_LoadreturnActiveAward", "TableAuto_LoadreturnExpAward", "TableAuto_LoadreturnItemAward"}) {
     Value all = w.lookup(name);
     EXPECT_EQ(cfg::rows_for_channel(all, "brano").table()->length(), all.table()->length()) << name;
   }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/world.h"
 #include "core/build.h"
 #include "standin/server.h"
 #include "tests/config/local_cfg/table_manual_common/serverConfig/support.h"
 #include "tests/support/cost.h"
 #include "tests/support/tool.h"
+#include "tests/support/world.h"
 
 namespace gc {
 namespace {
