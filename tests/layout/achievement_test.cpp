@@ -46,7 +46,7 @@ TEST(Achievement, ElementsOnOneRectangleEachKeepTheirRecord) {
   EXPECT_EQ(differences(record(title, "zi_chuandai"), record(title, "zi_jihuo")), std::set<std::string>{"color"});
   // The demon side's two main-button letterings share one centre and line, not a width.
   const Box &a = record(demons, "zi_xmsl_15").pos, &b = record(demons, "zi_xmsl_9").pos;
-  EXPECT_EQ(centre_x2(a), centre_x2(b));
+  EXPECT_EQ(centre2_x(a), centre2_x(b));
   EXPECT_EQ(a.top, b.top);
   EXPECT_EQ((std::pair{a.width, b.width}), (std::pair{82, 52}));
 }

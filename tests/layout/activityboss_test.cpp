@@ -109,7 +109,7 @@ TEST(ActivityBoss, PanelsStandOffCentreAsStored) {
   // The header captions read centred on their bars within 3 px, though the left one is wider than its bar.
   for (const auto& [caption, bar] :
        std::vector<std::pair<std::string, std::string>>{{"text_jsjl", "mb_fmjl_2"}, {"text_jlzl", "mb_fmjl_2_1"}})
-    EXPECT_LE(std::abs(centre_x2(record(forbidden, caption).pos) - centre_x2(record(forbidden, bar).pos)), 6)
+    EXPECT_LE(std::abs(centre2_x(record(forbidden, caption).pos) - centre2_x(record(forbidden, bar).pos)), 6)
         << caption;
   EXPECT_EQ(record(forbidden, "text_jsjl").pos.width - record(forbidden, "mb_fmjl_2").pos.width, 38);
   // The first-kill close stands 50 px inside its panel's right edge.

@@ -37,13 +37,13 @@ TEST(BattleSoul, EquipmentGridRunsInTwoColumnsOfThree) {
 TEST(BattleSoul, SoulListPiecesShareOneCentreLine) {
   const Descriptor d = load(souls);
   for (const char* name : {"mb_liebiaodi", "tableview_1", "cellview_1", "mb_weixuanze"})
-    EXPECT_EQ(centre_x2(at(d, name)), 2 * 211) << name;
+    EXPECT_EQ(centre2_x(at(d, name)), 2 * 211) << name;
   EXPECT_EQ(at(d, "cellview_1").pos.width - at(d, "tableview_1").pos.width, 2);
   EXPECT_EQ(at(d, "mb_weixuanze").pos.width - at(d, "cellview_1").pos.width, 2);
   EXPECT_EQ(at(d, "cellview_1").pos.top, at(d, "tableview_1").pos.top);
   // The lock: centred across the slot, 2 px below its centre.
-  EXPECT_EQ(centre_x2(at(d, "ty_suo")), centre_x2(at(d, "wupinkuang_apply_1")));
-  EXPECT_EQ(centre_y2(at(d, "ty_suo")) - centre_y2(at(d, "wupinkuang_apply_1")), 2 * 2);
+  EXPECT_EQ(centre2_x(at(d, "ty_suo")), centre2_x(at(d, "wupinkuang_apply_1")));
+  EXPECT_EQ(centre2_y(at(d, "ty_suo")) - centre2_y(at(d, "wupinkuang_apply_1")), 2 * 2);
   // The in-battle lettering ends on the texts' right edge.
   EXPECT_EQ(rect(at(d, "zi_zhuzhanzhong")).x1, 339);
   EXPECT_EQ(rect(at(d, "text_name_1")).x1, 339);
@@ -60,7 +60,7 @@ TEST(BattleSoul, StrengtheningPageBandsAndTheOptionList) {
   EXPECT_EQ((std::array{top.top, top.bottom, top.height}),
             (std::array{at(d, "text_qianghua").pos.top, at(d, "text_qianghua").pos.bottom,
                         at(d, "text_qianghua").pos.height}));
-  EXPECT_NEAR(centre_x2(at(d, "text_qianghuadaoding")), centre_x2(at(d, "text_qianghua")), 1);  // half a pixel
+  EXPECT_NEAR(centre2_x(at(d, "text_qianghuadaoding")), centre2_x(at(d, "text_qianghua")), 1);  // half a pixel
   // List board over the selector by 8 px; the list 1 px inside the board; cell 2 px below; option board 1 px below.
   EXPECT_EQ(rect(at(d, "zh_fuye1")).y1 - rect(at(d, "zh_xuanxiang")).y0, 8);
   EXPECT_EQ((std::array{at(d, "tableview1").pos.top - at(d, "zh_fuye1").pos.top,
@@ -111,14 +111,14 @@ TEST(ExchangeShop, EqualTwinsStackedTagsAndTheGoodsRow) {
         << cell;
   EXPECT_EQ(at(d, "shu_cell").pos.width, 2 * at(d, "hang_cell").pos.width);
   EXPECT_EQ(rect(at(d, "hang_cell")).x1, 555);
-  EXPECT_EQ(centre_x2(at(d, "ty_mb_new_mianban_2")), 2 * 555);
+  EXPECT_EQ(centre2_x(at(d, "ty_mb_new_mianban_2")), 2 * 555);
   // The texts start 9 px right of the item frame; the small number over the currency slot's right 9 px.
   for (const char* text : {"text_name", "text_name_bz", "text_duihuanxianzhi_bz", "text_jifen_num"})
     EXPECT_EQ(at(d, text).pos.left - rect(at(d, "ty_qt_touxiangkuang")).x1, 9) << text;
   EXPECT_EQ(rect(at(d, "huobi_apply_1")).x1 - rect(at(d, "text_num_1")).x0, 9);
   // The panel 13 px left of the frame's centre, the title 2.5 px right of the panel's.
   EXPECT_EQ(at(d, "ty_mb_new_mianban_2").pos.right - at(d, "ty_mb_new_mianban_2").pos.left, 26);
-  EXPECT_EQ(centre_x2(at(d, "text_shangdian")) - centre_x2(at(d, "ty_mb_new_mianban_2")), 5);
+  EXPECT_EQ(centre2_x(at(d, "text_shangdian")) - centre2_x(at(d, "ty_mb_new_mianban_2")), 5);
   expect_variant(d, {"text_duihuanxianzhi_bz", "en", [](Element& e) { up(e, -7); }});
   EXPECT_EQ(find_entry(d, "text_duihuanxianzhi_bz", "vn")->first, "text_duihuanxianzhi_bz");
 }

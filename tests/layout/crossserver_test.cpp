@@ -29,7 +29,7 @@ TEST(CrossServerActivity, ChestNamesDoNotFollowTheirPlaces) {
     const Element& line = at(d, c.condition);
     EXPECT_EQ(chest.pos.left, c.x) << c.chest;
     EXPECT_EQ(chest.pos.top, at(d, places[0].chest).pos.top) << c.chest;
-    EXPECT_NEAR(centre_x2(line), centre_x2(chest), 1) << c.condition;  // within half a pixel
+    EXPECT_NEAR(centre2_x(line), centre2_x(chest), 1) << c.condition;  // within half a pixel
     EXPECT_EQ(rect(chest).y1 - rect(line).y0, 9) << c.condition;
     EXPECT_EQ(line.text, at(d, "text_tiaojian_1").text) << c.condition;
   }
@@ -49,7 +49,7 @@ TEST(CrossServerActivity, SharedRectanglesAndNestedLooks) {
   EXPECT_EQ(at(d, "mb_kfrq_wf_5").pos.left, -45);
   // The time line ends 1 px over the details button; the reward cell stands 3 px right of the board's centre.
   EXPECT_EQ(rect(at(d, "text_time")).x1 - rect(at(d, "huodongxiangqing2")).x0, 1);
-  EXPECT_EQ(centre_x2(at(d, "wwupin_cell")) - centre_x2(at(d, "mb_kfrq_wf_2")), 2 * 3);
+  EXPECT_EQ(centre2_x(at(d, "wwupin_cell")) - centre2_x(at(d, "mb_kfrq_wf_2")), 2 * 3);
   EXPECT_FALSE(d.contains("wupin_cell"));
   // The tab cell stands 1 px inside its list at the left, on its top.
   EXPECT_EQ(at(d, "fenye_apply").pos.left - at(d, "fenye_tableview").pos.left, 1);
@@ -105,7 +105,7 @@ TEST(CrossServerStatue, LanesSpanTheFrameAtTheirSteps) {
   EXPECT_EQ(at(d, "text_danmu1").pos.top - tops[0], 13);
   EXPECT_EQ(at(d, "text_danmu2").pos.top - tops[1], 13);
   EXPECT_EQ(at(d, "zi_quanfu_1_small").pos.top, -12);
-  EXPECT_NEAR(centre_y2(at(d, "zi_quanfu_1_small_1")), centre_y2(at(d, "danmu_apply_2")), 2);
+  EXPECT_NEAR(centre2_y(at(d, "zi_quanfu_1_small_1")), centre2_y(at(d, "danmu_apply_2")), 2);
 }
 
 TEST(CrossServerStatue, BoxesPastTheFrameAndTheSideParts) {
@@ -152,7 +152,7 @@ TEST(CrossServerStatue, LetteringTwinsKeepTheCentreLine) {
     EXPECT_NE(&twin, &base) << c.base << " " << c.lang;
     EXPECT_FALSE(twin.is_text());
     EXPECT_EQ(twin.pos.width, c.width) << c.base << " " << c.lang;
-    EXPECT_EQ(centre_x2(twin), centre_x2(base)) << c.base << " " << c.lang;
+    EXPECT_EQ(centre2_x(twin), centre2_x(base)) << c.base << " " << c.lang;
     EXPECT_EQ((std::array{twin.pos.top, twin.pos.bottom, twin.pos.height}),
               (std::array{base.pos.top, base.pos.bottom, base.pos.height}));
     EXPECT_EQ(sums(twin), (BoxSums{640, 1136}));

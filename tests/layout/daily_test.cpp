@@ -74,8 +74,8 @@ TEST(Daily, CardPartsStandInTheirFrames) {
     EXPECT_EQ(at(d, name).pos.top - 66, dy) << name;
   }
   EXPECT_EQ(at(d, "hd_touxiangkuang_apply").pos, shifted(at(d, "hd_touxiangkuang").pos, 7, 7, -14, -14));
-  EXPECT_EQ(centre_x2(at(d, "bt_charu").pos), centre_x2(at(d, "ty_bt_anniu6").pos));
-  EXPECT_NEAR(centre_y2(at(d, "bt_charu").pos), centre_y2(at(d, "ty_bt_anniu6").pos), 2);
+  EXPECT_EQ(centre2_x(at(d, "bt_charu").pos), centre2_x(at(d, "ty_bt_anniu6").pos));
+  EXPECT_NEAR(centre2_y(at(d, "bt_charu").pos), centre2_y(at(d, "ty_bt_anniu6").pos), 2);
 }
 
 TEST(Daily, FiguresLineSetsStartAtTheBackdropAndReachPastIt) {
@@ -216,7 +216,7 @@ TEST(Calendar, RowsOfTheListArea) {
   EXPECT_EQ(list.height / row.height, 5);
   EXPECT_GT(list.height % row.height, 0);
   EXPECT_EQ(at(d, "qt_huodong3").pos.top, list.top);
-  EXPECT_EQ(centre_x2(at(d, "ty_fenxian9").pos), 1136);
+  EXPECT_EQ(centre2_x(at(d, "ty_fenxian9").pos), 1136);
 }
 
 TEST(Calendar, VariantsInEachLanguage) {

@@ -60,7 +60,7 @@ int x0(const Element& e) { return e.pos.left; }
 int y0(const Element& e) { return e.pos.top; }
 int x1(const Element& e) { return e.pos.left + e.pos.width; }
 int y1(const Element& e) { return e.pos.top + e.pos.height; }
-int centre_x2(const Element& e) { return 2 * e.pos.left + e.pos.width; }
+int centre2_x(const Element& e) { return 2 * e.pos.left + e.pos.width; }
 
 // --- what each descriptor holds ---------------------------------------------------------------------------
 
@@ -454,9 +454,9 @@ void PrintTo(const Column& c, std::ostream* os) { *os << c.path << " " << c.capt
 class Columns : public ::testing::TestWithParam<Column> {};
 
 TEST_P(Columns, RowElementsStandUnderTheirCaption) {
-  const int line = centre_x2(at(GetParam().path, GetParam().caption));
+  const int line = centre2_x(at(GetParam().path, GetParam().caption));
   for (const std::string& name : GetParam().under)
-    EXPECT_LE(std::abs(centre_x2(at(GetParam().path, name)) - line), GetParam().within_x2) << name;
+    EXPECT_LE(std::abs(centre2_x(at(GetParam().path, name)) - line), GetParam().within_x2) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -510,15 +510,15 @@ TEST(Columns, CentredOnTheirLines) {
         std::pair{defence,
                   std::vector<std::string>{"mb_jianglidibu_shouwei", "qt_toubu_shouwei", "kuang_shouwei_wai_2"}},
         std::pair{escort, std::vector<std::string>{"mb_jianglidibu", "qt_toubu", "kuang_jiangli_wai_2"}}})
-    for (const std::string& name : names) EXPECT_EQ(centre_x2(at(path, name)), 452) << path << " " << name;
+    for (const std::string& name : names) EXPECT_EQ(centre2_x(at(path, name)), 452) << path << " " << name;
   for (const char* name : {"dt_jiangli", "text_jiangli", "text_7", "ty_bt_newbutton_8_1", "text_buttom1"})
-    EXPECT_LE(std::abs(centre_x2(at(war, name)) - 410), 2) << name;
-  EXPECT_EQ(centre_x2(at(war, "dt_pingfen")), 412);
-  EXPECT_EQ(centre_x2(at(war_bar, "bt_jindutiao")), 2 * 588);
-  EXPECT_EQ(centre_x2(at(war_bar, "zi_diaoxiang1")), centre_x2(at(war_bar, "bt_jindutiao1_1")));
-  EXPECT_EQ(centre_x2(at(war_bar, "zi_diaoxiang2")), centre_x2(at(war_bar, "bt_jindutiao1")) - 2);
-  EXPECT_EQ(centre_x2(at(war_log, "text_buttom")) - centre_x2(at(war_log, "ty_bt_newbutton_8_1")), 13);
-  EXPECT_EQ(centre_x2(at(war_log, "text_shuoming")), 2 * 568);
+    EXPECT_LE(std::abs(centre2_x(at(war, name)) - 410), 2) << name;
+  EXPECT_EQ(centre2_x(at(war, "dt_pingfen")), 412);
+  EXPECT_EQ(centre2_x(at(war_bar, "bt_jindutiao")), 2 * 588);
+  EXPECT_EQ(centre2_x(at(war_bar, "zi_diaoxiang1")), centre2_x(at(war_bar, "bt_jindutiao1_1")));
+  EXPECT_EQ(centre2_x(at(war_bar, "zi_diaoxiang2")), centre2_x(at(war_bar, "bt_jindutiao1")) - 2);
+  EXPECT_EQ(centre2_x(at(war_log, "text_buttom")) - centre2_x(at(war_log, "ty_bt_newbutton_8_1")), 13);
+  EXPECT_EQ(centre2_x(at(war_log, "text_shuoming")), 2 * 568);
 }
 
 // --- locale variants --------------------------------------------------------------------------------------

@@ -54,7 +54,7 @@ TEST(Flower, ColumnsRepeatTheLeftOneAtTheirSteps) {
       EXPECT_EQ(differences(record(flower, c.names[0]), record(flower, c.names[i])), std::set<std::string>{"pos"})
           << c.names[i];
   }
-  EXPECT_EQ(centre_x2(record(flower, "mb_songhua_3_1").pos), 2 * 569 + 1);
+  EXPECT_EQ(centre2_x(record(flower, "mb_songhua_3_1").pos), 2 * 569 + 1);
 }
 
 TEST(Flower, EnglishVariants) {
@@ -94,7 +94,7 @@ TEST(Flower, EnglishVariants) {
       {"text_qingyizhi1", 2 * 322}, {"text_qingyizhi2", 2 * 570 + 1}, {"text_qingyizhi3", 2 * 816 + 1}};
   std::set<int> widths;
   for (const auto& [line, centre] : lines) {
-    EXPECT_EQ(centre_x2(find(d, line, "en")->pos), centre) << line;
+    EXPECT_EQ(centre2_x(find(d, line, "en")->pos), centre) << line;
     widths.insert(find(d, line, "en")->pos.width);
   }
   EXPECT_EQ(widths, (std::set<int>{186, 181, 165}));

@@ -25,7 +25,7 @@ constexpr std::string_view xianfu = "sgamenewforge/xianfu/psinfo";
 constexpr std::string_view jctip = "sgamenewforge/xianfu/jctip";
 
 // Distance in pixels of a box's centre from a point given doubled.
-double distance(const Box& b, int cx2, int cy2) { return std::hypot(centre_x2(b) - cx2, centre_y2(b) - cy2) / 2.0; }
+double distance(const Box& b, int cx2, int cy2) { return std::hypot(centre2_x(b) - cx2, centre2_y(b) - cy2) / 2.0; }
 
 // --- inlaying and washing: one pop-up frame ---------------------------------------------------------------
 
@@ -55,10 +55,10 @@ TEST(SelectionPopups, InlayingAndWashingShareThePopupFrame) {
 TEST(SelectionPopups, InlayingCentreLineAndItemFramesWhoseNamesHoldAnotherSize) {
   const Descriptor d = load_shipped(xiangqian);
   for (const char* name : {"mb_xiangqianxinjiemian1", "mb_tip_biaoti", "listview_xq", "cell_xq", "inlaycenterview"})
-    EXPECT_EQ(centre_x2(at(d, name).pos), 2 * 568) << name;
-  EXPECT_EQ(2 * 568 - centre_x2(at(d, "inlaybottomview").pos), 2);
+    EXPECT_EQ(centre2_x(at(d, name).pos), 2 * 568) << name;
+  EXPECT_EQ(2 * 568 - centre2_x(at(d, "inlaybottomview").pos), 2);
   for (const char* name : {"text_dangqianwufatihuan", "text_huoqugengduo"})
-    EXPECT_EQ(2 * 568 - centre_x2(at(d, name).pos), 3) << name;
+    EXPECT_EQ(2 * 568 - centre2_x(at(d, name).pos), 3) << name;
   const Box outer = at(d, "kuang_waikuang_70_0").pos, inner = at(d, "kuang_dikuang_70_0").pos;
   EXPECT_EQ((std::pair{outer.width, outer.height}), (std::pair{68, 68}));
   EXPECT_EQ(inner, shifted(outer, 3, 3, -6, -6));
@@ -91,10 +91,10 @@ TEST(SocketRaising, SocketsLieOnTheRingWithTheirCaptionsAndEffectLines) {
     const std::string n = std::to_string(s.n);
     const Box frame = at(d, "qt_baoshikong_5_" + n).pos, cell = at(d, "xiangqian_gezi" + n).pos;
     EXPECT_NEAR(distance(frame, 2 * 418, 2 * 302), 135, 1.5) << n;
-    EXPECT_LE(std::abs(centre_x2(cell) - centre_x2(frame)), 2) << n;
-    EXPECT_LE(std::abs(centre_y2(cell) - centre_y2(frame)), 2) << n;
+    EXPECT_LE(std::abs(centre2_x(cell) - centre2_x(frame)), 2) << n;
+    EXPECT_LE(std::abs(centre2_y(cell) - centre2_y(frame)), 2) << n;
     const Element caption = at(d, "text_kongweijiesuo_" + n), effect = at(d, "zi_baoshixiaoguo" + n);
-    const int centre_y = centre_y2(cell) / 2;
+    const int centre_y = centre2_y(cell) / 2;
     EXPECT_TRUE(centre_y - caption.pos.top >= 44 && centre_y - caption.pos.top <= 48) << n;
     EXPECT_TRUE(effect.pos.top - centre_y >= 32 && effect.pos.top - centre_y <= 34) << n;
     EXPECT_EQ(align_name(caption.text->align), s.caption_align) << n;
@@ -104,15 +104,15 @@ TEST(SocketRaising, SocketsLieOnTheRingWithTheirCaptionsAndEffectLines) {
   // Sockets 6, 5 and 4 stand 60 degrees apart, clockwise from the top.
   for (int n = 6; n >= 4; --n) {
     const Box b = at(d, "qt_baoshikong_5_" + std::to_string(n)).pos;
-    const double degrees = std::atan2(centre_x2(b) - 2 * 418, 2 * 302 - centre_y2(b)) * 180 / std::numbers::pi;
+    const double degrees = std::atan2(centre2_x(b) - 2 * 418, 2 * 302 - centre2_y(b)) * 180 / std::numbers::pi;
     EXPECT_NEAR(degrees, 60 * (6 - n), 2) << n;
   }
   // Socket 3's caption stands alone on the ring's vertical axis; the lock, plus and highlight on socket 6.
   EXPECT_FALSE(d.contains("qt_baoshikong_5_3"));
-  EXPECT_NEAR(centre_x2(at(d, "text_kongweijiesuo_3").pos), 2 * 418, 1);
+  EXPECT_NEAR(centre2_x(at(d, "text_kongweijiesuo_3").pos), 2 * 418, 1);
   for (const char* name : {"qt_xuanzhong", "ty_qt_jiahao", "ty_suo"}) {
-    EXPECT_LE(std::abs(centre_x2(at(d, name).pos) - centre_x2(at(d, "xiangqian_gezi6").pos)), 2) << name;
-    EXPECT_LE(std::abs(centre_y2(at(d, name).pos) - centre_y2(at(d, "xiangqian_gezi6").pos)), 2) << name;
+    EXPECT_LE(std::abs(centre2_x(at(d, name).pos) - centre2_x(at(d, "xiangqian_gezi6").pos)), 2) << name;
+    EXPECT_LE(std::abs(centre2_y(at(d, name).pos) - centre2_y(at(d, "xiangqian_gezi6").pos)), 2) << name;
   }
   EXPECT_FALSE(at(d, "zi_baoshixiaoguovip").is_text());
   EXPECT_GT(y1(at(d, "zi_baoshixiaoguovip").pos), at(d, "zi_baoshixiaoguo6").pos.top);
@@ -134,7 +134,7 @@ TEST(SpiritTempering, TrigramsRunClockwiseOnTheRing) {
   for (int i = 1; i <= 8; ++i) {
     const Box b = at(d, "qt_guaxiang_" + std::to_string(i)).pos;
     EXPECT_NEAR(distance(b, cx2, cy2), 49.5, 1.0) << i;
-    double degrees = std::atan2(centre_x2(b) - cx2, cy2 - centre_y2(b)) * 180 / std::numbers::pi;
+    double degrees = std::atan2(centre2_x(b) - cx2, cy2 - centre2_y(b)) * 180 / std::numbers::pi;
     if (degrees < -1) degrees += 360;
     EXPECT_NEAR(degrees, 45 * (i - 1), 3) << i;
     EXPECT_EQ((std::pair{b.width, b.height}), sizes[i - 1]) << i;
@@ -142,7 +142,7 @@ TEST(SpiritTempering, TrigramsRunClockwiseOnTheRing) {
   EXPECT_FALSE(d.contains("qt_guaxiang_9"));
   EXPECT_FALSE(d.contains("qt_guaxiang_0"));
   const Box button = at(d, "ty_bt_newbutton_small_1").pos;
-  EXPECT_EQ(centre_x2(button), 2 * 227);
+  EXPECT_EQ(centre2_x(button), 2 * 227);
   EXPECT_EQ(y1(at(d, "text_fenjie").pos) - y1(button), 12);
 }
 
@@ -172,7 +172,7 @@ TEST(ResolveWindow, PanelListSelectorAndDropDown) {
   const Box panel = at(d, "ty_mb_zhumianban2").pos, close = at(d, "ty_bt_guanbi1").pos;
   EXPECT_EQ(panel, (Box{43, 41, 93, 93, 950, 556}));
   EXPECT_EQ((std::pair{x1(panel) - x1(close), panel.top - close.top}), (std::pair{62, 7}));
-  EXPECT_EQ(centre_x2(at(d, "text_fenjieziyang").pos), 2 * 567);
+  EXPECT_EQ(centre2_x(at(d, "text_fenjieziyang").pos), 2 * 567);
   const Box list = at(d, "tableview_fenjie").pos;
   EXPECT_EQ(y1(list) - y1(at(d, "mb_yuanjiao").pos), 1);
   EXPECT_EQ(list.height - 3 * at(d, "cellviw_fenjie").pos.height, 88);
@@ -210,8 +210,8 @@ TEST(GemAndTemperingPages, OneOffTextBoxesStayAsStored) {
 TEST(EnchantingPage, StripBetweenTwoArrowsAndItsVariants) {
   const Descriptor d = load_shipped(fumo);
   const Box left = at(d, "bt_jt_l").pos, right = at(d, "bt_jt_r").pos, cell = at(d, "itemcellview").pos;
-  EXPECT_EQ(centre_x2(at(d, "apply_1").pos), 2 * 550);
-  EXPECT_EQ(centre_x2(left) + centre_x2(right), 4 * 550);
+  EXPECT_EQ(centre2_x(at(d, "apply_1").pos), 2 * 550);
+  EXPECT_EQ(centre2_x(left) + centre2_x(right), 4 * 550);
   EXPECT_EQ(cell.left - x1(left), 4);
   EXPECT_EQ(right.left - x1(left), 3 * cell.width + 8);
   EXPECT_EQ(at(d, "ty_qt_touxiangkuang").pos.left - cell.left, 10);
@@ -241,7 +241,7 @@ TEST(RefiningPage, LevelListOverTheSuitNameAndItsVariants) {
   EXPECT_EQ(at(d, "ty_bt_newbutton_3_1").pos, shifted(option, 2, 0, -4));
   EXPECT_EQ(y1(list) - y1(at(d, "lq_xuanxiangdiban").pos), 1);
   EXPECT_EQ(y1(at(d, "ty_xuanxiang_xia").pos) - at(d, "lq_xuanxiangdiban").pos.top, 4);
-  EXPECT_EQ(centre_x2(at(d, "zi_taozhuangming").pos) - centre_x2(at(d, "lq_taozhuangming").pos), 2 * 13);
+  EXPECT_EQ(centre2_x(at(d, "zi_taozhuangming").pos) - centre2_x(at(d, "lq_taozhuangming").pos), 2 * 13);
   for (const char* name : {"zi_taozhuangming", "zi_buwei"}) EXPECT_GT(y1(list), at(d, name).pos.top) << name;
   expect_variants(lianqi, {{"zi_taozhuangming__en", {Box{180, 418, 99, 729, 308, 42}, 16, Align::left}},
                            {"zi_taozhuangming__vn", {}},

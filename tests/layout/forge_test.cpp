@@ -134,14 +134,14 @@ TEST(ComposingPages, AccordionListAndMaterialColumns) {
     EXPECT_EQ(at(d, "ty_bt_zhuangbeilan2").pos, at(d, "ty_bt_zhuangbeilan_on2").pos) << path;
     // The left column's texts sit on their slot's centre (x 244, within a pixel); the right column's 2 to 3 px
     // left of theirs.
-    const int left_slot = centre_x2(at(d, "baoshikuang_apply1").pos),
-              right_slot = centre_x2(at(d, "baoshikuang_apply2").pos);
+    const int left_slot = centre2_x(at(d, "baoshikuang_apply1").pos),
+              right_slot = centre2_x(at(d, "baoshikuang_apply2").pos);
     EXPECT_EQ(left_slot, 2 * 244) << path;
     EXPECT_EQ(right_slot - left_slot, 2 * 358) << path;
     for (const char* name : {"zi_hechengcailiao1", "zi_yongyou1", "zi_baoshimingcheng1"})
-      EXPECT_NEAR(centre_x2(at(d, name).pos), left_slot, 2) << path << " " << name;
+      EXPECT_NEAR(centre2_x(at(d, name).pos), left_slot, 2) << path << " " << name;
     for (const char* name : {"zi_hechengcailiao2", "zi_yongyou2", "zi_baoshimingcheng2"})
-      EXPECT_TRUE(right_slot - centre_x2(at(d, name).pos) >= 4 && right_slot - centre_x2(at(d, name).pos) <= 6)
+      EXPECT_TRUE(right_slot - centre2_x(at(d, name).pos) >= 4 && right_slot - centre2_x(at(d, name).pos) <= 6)
           << path << " " << name;
   }
   // One header, the open inner list and two closed headers fill the outer list; three rows and 36 px show.
@@ -242,11 +242,11 @@ TEST(StrongPage, EnglishSetsEighteenOnTheSameBoxesButTheTipBecomesABlock) {
 
 TEST(StrongPage, EffectColumnAndAwakeningOnTheCentreLine) {
   const Descriptor d = load_shipped(strong);
-  for (const char* name : {"text_dangqianxiaoguo", "text_tip1"}) EXPECT_EQ(centre_x2(at(d, name).pos), 2 * 335) << name;
+  for (const char* name : {"text_dangqianxiaoguo", "text_tip1"}) EXPECT_EQ(centre2_x(at(d, name).pos), 2 * 335) << name;
   EXPECT_EQ(at(d, "text_shuxing1_count").pos, shifted(at(d, "text_shuxing1").pos, 131, 0));
   EXPECT_EQ(at(d, "text_shuxing1_count").text->color, (Color{16, 157, 16}));
-  EXPECT_EQ(centre_x2(at(d, "jx_apply1").pos), 2 * 568);
-  EXPECT_EQ(centre_x2(at(d, "ty_bt_newbutton_1_1").pos), 2 * 569);
+  EXPECT_EQ(centre2_x(at(d, "jx_apply1").pos), 2 * 568);
+  EXPECT_EQ(centre2_x(at(d, "ty_bt_newbutton_1_1").pos), 2 * 569);
   EXPECT_EQ(at(d, "ty_bt_newbutton_1_1").pos.top - y1(at(d, "jx_apply1").pos), 42);
   const Box plate = at(d, "ty_mb_zhanli").pos, slot = at(d, "zhanli_apply").pos;
   EXPECT_EQ(slot.left - plate.left, 40);
@@ -281,9 +281,9 @@ TEST(CraftingPage, SlotClusterWithLetteringsNumberedOneBelowTheirSlots) {
   // The product slot: 194 px right of the base plate's centre and 2 px higher, in its own 80 frame.
   EXPECT_EQ(at(d, "apply").pos, shifted(plate, 194, -2));
   EXPECT_EQ(at(d, "ty_qt_touxiangkuang").pos, shifted(at(d, "apply").pos, -5, -5, 10, 10));
-  for (const char* name : {"zi_yulan", "text_chenggonglv"}) EXPECT_EQ(centre_x2(at(d, name).pos), 2 * 523) << name;
-  EXPECT_EQ(centre_x2(at(d, "ty_bt_anniu3").pos), 2 * 238);
-  EXPECT_EQ(centre_x2(at(d, "ty_bt_anniu4").pos), 2 * 418);
+  for (const char* name : {"zi_yulan", "text_chenggonglv"}) EXPECT_EQ(centre2_x(at(d, name).pos), 2 * 523) << name;
+  EXPECT_EQ(centre2_x(at(d, "ty_bt_anniu3").pos), 2 * 238);
+  EXPECT_EQ(centre2_x(at(d, "ty_bt_anniu4").pos), 2 * 418);
 }
 
 TEST(CraftingPage, PanelTabsAndTheDescriptionOverTheDivider) {
@@ -360,7 +360,7 @@ TEST(DivineEquipmentPage, SlotRowsStepUnevenly) {
   };
   for (const Slot& s : slots) {
     const Box slot = at(d, s.slot).pos;
-    EXPECT_EQ(centre_x2(slot), 2 * s.centre_x) << s.slot;
+    EXPECT_EQ(centre2_x(slot), 2 * s.centre_x) << s.slot;
     EXPECT_EQ(slot.top, s.top) << s.slot;
     EXPECT_EQ(at(d, s.frame).pos, shifted(slot, -5, -5, 10, 10)) << s.frame;
   }
@@ -368,7 +368,7 @@ TEST(DivineEquipmentPage, SlotRowsStepUnevenly) {
     EXPECT_EQ(at(d, name).pos.height, 47) << name;
     EXPECT_EQ(at(d, name).text->color, brown) << name;
   }
-  EXPECT_EQ(centre_x2(at(d, "zi_cailiao").pos), 2 * 429);
+  EXPECT_EQ(centre2_x(at(d, "zi_cailiao").pos), 2 * 429);
   EXPECT_EQ(y1(at(d, "text_cailiaoshuliang").pos) - y1(at(d, "apply7").pos), 4);
 }
 

@@ -167,7 +167,7 @@ TEST(LevelGuide, RowsAndStackedAlternatives) {
     EXPECT_GE(rect(at(d, "text_xinxi_11")).x1, rect(at(d, cell)).x1) << cell;
   }
   EXPECT_TRUE(overlaps(at(d, "ty_bt_newbutton_small_2"), at(d, "ty_qt_touxiangkuang")));
-  EXPECT_NEAR(centre_x2(at(d, "text_qianwang")), centre_x2(at(d, "ty_bt_newbutton_small_2")), 2);
+  EXPECT_NEAR(centre2_x(at(d, "text_qianwang")), centre2_x(at(d, "ty_bt_newbutton_small_2")), 2);
   // Reward slot 50 centred in its 56 frame; the claimed stamp from the slot's corner.
   EXPECT_EQ(at(d, "wupin1_apply").pos.left - at(d, "ty_qt_touxiangkuang").pos.left, 3);
   EXPECT_EQ(at(d, "wupin1_apply").pos.top - at(d, "ty_qt_touxiangkuang").pos.top, 3);

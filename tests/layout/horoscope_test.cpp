@@ -203,8 +203,8 @@ TEST(Horoscope, ItemSlotsSitInTheirFrames) {
                                          {hecheng, "ty_hecheng_apply_tip", "dt_xingyun_tip"},
                                          {resolve, "icon_xingyun_apply", "xingyun_apply"}}) {
     const Box &slot = record(s.path, s.slot).pos, &frame = record(s.path, s.frame).pos;
-    EXPECT_LE(std::abs(centre_x2(slot) - centre_x2(frame)), 2) << s.path << " " << s.slot;
-    EXPECT_LE(std::abs(centre_y2(slot) - centre_y2(frame)), 2) << s.path << " " << s.slot;
+    EXPECT_LE(std::abs(centre2_x(slot) - centre2_x(frame)), 2) << s.path << " " << s.slot;
+    EXPECT_LE(std::abs(centre2_y(slot) - centre2_y(frame)), 2) << s.path << " " << s.slot;
   }
   for (const auto& [path, frame] : std::vector<std::pair<std::string, std::string>>{{zhanbu, "xingyun"},
                                                                                     {xiangqian, "xingyun1_apply"},
@@ -221,14 +221,14 @@ TEST(Horoscope, InlayRingIsMirroredWithItsLabelPlates) {
     const std::string k = std::to_string(n);
     expect_step({xiangqian, "xingyun" + k + "_apply", "qt_huiban_" + k, {95, -23, 8, 8, -16, -72}});
   }
-  const int axis_x2 = centre_x2(record(xiangqian, "ditu_xingyunxiangqian").pos);
+  const int axis_x2 = centre2_x(record(xiangqian, "ditu_xingyunxiangqian").pos);
   for (int n = 1; n <= 4; ++n) {
     const Box& a = record(xiangqian, "xingyun" + std::to_string(n) + "_apply").pos;
     const Box& b = record(xiangqian, "xingyun" + std::to_string(9 - n) + "_apply").pos;
     EXPECT_EQ(a.top, b.top) << n;
-    EXPECT_LE(std::abs(centre_x2(a) + centre_x2(b) - 2 * axis_x2), 2) << n;
+    EXPECT_LE(std::abs(centre2_x(a) + centre2_x(b) - 2 * axis_x2), 2) << n;
   }
-  EXPECT_EQ(centre_x2(record(xiangqian, "xingyunyulan_apply").pos), 2 * 356);
+  EXPECT_EQ(centre2_x(record(xiangqian, "xingyunyulan_apply").pos), 2 * 356);
 }
 
 TEST(Horoscope, DetailButtonsAndCaptionsShareOneRow) {
@@ -242,10 +242,10 @@ TEST(Horoscope, DetailButtonsAndCaptionsShareOneRow) {
     EXPECT_TRUE(c.width - b.width == 16 || c.width - b.width == 17) << caption;
   }
   // The replace and upgrade pair stands symmetric about the inlay button's line, within a pixel.
-  const int pair_x2 = (centre_x2(record(xiangqian, "ty_bt_newbutton_9_1").pos) +
-                       centre_x2(record(xiangqian, "ty_bt_newbutton_8_1").pos)) /
+  const int pair_x2 = (centre2_x(record(xiangqian, "ty_bt_newbutton_9_1").pos) +
+                       centre2_x(record(xiangqian, "ty_bt_newbutton_8_1").pos)) /
                       2;
-  EXPECT_LE(std::abs(pair_x2 - centre_x2(record(xiangqian, "ty_bt_newbutton_8_1_2").pos)), 2);
+  EXPECT_LE(std::abs(pair_x2 - centre2_x(record(xiangqian, "ty_bt_newbutton_8_1_2").pos)), 2);
 }
 
 TEST(Horoscope, ListsAndTheirTemplates) {
@@ -254,13 +254,13 @@ TEST(Horoscope, ListsAndTheirTemplates) {
   for (const char* name : {"xingyun_hang_apply", "xingyun_cell"})
     EXPECT_EQ(delta(record(resolve, "xingyun_tableview").pos, record(resolve, name).pos)[2], 0) << name;
   for (const char* name : {"text_xingyuncangku", "qt_fenxian"})
-    EXPECT_EQ(centre_x2(record(bag, name).pos), frame_width) << name;
+    EXPECT_EQ(centre2_x(record(bag, name).pos), frame_width) << name;
   // Two exchange cells are 2 px wider than their row.
   EXPECT_EQ(2 * record(duihuan, "cellview_hang").pos.width - record(duihuan, "cellview").pos.width, 2);
   // The compose pop-up is centred on the frame and its action plate overlaps the panel's right edge by 2 px.
   const Box& panel = record(hecheng, "mb_xiangqianxinjiemian1").pos;
-  EXPECT_EQ(centre_x2(panel), frame_width);
-  EXPECT_EQ(centre_y2(panel), frame_height);
+  EXPECT_EQ(centre2_x(panel), frame_width);
+  EXPECT_EQ(centre2_y(panel), frame_height);
   EXPECT_EQ(panel.left + panel.width - record(hecheng, "mb_xiangqiancaozuo").pos.left, 2);
 }
 

@@ -32,7 +32,7 @@ TEST(MarketSale, GoodsBoxLooksShareOneRectangleThatHoldsTheRow) {
 TEST(MarketSale, SideTabCaptionIsOffTheTabAndItsTwinsOnIt) {
   const Descriptor d = load(sale);
   const Element& tab = at(d, "ty_bt_cebianlan1");
-  EXPECT_EQ(centre_x2(tab) - centre_x2(at(d, "zi_wenben1")), 2 * 9);
+  EXPECT_EQ(centre2_x(tab) - centre2_x(at(d, "zi_wenben1")), 2 * 9);
   const VariantCase cases[] = {
       {"zi_wenben1", "en",
        [](Element& e) {
@@ -51,7 +51,7 @@ TEST(MarketSale, SideTabCaptionIsOffTheTabAndItsTwinsOnIt) {
        }},
   };
   for (const VariantCase& c : cases) expect_variant(d, c);
-  for (const char* lang : {"en", "vn"}) EXPECT_NEAR(centre_x2(*find(d, "zi_wenben1", lang)), centre_x2(tab), 1) << lang;
+  for (const char* lang : {"en", "vn"}) EXPECT_NEAR(centre2_x(*find(d, "zi_wenben1", lang)), centre2_x(tab), 1) << lang;
   // One look of the side tab, its caption named zi_wenben1, no second look.
   for (const char* absent : {"ty_bt_cebianlan2", "zi_wenben2", "zi_bianlan1", "zi_bianlan2"})
     EXPECT_FALSE(d.contains(absent)) << absent;

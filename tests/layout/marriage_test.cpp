@@ -40,8 +40,8 @@ TEST(Marriage, ElementsOnOneRectangleEachKeepTheirRecord) {
     expect_stack(s);
   // The two letterings over the information block share a centre, not a size.
   const Box &a = record(main_page, "zi_zhenghun").pos, &b = record(main_page, "zi_yuande").pos;
-  EXPECT_EQ(centre_x2(a), centre_x2(b));
-  EXPECT_EQ(centre_y2(a), centre_y2(b));
+  EXPECT_EQ(centre2_x(a), centre2_x(b));
+  EXPECT_EQ(centre2_y(a), centre2_y(b));
   EXPECT_NE(a.width, b.width);
 }
 
@@ -185,19 +185,19 @@ TEST(Marriage, NamesFoundOnlyAsWritten) {
 
 TEST(Marriage, FiguresAndRosesStandMirrored) {
   // The figure bases are mirrored about x 669.5.
-  EXPECT_EQ(centre_x2(record(main_page, "mb_qy_renwu_zuo").pos) + centre_x2(record(main_page, "mb_qy_renwu_you").pos),
+  EXPECT_EQ(centre2_x(record(main_page, "mb_qy_renwu_zuo").pos) + centre2_x(record(main_page, "mb_qy_renwu_you").pos),
             2 * 1339);
   // Rose pairs stand at one height either side of an axis near x 501 (pair centres 498.5 to 504).
   for (const auto& [right, left] : std::vector<std::pair<int, int>>{{2, 10}, {3, 9}, {4, 8}, {5, 7}}) {
     const Box& a = record(lock, "qt_liangmeigui" + std::to_string(right)).pos;
     const Box& b = record(lock, "qt_liangmeigui" + std::to_string(left)).pos;
     EXPECT_EQ(a.top, b.top) << right;
-    EXPECT_GE(centre_x2(a) + centre_x2(b), 4 * 498 + 2) << right;
-    EXPECT_LE(centre_x2(a) + centre_x2(b), 4 * 504) << right;
+    EXPECT_GE(centre2_x(a) + centre2_x(b), 4 * 498 + 2) << right;
+    EXPECT_LE(centre2_x(a) + centre2_x(b), 4 * 504) << right;
     EXPECT_GT(a.left, b.left) << right;
   }
   for (const int on_axis : {1, 6})
-    EXPECT_NEAR(centre_x2(record(lock, "qt_liangmeigui" + std::to_string(on_axis)).pos), 2 * 501, 2) << on_axis;
+    EXPECT_NEAR(centre2_x(record(lock, "qt_liangmeigui" + std::to_string(on_axis)).pos), 2 * 501, 2) << on_axis;
   for (int n = 1; n <= 10; ++n) {
     const Box& b = record(lock, "qt_liangmeigui" + std::to_string(n)).pos;
     EXPECT_EQ((std::pair{b.width, b.height}), (std::pair{78, 76})) << n;
@@ -207,8 +207,8 @@ TEST(Marriage, FiguresAndRosesStandMirrored) {
 TEST(Marriage, SkillButtonPiecesShareOneCentre) {
   const Box& button = record(lock, "bt_jineng1").pos;
   for (const char* name : {"bt_jineng_1", "ty_qt_xiaosuo", "text_moujiejiesuo"}) {
-    EXPECT_EQ(centre_x2(record(lock, name).pos), centre_x2(button)) << name;
-    EXPECT_LE(std::abs(centre_y2(record(lock, name).pos) - centre_y2(button)), 1) << name;
+    EXPECT_EQ(centre2_x(record(lock, name).pos), centre2_x(button)) << name;
+    EXPECT_LE(std::abs(centre2_y(record(lock, name).pos) - centre2_y(button)), 1) << name;
   }
   // The caption lies inside the skill description's box; the checkbox within its rows, 3 px left of it.
   const Box &desc = record(lock, "text_jinengmiaoshu").pos, &caption = record(lock, "text_pingbianniu").pos,
@@ -223,7 +223,7 @@ TEST(Marriage, SkillButtonPiecesShareOneCentre) {
 
 // The token page's item slots: each 70 in its 78 frame, one row centred on x 466 at a pitch of 99.
 TEST(Marriage, TokenSlotsRunAtOnePitch) {
-  auto centre = [](int n) { return centre_x2(record(token, "kuang_apply_" + std::to_string(n)).pos); };
+  auto centre = [](int n) { return centre2_x(record(token, "kuang_apply_" + std::to_string(n)).pos); };
   for (int n = 3; n <= 8; ++n) {
     const std::string k = std::to_string(n);
     expect_step({token, "ty_qt_touxiangkuang_" + k, "kuang_apply_" + k, {4, 4, 4, 4, -8, -8}});
@@ -234,7 +234,7 @@ TEST(Marriage, TokenSlotsRunAtOnePitch) {
   EXPECT_EQ(centre(5) - centre(7), 2 * 99);
   EXPECT_EQ(centre(6) - centre(5), 2 * 99);
   EXPECT_EQ(centre(5) - centre(3), 2 * 50);
-  EXPECT_EQ(centre_x2(record(token, "mb_xinwumingzi_3").pos), 2 * 466);
+  EXPECT_EQ(centre2_x(record(token, "mb_xinwumingzi_3").pos), 2 * 466);
   EXPECT_EQ(record(token, "ty_qt_touxiangkuang_9").pos.top - record(token, "ty_qt_touxiangkuang_5").pos.top, 1);
 }
 

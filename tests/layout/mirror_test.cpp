@@ -53,14 +53,14 @@ TEST(Mirror, AttributeBlocksRunThreeRowsFromTheirBases) {
 
 TEST(Mirror, PairSymmetricAndTheMaximumBlockOverBoth) {
   const Descriptor d = load(mirror);
-  EXPECT_EQ(centre_x2(at(d, "dt_shuxing3")) + centre_x2(at(d, "dt_shuxing2")), 4 * 568 + 2);  // about x 568.5
-  EXPECT_EQ(centre_x2(at(d, "tymj_jiantou_you_1")), 2 * 569);
-  EXPECT_EQ(centre_x2(at(d, "dt_shuxing")), 2 * 563);
+  EXPECT_EQ(centre2_x(at(d, "dt_shuxing3")) + centre2_x(at(d, "dt_shuxing2")), 4 * 568 + 2);  // about x 568.5
+  EXPECT_EQ(centre2_x(at(d, "tymj_jiantou_you_1")), 2 * 569);
+  EXPECT_EQ(centre2_x(at(d, "dt_shuxing")), 2 * 563);
   EXPECT_TRUE(overlaps(at(d, "dt_shuxing"), at(d, "dt_shuxing3")));
   EXPECT_TRUE(overlaps(at(d, "dt_shuxing"), at(d, "dt_shuxing2")));
   // Browse arrows and title about x 567.5; the band 2 px past the panel; the picture 30 px above its base.
   EXPECT_EQ(rect(at(d, "tymj_jiantou_zuo")).x0 + rect(at(d, "tymj_jiantou_you")).x1, 1135);
-  EXPECT_EQ(centre_x2(at(d, "text_title")), 1135);
+  EXPECT_EQ(centre2_x(at(d, "text_title")), 1135);
   EXPECT_EQ(rect(at(d, "dt_huoyue")).x1 - rect(at(d, "ty_mb_new_mianban_1")).x1, 2);
   EXPECT_EQ(at(d, "dt_lingjingyemian").pos.top - at(d, "tb_lingjing").pos.top, 30);
   // The progress label and the level overlap by 9 px, both right-aligned.

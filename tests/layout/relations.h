@@ -48,8 +48,8 @@ inline bool overlaps(const Element& a, const Element& b) {
   return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
 }
 // Twice the centre, to stay in integers.
-inline int centre_x2(const Element& e) { return 2 * e.pos.left + e.pos.width; }
-inline int centre_y2(const Element& e) { return 2 * e.pos.top + e.pos.height; }
+inline int centre2_x(const Element& e) { return 2 * e.pos.left + e.pos.width; }
+inline int centre2_y(const Element& e) { return 2 * e.pos.top + e.pos.height; }
 
 // The two box sums as stored: top + bottom + height and left + right + width.
 struct BoxSums {

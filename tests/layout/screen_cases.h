@@ -36,28 +36,6 @@ inline Element at(const Descriptor& d, const std::string& name) {
   return plain(full);
 }
 
-// Twice the centre, to stay in integers.
-inline int centre2_x(const Box& b) { return 2 * b.left + b.width; }
-inline int centre2_y(const Box& b) { return 2 * b.top + b.height; }
-
-// The fields in which two records differ: "pos", "kind", "color", "lineSpace", "align", "fontSize", "font".
-inline std::set<std::string> differing(const Element& a, const Element& b) {
-  std::set<std::string> out;
-  if (a.pos != b.pos) out.insert("pos");
-  if (a.is_text() != b.is_text()) {
-    out.insert("kind");
-    return out;
-  }
-  if (!a.text) return out;
-  const TextStyle &s = *a.text, &t = *b.text;
-  if (s.color != t.color) out.insert("color");
-  if (s.lineSpace != t.lineSpace) out.insert("lineSpace");
-  if (s.align != t.align) out.insert("align");
-  if (s.fontSize != t.fontSize) out.insert("fontSize");
-  if (s.font != t.font) out.insert("font");
-  return out;
-}
-
 // `b` differs from `a` in exactly `fields`; with `size`, `b` is set at that font size.
 struct Differs {
   std::string a, b;
@@ -66,7 +44,7 @@ struct Differs {
 };
 inline void expect_differs(const Descriptor& d, const Differs& c) {
   const Element a = at(d, c.a), b = at(d, c.b);
-  EXPECT_EQ(differing(a, b), c.fields) << c.a << " against " << c.b;
+  EXPECT_EQ(differences(a, b), c.fields) << c.a << " against " << c.b;
   if (c.size) {
     ASSERT_TRUE(b.text) << c.b;
     EXPECT_EQ(b.text->fontSize, *c.size) << c.b;

@@ -43,7 +43,7 @@ TEST(ButtonCaptions, LookEightCaptionsStartBelowTheButtonsTop) {
     const Element& button = at(d, c.button);
     const Element& caption = at(d, c.caption);
     EXPECT_EQ(caption.pos.top - button.pos.top, c.below) << c.path << " " << c.caption;
-    EXPECT_NEAR(centre_x2(caption), centre_x2(button), 3) << c.path << " " << c.caption;  // within 1.5 px
+    EXPECT_NEAR(centre2_x(caption), centre2_x(button), 3) << c.path << " " << c.caption;  // within 1.5 px
     EXPECT_EQ((std::pair{caption.text->fontSize, caption.text->align}), (std::pair{20, Align::centre}))
         << c.path << " " << c.caption;
     EXPECT_EQ(caption.text->color, (Color{246, 245, 232})) << c.path << " " << c.caption;

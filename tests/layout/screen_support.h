@@ -31,11 +31,9 @@ inline Element at(const Descriptor& d, std::string_view name) {
   return e ? *e : Element{};
 }
 
-// Edges and doubled centres, to stay in integers.
+// The right and bottom edges (centres doubled, to stay in integers, are centre2_x and centre2_y).
 inline int x1(const Box& b) { return b.left + b.width; }
 inline int y1(const Box& b) { return b.top + b.height; }
-inline int centre_x2(const Box& b) { return 2 * b.left + b.width; }
-inline int centre_y2(const Box& b) { return 2 * b.top + b.height; }
 
 // A box moved by (dx, dy) and grown by (dw, dh) at its right and bottom edges, margins kept consistent.
 inline Box shifted(Box b, int dx, int dy, int dw = 0, int dh = 0) {

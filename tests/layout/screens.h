@@ -35,22 +35,6 @@ inline const Element& record(std::string_view path, std::string_view name) {
   return e ? *e : none;
 }
 
-// The fields in which two records differ: "pos", "kind", and for two texts "color", "lineSpace", "align",
-// "fontSize", "font".
-inline std::set<std::string> differences(const Element& a, const Element& b) {
-  std::set<std::string> out;
-  if (a.pos != b.pos) out.insert("pos");
-  if (a.is_text() != b.is_text()) out.insert("kind");
-  if (!a.is_text() || !b.is_text()) return out;
-  const TextStyle &s = *a.text, &t = *b.text;
-  if (s.color != t.color) out.insert("color");
-  if (s.lineSpace != t.lineSpace) out.insert("lineSpace");
-  if (s.align != t.align) out.insert("align");
-  if (s.fontSize != t.fontSize) out.insert("fontSize");
-  if (s.font != t.font) out.insert("font");
-  return out;
-}
-
 // The six values in the stored order, {top, bottom, left, right, width, height}; failures print them.
 using Values = std::array<int, 6>;
 inline Values values(const Box& b) { return {b.top, b.bottom, b.left, b.right, b.width, b.height}; }
@@ -62,10 +46,6 @@ inline Values delta(const Box& from, const Box& to) {
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = t[i] - f[i];
   return out;
 }
-
-// Twice a centre, to stay in integers.
-inline int centre_x2(const Box& b) { return 2 * b.left + b.width; }
-inline int centre_y2(const Box& b) { return 2 * b.top + b.height; }
 
 // --- checks driven by tables of cases -----------------------------------------------------------------------
 

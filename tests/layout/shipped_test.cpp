@@ -31,7 +31,7 @@ bool contains(const Element& outer, const Element& inner) {
   return o.x0 <= i.x0 && o.y0 <= i.y0 && i.x1 <= o.x1 && i.y1 <= o.y1;
 }
 // Twice the centre, to stay in integers.
-int centre_x2(const Element& e) { return 2 * e.pos.left + e.pos.width; }
+int centre2_x(const Element& e) { return 2 * e.pos.left + e.pos.width; }
 
 TEST(Shipped, EveryDescriptorLoadsAndValidates) {
   std::string error;
@@ -83,7 +83,7 @@ TEST(Login, BottomStripHoldsItsThreeTexts) {
 TEST(Login, ServerBarColumnAndAgreementSitOnTheCentreLine) {
   const Descriptor d = load("sgamelogin/loginserverpsinfo");
   for (const char* name : {"dl_fuwuqikuang", "anniu_denglu", "ty_bt_gouxuan_on", "ty_bt_gouxuan_off", "text_xieyi"})
-    EXPECT_NEAR(centre_x2(d.at(name)), 2 * 568, 2) << name;
+    EXPECT_NEAR(centre2_x(d.at(name)), 2 * 568, 2) << name;
   // The right-edge buttons: 12 px in from the edge, 78 px apart; `be_qhzh` is the name as written.
   int top = d.at("bt_gg").pos.top;
   for (const char* name : {"bt_gg", "be_qhzh", "bt_qhsq"}) {

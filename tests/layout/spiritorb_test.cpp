@@ -29,7 +29,7 @@ TEST(ChaosCore, SkillFramesRingTheModelAtFourDistances) {
   for (const Case& c : places) {
     const Element& frame = at(d, c.frame);
     const Element& cell = at(d, c.cell);
-    EXPECT_EQ((std::pair{centre_x2(frame) - centre_x2(model), centre_y2(frame) - centre_y2(model)}),
+    EXPECT_EQ((std::pair{centre2_x(frame) - centre2_x(model), centre2_y(frame) - centre2_y(model)}),
               (std::pair{2 * c.dx, 2 * c.dy}))
         << c.frame;
     EXPECT_EQ(
@@ -38,11 +38,11 @@ TEST(ChaosCore, SkillFramesRingTheModelAtFourDistances) {
         << c.cell;
   }
   // The watermark shares the model's centre within a pixel.
-  EXPECT_NEAR(centre_x2(at(d, "icon_taijishuiyin")), centre_x2(model), 2);
-  EXPECT_NEAR(centre_y2(at(d, "icon_taijishuiyin")), centre_y2(model), 2);
+  EXPECT_NEAR(centre2_x(at(d, "icon_taijishuiyin")), centre2_x(model), 2);
+  EXPECT_NEAR(centre2_y(at(d, "icon_taijishuiyin")), centre2_y(model), 2);
   // Only the left frame carries the unlock-stage text, centred across it.
   EXPECT_TRUE(inside(at(d, "text_jiesuojieji"), at(d, "ty_mb_jinengkuang_1")));
-  EXPECT_EQ(centre_x2(at(d, "text_jiesuojieji")), centre_x2(at(d, "ty_mb_jinengkuang_1")));
+  EXPECT_EQ(centre2_x(at(d, "text_jiesuojieji")), centre2_x(at(d, "ty_mb_jinengkuang_1")));
   for (const char* frame : {"ty_mb_jinengkuang", "ty_mb_jinengkuang_2", "ty_mb_jinengkuang_3"})
     EXPECT_FALSE(overlaps(at(d, "text_jiesuojieji"), at(d, frame))) << frame;
 }
@@ -133,7 +133,7 @@ TEST(ChaosCore, StackedElementsAndBoxesPastTheirPlates) {
     EXPECT_EQ(rect(*find(d, "text_gongming_1", lang)).y1 - find(d, "text_gongming_2", lang)->pos.top, 21) << lang;
   EXPECT_EQ(rect(at(d, "zhanlizhi_apply")).x1 - rect(at(d, "ty_zi_zhanli")).x1, 2);
   EXPECT_EQ(rect(at(d, "jingyantiao_xia")).x1 - rect(at(d, "mb_lingzhu_info_1")).x1, 16);
-  EXPECT_EQ(centre_x2(at(d, "jingyantiao_xia")), centre_x2(at(d, "mb_lingzhu_info_1")));
+  EXPECT_EQ(centre2_x(at(d, "jingyantiao_xia")), centre2_x(at(d, "mb_lingzhu_info_1")));
   EXPECT_EQ(at(d, "shuxing_cell").pos.left - at(d, "text_shuxingleibie").pos.left, 5);
   EXPECT_EQ(at(d, "lingzhu_apply").pos.left - at(d, "lingzhukuang_apply").pos.left, 19);
   EXPECT_EQ(at(d, "lingzhu_apply").pos.top - at(d, "lingzhukuang_apply").pos.top, 19);
@@ -167,9 +167,9 @@ TEST(SpiritOrbForge, PopUpIsTheProductionPagesOnePixelLeft) {
 TEST(SpiritOrbForge, SelectedLookUnlockBarAndTwins) {
   const Descriptor d = load(forge);
   // The selected look is centred at (474, 218), off the item slot's centre (453, 207).
-  EXPECT_EQ((std::pair{centre_x2(at(d, "qt_mb_xuanzhong2")), centre_y2(at(d, "qt_mb_xuanzhong2"))}),
+  EXPECT_EQ((std::pair{centre2_x(at(d, "qt_mb_xuanzhong2")), centre2_y(at(d, "qt_mb_xuanzhong2"))}),
             (std::pair{2 * 474, 2 * 218}));
-  EXPECT_EQ((std::pair{centre_x2(at(d, "teshucailiao_apply")), centre_y2(at(d, "teshucailiao_apply"))}),
+  EXPECT_EQ((std::pair{centre2_x(at(d, "teshucailiao_apply")), centre2_y(at(d, "teshucailiao_apply"))}),
             (std::pair{2 * 453, 2 * 207}));
   // The unlock bar over the list's first row, 60 px past the pop-up panel's right edge.
   EXPECT_TRUE(overlaps(at(d, "mb_jiesuo"), at(d, "cell_tscl")));

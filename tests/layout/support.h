@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "layout/descriptor.h"
@@ -58,5 +59,25 @@ inline Element text(Box pos, std::optional<int> lineSpace = 0, int fontSize = 14
 
 // A box that meets both sums exactly.
 inline constexpr Box full{0, 0, 0, 0, 1136, 640};
+
+// Twice a box's centre, across and down, so that half pixels stay whole numbers.
+inline int centre2_x(const Box& b) { return 2 * b.left + b.width; }
+inline int centre2_y(const Box& b) { return 2 * b.top + b.height; }
+
+// The fields in which two records differ: "pos", "kind", and for two texts "color", "lineSpace", "align",
+// "fontSize", "font".
+inline std::set<std::string> differences(const Element& a, const Element& b) {
+  std::set<std::string> out;
+  if (a.pos != b.pos) out.insert("pos");
+  if (a.is_text() != b.is_text()) out.insert("kind");
+  if (!a.is_text() || !b.is_text()) return out;
+  const TextStyle &s = *a.text, &t = *b.text;
+  if (s.color != t.color) out.insert("color");
+  if (s.lineSpace != t.lineSpace) out.insert("lineSpace");
+  if (s.align != t.align) out.insert("align");
+  if (s.fontSize != t.fontSize) out.insert("fontSize");
+  if (s.font != t.font) out.insert("font");
+  return out;
+}
 
 }  // namespace gc::layout::testing

@@ -48,10 +48,10 @@ TEST(TreasureHunt, PrizeRingSlotsSitFourInAndTheRingIsSymmetric) {
                           {7, 7, false}}) {
     const Element &p = frame(m.a), &q = frame(m.b);
     if (m.across) {
-      EXPECT_NEAR(centre_x2(p) + centre_x2(q), 4 * 569, 4) << m.a << " and " << m.b;
+      EXPECT_NEAR(centre2_x(p) + centre2_x(q), 4 * 569, 4) << m.a << " and " << m.b;
       EXPECT_EQ(p.pos.top, q.pos.top) << m.a << " and " << m.b;
     } else {
-      EXPECT_NEAR(centre_y2(p) + centre_y2(q), 4 * 278, 4) << m.a << " and " << m.b;
+      EXPECT_NEAR(centre2_y(p) + centre2_y(q), 4 * 278, 4) << m.a << " and " << m.b;
       EXPECT_EQ(p.pos.left, q.pos.left) << m.a << " and " << m.b;
     }
   }
@@ -191,8 +191,8 @@ TEST(TreasureHunt, CardPageTwinsAndStackedTip) {
   EXPECT_EQ(at(d, "wupin_cell").pos.width, at(d, "wupinkuang_tableview").pos.width);
   for (const auto& [slot, frame] :
        {std::pair{"wupinkuang_apply3", "ty_qt_touxiangkuang3"}, {"wupin_apply", "ty_qt_touxiangkuang"}}) {
-    EXPECT_EQ(centre_x2(at(d, slot)), centre_x2(at(d, frame))) << slot;
-    EXPECT_EQ(centre_y2(at(d, slot)), centre_y2(at(d, frame))) << slot;
+    EXPECT_EQ(centre2_x(at(d, slot)), centre2_x(at(d, frame))) << slot;
+    EXPECT_EQ(centre2_y(at(d, slot)), centre2_y(at(d, frame))) << slot;
   }
 }
 

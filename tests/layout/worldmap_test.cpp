@@ -25,7 +25,7 @@ TEST(WorldMap, TwoMapAreasOnOnePlace) {
     EXPECT_EQ((std::array{w.top, w.bottom, w.left}), (std::array{n.top, n.bottom, n.left})) << wide;
     EXPECT_EQ(w.width - n.width, 210) << wide;
   }
-  EXPECT_EQ(centre_x2(at(d, "ditu_diban_sj")), 2 * 568);
+  EXPECT_EQ(centre2_x(at(d, "ditu_diban_sj")), 2 * 568);
   EXPECT_EQ(at(d, "qt_fenxian").pos.left - rect(at(d, "ditu_diban_qy")).x1, 15);
 }
 
@@ -33,7 +33,7 @@ TEST(WorldMap, TipHangsFromTheMarksCentre) {
   const Descriptor d = load(map);
   const Element& mark = at(d, "ditu_xie");
   const Element& tip = at(d, "ditu_tip");
-  EXPECT_EQ((std::pair{2 * tip.pos.left, 2 * tip.pos.top}), (std::pair{centre_x2(mark), centre_y2(mark)}));
+  EXPECT_EQ((std::pair{2 * tip.pos.left, 2 * tip.pos.top}), (std::pair{centre2_x(mark), centre2_y(mark)}));
   // The first two lines span the plate 23 px apart; the equipment line 32 px lower, 6 px in.
   for (const char* line : {"zi_tuijianzuididengji", "zi_tuijianzhandouli"}) {
     EXPECT_EQ(at(d, line).pos.left, tip.pos.left) << line;
@@ -54,8 +54,8 @@ TEST(WorldMap, ColumnOnOneCentreLineAndTheAccordion) {
   const Descriptor d = load(map);
   for (const char* name : {"tableview", "cellview1", "mb_xuanxiang", "zi_guaiwudian", "cellview2", "mb_xuanxiang1_2",
                            "zi_jiefngcike", "zi_dengji", "text_tishi", "ty_bt_anniu4", "zi_qianwangguaji"})
-    EXPECT_NEAR(centre_x2(at(d, name)), 2 * 966, 2) << name;
-  EXPECT_GT(centre_x2(at(d, "qt_jiantou")), 2 * 1000);
+    EXPECT_NEAR(centre2_x(at(d, name)), 2 * 966, 2) << name;
+  EXPECT_GT(centre2_x(at(d, "qt_jiantou")), 2 * 1000);
   // The header template on the list's corner; the entry template 1 px above its bottom edge.
   EXPECT_EQ((std::pair{at(d, "cellview1").pos.top, at(d, "cellview1").pos.left}),
             (std::pair{at(d, "tableview").pos.top, at(d, "tableview").pos.left}));
