@@ -97,11 +97,7 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {R"({"seed": {"$num": "inf"}})", "seed"},
       {R"({"seed": 2.5})", "seed"},
   };
-  for (const auto& c : cases) {
-    test::World w(c.json);
-    EXPECT_FALSE(w.ok()) << c.json;
-    EXPECT_NE(w.error().find(c.mentions), std::string::npos) << c.json << " -> " << w.error();
-  }
+  for (const auto& c : cases) test::expect_refused(c.json, c.mentions);
 }
 
 }  // namespace

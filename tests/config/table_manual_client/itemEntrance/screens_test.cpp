@@ -135,12 +135,7 @@ TEST(ItemEntranceWorld, BadSectionsAreRefusedWithTheirName) {
       {R"({"emojiToEntrance": {"abc": {}}})", "item type id"},
       {R"({"roleParts": {"level": 3}})", "proLevel"},
   };
-  for (const auto& [json, why] : cases) {
-    SCOPED_TRACE(json);
-    test::World w(json);
-    EXPECT_FALSE(w.ok());
-    EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
-  }
+  for (const auto& [json, why] : cases) test::expect_refused(json, why);
 }
 
 // The world of tests/config/table_manual_client/itemEntrance/role_open.json, as `gamecfg --world ... call

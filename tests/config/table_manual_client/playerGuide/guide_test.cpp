@@ -364,11 +364,7 @@ TEST(PlayerGuideWorld, TheWorldFileRunsAGuideOnAnOpenScreen) {
       {R"({"taskTargets": {"x": {}}})", "no task id"},
       {R"({"taskTargets": {"5": 1}})", "targeType"},
   };
-  for (const auto& [json, why] : bad) {
-    test::World w(json);
-    EXPECT_FALSE(w.ok()) << json;
-    EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
-  }
+  for (const auto& [json, why] : bad) test::expect_refused(json, why);
 }
 
 }  // namespace

@@ -273,11 +273,7 @@ TEST(UpgradeHomeWorld, TheWorldFileSetsOrbsAndAnswers) {
       {R"({"fiveElements": {"max": 1}})", "maxStrongLevel"},
       {R"({"roleAnswers": {"m_bag": {"getContainer": true}}})", "answers nothing"},
   };
-  for (const auto& [json, why] : bad) {
-    test::World w(json);
-    EXPECT_FALSE(w.ok()) << json;
-    EXPECT_NE(w.error().find(why), std::string::npos) << w.error();
-  }
+  for (const auto& [json, why] : bad) test::expect_refused(json, why);
 }
 
 }  // namespace

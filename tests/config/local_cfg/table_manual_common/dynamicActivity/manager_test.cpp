@@ -161,11 +161,7 @@ TEST_F(DynamicActivity, BadWorldSectionsAreRefusedWithAReason) {
       {R"({"dynamicActivities": {"8": true}})", "dynamicActivities"},
       {R"({"dynamicActivities": ["eight"]})", "dynamicActivities"},
   };
-  for (const auto& c : cases) {
-    test::World bad(c.json);
-    EXPECT_FALSE(bad.ok()) << c.json;
-    EXPECT_NE(bad.error().find(c.mentions), std::string::npos) << c.json << " -> " << bad.error();
-  }
+  for (const auto& c : cases) test::expect_refused(c.json, c.mentions);
 }
 
 }  // namespace

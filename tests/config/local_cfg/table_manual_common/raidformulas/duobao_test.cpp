@@ -177,19 +177,9 @@ TEST_F(SnatchDefenceNestIdle, IdleScalesByTheFiveLevelSetWithItsOwnLife) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    Value t = call("vipguaji", "formulas", {c.level}).first();
-    ASSERT_TRUE(t.is_table());
-    EXPECT_EQ(t.table()->size(), 15u);
-    EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
-    EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
-    EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
-    EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-    EXPECT_EQ(t.get(valueIDList::mingzhong_base), Value(c.hit));
-    EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(c.dodge));
-    EXPECT_EQ(t.get(valueIDList::baoji_base), Value(c.crit));
-    EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(c.crit_res));
-    EXPECT_EQ(t.get(valueIDList::baoshang_base), Value(0));
-    EXPECT_EQ(t.get("level"), Value(c.level));  // as passed, not cut to a multiple of 5
+    // "level" as passed, not cut to a multiple of 5.
+    test::expect_every(call("vipguaji", "formulas", {c.level}).first(),
+                       {c.level, c.life, c.attack, c.defence, c.hit, c.dodge, c.crit, c.crit_res});
   }
 }
 

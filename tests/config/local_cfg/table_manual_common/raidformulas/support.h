@@ -63,6 +63,28 @@ inline void expect_always_zero(const Value& t) {
     EXPECT_EQ(t.get(id), Value(0)) << id;
 }
 
+// The values of a full attribute coefficient table in which every list has its own value (the
+// five-level sets), and the "level" it holds.
+struct EveryValue {
+  double level;
+  double life, attack, defence, hit, dodge, crit, crit_res;
+};
+
+inline void expect_every(const Value& t, const EveryValue& c) {
+  ASSERT_TRUE(t.is_table());
+  EXPECT_EQ(t.table()->size(), 15u);
+  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
+  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
+  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
+  EXPECT_EQ(t.get(valueIDList::mingzhong_base), Value(c.hit));
+  EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(c.dodge));
+  EXPECT_EQ(t.get(valueIDList::baoji_base), Value(c.crit));
+  EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(c.crit_res));
+  expect_always_zero(t);
+  EXPECT_EQ(t.get("level"), Value(c.level));
+}
+
 // The values of a full attribute coefficient table: one life, attack (both ends) and defence value,
 // one value for the hit family, and "level".
 struct BandValues {

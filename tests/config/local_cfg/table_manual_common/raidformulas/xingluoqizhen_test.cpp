@@ -27,18 +27,7 @@ struct FiveCase {
 };
 
 void expect_five(const Value& t, const FiveCase& c) {
-  ASSERT_TRUE(t.is_table());
-  EXPECT_EQ(t.table()->size(), 15u);
-  EXPECT_EQ(t.get(valueIDList::maxhp_base), Value(c.life));
-  EXPECT_EQ(t.get(valueIDList::maxgong_base), Value(c.attack));
-  EXPECT_EQ(t.get(valueIDList::mingong_base), Value(c.attack));
-  EXPECT_EQ(t.get(valueIDList::fangyu_base), Value(c.defence));
-  EXPECT_EQ(t.get(valueIDList::mingzhong_base), Value(c.hit));
-  EXPECT_EQ(t.get(valueIDList::shanbi_base), Value(c.dodge));
-  EXPECT_EQ(t.get(valueIDList::baoji_base), Value(c.crit));
-  EXPECT_EQ(t.get(valueIDList::kangbaoji_base), Value(c.crit_res));
-  test::expect_always_zero(t);
-  EXPECT_EQ(t.get("level"), Value(c.returned_level));
+  test::expect_every(t, {c.returned_level, c.life, c.attack, c.defence, c.hit, c.dodge, c.crit, c.crit_res});
 }
 
 TEST_F(StoneArrayAndDesireRealm, DesireRealmScalesByFiveLevelBandAndCutsTheLevel) {
