@@ -287,6 +287,15 @@ noexcept {
   return bind_detail::Arg<I>::get(v);
 }
 
+// The same, within lo..hi.
+template <class I>
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) std::optional<I> whole_number(const Value& v, I lo, I hi)
+noexcept {
+  const std::optional<I> n = whole_number<I>(v);
+  if (!n || *n < lo || *n > hi) return std::nullopt;
+  return n;
+}
+
 // An embedded function from a lambda (or function pointer) with typed parameters.
 template <class F>
 Value fn(F f, std::string name = {}) {

@@ -44,9 +44,7 @@ bool is_list(const Value& v) noexcept;
 // A whole number from `lo` to `hi`; nothing for any other value.
 template <class I>
 std::optional<I> whole_in(const Value& v, I lo, I hi) noexcept {
-  const std::optional<I> n = whole_number<I>(v);
-  if (!n || *n < lo || *n > hi) return std::nullopt;
-  return n;
+  return whole_number<I>(v, lo, hi);
 }
 
 // Every entry of an object in key order, as each(key, value) -> Read, stopping at the first that

@@ -1,27 +1,14 @@
 #include "config/shared/records.h"
 
-#include <cmath>
-
 #include "core/bind.h"
 
 namespace gc::cfg {
 
-namespace {
-
-std::optional<int> whole(const Value& v, int lo, int hi) {
-  if (!v.is_number()) return std::nullopt;
-  double d = v.number();
-  if (std::floor(d) != d || d < lo || d > hi) return std::nullopt;
-  return static_cast<int>(d);
-}
-
-}  // namespace
-
 std::optional<int> second_of_week(const Value& point) {
-  auto wday = whole(point.get("wday"), 1, 7);
-  auto hour = whole(point.get("hour"), 0, 23);
-  auto min = whole(point.get("min"), 0, 59);
-  auto sec = whole(point.get("sec"), 0, 59);
+  auto wday = whole_number(point.get("wday"), 1, 7);
+  auto hour = whole_number(point.get("hour"), 0, 23);
+  auto min = whole_number(point.get("min"), 0, 59);
+  auto sec = whole_number(point.get("sec"), 0, 59);
   if (!wday || !hour || !min || !sec) return std::nullopt;
   return ((*wday - 1) * 24 + *hour) * 3600 + *min * 60 + *sec;
 }
