@@ -75,6 +75,16 @@ void BM_Table_MingzhongRatio_One(benchmark::State& state) {
 }
 BENCHMARK(BM_Table_MingzhongRatio_One);
 
+// The same through the number call: the number comes back as a number, no Value is made.
+void BM_Table_MingzhongRatio_Number(benchmark::State& state) {
+  Value f;
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    if (f.is_nil()) f = cfg.get(key);
+    return f.call_number(arg).value_or(0);
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_Number);
+
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
   run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
@@ -90,6 +100,13 @@ void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookupOne);
 
+void BM_Table_MingzhongRatio_WithLookupNumber(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
+    return cfg.table()->get("mingzhongRatio").call_number(arg).value_or(0);
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_WithLookupNumber);
+
 // The same with the held key at every call.
 void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
   run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
@@ -104,6 +121,13 @@ void BM_Table_MingzhongRatio_HeldKeyOne(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKeyOne);
+
+void BM_Table_MingzhongRatio_HeldKeyNumber(benchmark::State& state) {
+  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
+    return cfg.table()->at(key).call_number(arg).value_or(0);
+  });
+}
+BENCHMARK(BM_Table_MingzhongRatio_HeldKeyNumber);
 
 // A lookup by text alone, as a caller that names an entry does.
 void BM_LookupByText(benchmark::State& state) {
@@ -152,7 +176,7 @@ void run_hurt_1001(benchmark::State& state, rt::StandInWorld& w, const Value& fr
   std::size_t i = 0;
   for (auto _ : state) {
     const Value args[] = {Value(kAttack[i % kInputs]), Value(300), from, to};
-    benchmark::DoNotOptimize(f.call_one(args).number());
+    benchmark::DoNotOptimize(f.call_number(args).value_or(0));
     if (++i % 4096 == 0) w.standin().clear_calls();  // the record of calls is part of the cost; its growth is not
   }
 }

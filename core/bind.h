@@ -181,6 +181,14 @@ template <class R>
   }
 }
 
+// Whether a result type gives at most one number: such a native answers a number call directly.
+template <class R>
+struct gives_number : std::bool_constant<Arithmetic<R>> {};
+template <class N>
+struct gives_number<std::optional<N>> : std::bool_constant<Arithmetic<N>> {};
+template <class R>
+inline constexpr bool gives_number_v = gives_number<std::remove_cvref_t<R>>::value;
+
 // What a typed native takes, readable without knowing its C++ type.
 class Typed {
  public:
@@ -209,12 +217,17 @@ class Native final : public Function, public Typed {
   Value invoke_one(std::span<const Value> args) const override {
     return invoke_one_at(args, std::index_sequence_for<A...>{});
   }
+  detail::Number invoke_number(std::span<const Value> args) const override {
+    if constexpr (gives_number_v<R>) {
+      return invoke_number_at(args, std::index_sequence_for<A...>{});
+    } else {
+      return Function::invoke_number(args);
+    }
+  }
 
  private:
-  static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
-    static const Value none;
-    return i < args.size() ? args[i] : none;
-  }
+  // Missing arguments read as nil (a constant: no guard on the call path).
+  static const Value& at(std::span<const Value> args, std::size_t i) noexcept { return i < args.size() ? args[i] : nil; }
   template <std::size_t... I>
   static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args,
                                               std::index_sequence<I...>) noexcept {
@@ -239,6 +252,19 @@ class Native final : public Function, public Typed {
       return {};
     } else {
       return first(f_(arg_t<A>::get(at(args, I))...));
+    }
+  }
+  // Flattened: a formula's own result (an optional, whose one-byte flag GCC stores and reloads as a
+  // word when it crosses a call) never leaves this frame, and what the formula asks is inlined.
+  template <std::size_t... I>
+  [[gnu::flatten]] detail::Number invoke_number_at(std::span<const Value> args, std::index_sequence<I...>) const {
+    if (!(arg_t<A>::ok(at(args, I)) && ...)) return detail::no_number;
+    if constexpr (Arithmetic<std::remove_cvref_t<R>>) {
+      return {static_cast<double>(f_(arg_t<A>::get(at(args, I))...)), 1};
+    } else {
+      const auto r = f_(arg_t<A>::get(at(args, I))...);
+      if (!r) return detail::no_number;
+      return {static_cast<double>(*r), 1};
     }
   }
   F f_;

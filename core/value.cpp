@@ -1,6 +1,7 @@
 #include "core/value.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -148,6 +149,7 @@ using detail::t_context;
 
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
 Context::~Context() {
+  keys_.clear();  // before the set they are interned in
   if (literals_) {
     for (std::size_t i = 0; i < literal_slots; ++i)
       if (Str* x = literals_[i].s; x && --x->refs == 0) delete x;
@@ -191,6 +193,20 @@ Str* Context::literal(const char* p) {
   if (old && --old->refs == 0) delete old;
   return str;
 }
+
+const Value& Context::new_key(std::uint32_t index, std::string_view text) {
+  if (index >= keys_.size()) keys_.resize(index + 1);
+  ContextScope in(this);
+  keys_[index] = Value(text);
+  return keys_[index];
+}
+
+static std::uint32_t next_key_index() noexcept {
+  static std::atomic<std::uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Key::Key(std::string_view text) : index_(next_key_index()), unshared_(Value::unshared(text)) {}
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -134,6 +135,9 @@ class Value {
   Value call_one(std::span<const Value> args) const noexcept;
   template <class... A>
   Value one(A&&... args) const noexcept;
+  // The first result as a number; nothing when it is none or no number. The path of a caller that
+  // computes with a formula's number: the number comes back in a register, no Value is made.
+  [[gnu::always_inline]] std::optional<double> call_number(std::span<const Value> args) const noexcept;
 
   // Identity of the referenced object (tables, functions, strings); 0 for scalars.
   const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
@@ -142,6 +146,13 @@ class Value {
   friend bool operator==(const Value& a, const Value& b) noexcept;
 
  private:
+  template <std::size_t N>
+  friend class MethodArgs;
+  struct Borrow {};
+  // A copy that takes no count: a method call's object, which its caller holds for the call. Such a
+  // copy is never destroyed.
+  constexpr Value(Borrow, const Value& o) noexcept : kind_(o.kind_), num_(o.num_) {}
+
   void retain() const noexcept {
     if (kind_ >= Kind::string) ++obj_->refs;
   }
@@ -267,6 +278,21 @@ class Host {
 
 class InternSet;
 
+namespace detail {
+// A number result as a function gives it back: the flag a full word, so that it travels in a
+// register beside the number (an optional's one-byte flag is stored and reloaded as a word, which
+// stalls).
+struct Number {
+  double value;
+  std::uint64_t ok;
+  std::optional<double> get() const noexcept {
+    if (!ok) return std::nullopt;
+    return value;
+  }
+};
+inline constexpr Number no_number{0, 0};
+}  // namespace detail
+
 // The part of an environment its values share: its host and the strings interned in it. The
 // environment holds it, and so does every function built in it, so that a function that outlives
 // its environment still runs (with no host: it reads nothing of the game). Counts are plain, as
@@ -294,6 +320,11 @@ class Context {
   // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
   Str* literal(const char* p);
   static constexpr std::size_t literal_slots = 512;
+  // The string of the Key with this index, interned here on first use (a Key's lookup).
+  const Value& key(std::uint32_t index, std::string_view text) {
+    if (index < keys_.size() && !keys_[index].is_nil()) return keys_[index];
+    return new_key(index, text);
+  }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
@@ -324,6 +355,8 @@ class Context {
   Host* host_;
   InternSet* strings_;
   Literal* literals_ = nullptr;  // made on first use
+  std::vector<Value> keys_;      // by Key index; nil where not asked yet
+  const Value& new_key(std::uint32_t index, std::string_view text);
   Block* pools_[block_pools] = {};
 };
 
@@ -348,6 +381,27 @@ class ContextScope {
   Context* saved_;
 };
 
+// A key the code names once and asks in every environment (a method name the formulas call): each
+// context interns it on first use, so that a lookup by it in a table of the running environment
+// compares pointers. Outside every context it is a string of none. Made at namespace scope or as a
+// static; the object must outlive every use.
+class Key {
+ public:
+  explicit Key(std::string_view text);
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+  // The key as a string of the context in force.
+  const Value& get() const {
+    Context* c = detail::t_context;
+    return c ? c->key(index_, unshared_.str()) : unshared_;
+  }
+  std::string_view text() const noexcept { return unshared_.str(); }
+
+ private:
+  std::uint32_t index_;
+  Value unshared_;
+};
+
 // A callable value. Implementations write results into `out`; `call` catches anything thrown,
 // so that no embedded function ever raises out of a call. A function keeps the context it was made
 // in and runs in it: entering it is one thread-local store, no allocation and no atomic operation.
@@ -358,6 +412,10 @@ class Function : public Object {
   Values call(std::span<const Value> args) const noexcept;
   // The first result alone, or nil; nothing is built for the others.
   Value call_one(std::span<const Value> args) const noexcept;
+  // The first result when it is a number.
+  [[gnu::always_inline]] std::optional<double> call_number(std::span<const Value> args) const noexcept {
+    return number_call(args).get();
+  }
   const std::string& name() const noexcept { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   // The context it runs in; nullptr for a function made outside every context (it runs in the
@@ -375,8 +433,15 @@ class Function : public Object {
     invoke(args, out);
     return out.first();
   }
+  // The first result of invoke when it is a number; a function that computes a number says so here.
+  virtual detail::Number invoke_number(std::span<const Value> args) const {
+    const Value r = invoke_one(args);
+    if (!r.is_number()) return detail::no_number;
+    return {r.number(), 1};
+  }
 
  private:
+  detail::Number number_call(std::span<const Value> args) const noexcept;
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
   std::string name_;
@@ -556,18 +621,43 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call(args);
 }
 
-inline Value Function::call_one(std::span<const Value> args) const noexcept {
-  Context* saved = detail::t_context;
-  if (ctx_) detail::t_context = ctx_;
-  Value r;
-  try {
-    r = invoke_one(args);
-  } catch (...) {
-    r = Value();
-    failed();
+namespace detail {
+// Runs a call in the function's context (the caller's when it has none) and gives the caller's back
+// when the call ends, after the result is made in place.
+struct EnterCall {
+  Context* saved = t_context;
+  explicit EnterCall(Context* c) noexcept {
+    if (c) t_context = c;
   }
-  detail::t_context = saved;
-  return r;
+  ~EnterCall() { t_context = saved; }
+  EnterCall(const EnterCall&) = delete;
+  EnterCall& operator=(const EnterCall&) = delete;
+};
+}  // namespace detail
+
+inline Value Function::call_one(std::span<const Value> args) const noexcept {
+  detail::EnterCall enter(ctx_);
+  try {
+    return invoke_one(args);
+  } catch (...) {
+    failed();
+    return Value();
+  }
+}
+
+inline detail::Number Function::number_call(std::span<const Value> args) const noexcept {
+  detail::EnterCall enter(ctx_);
+  try {
+    return invoke_number(args);
+  } catch (...) {
+    failed();
+    return detail::no_number;
+  }
+}
+
+[[gnu::always_inline]] inline std::optional<double> Value::call_number(std::span<const Value> args) const noexcept {
+  if (kind_ != Kind::function) return std::nullopt;
+  return static_cast<const Function*>(obj_)->call_number(args);
 }
 
 inline Value Value::call_one(std::span<const Value> args) const noexcept {
@@ -595,6 +685,31 @@ Values Value::operator()(A&&... args) const noexcept {
   }
 }
 
+// The arguments of a method call: the object first, borrowed (the caller holds it for the call, so
+// it takes no count), then the others as values.
+template <std::size_t N>
+class MethodArgs {
+ public:
+  template <class... A>
+  explicit MethodArgs(const Value& obj, A&&... args) noexcept((std::is_nothrow_constructible_v<Value, A> && ...)) {
+    static_assert(sizeof...(A) + 1 == N);
+    new (&v_[0]) Value(Value::Borrow{}, obj);
+    std::size_t i = 1;
+    ((new (&v_[i++]) Value(std::forward<A>(args))), ...);
+  }
+  ~MethodArgs() {
+    for (std::size_t i = 1; i < N; ++i) v_[i].~Value();
+  }
+  MethodArgs(const MethodArgs&) = delete;
+  MethodArgs& operator=(const MethodArgs&) = delete;
+  std::span<const Value> span() const noexcept { return {v_, N}; }
+
+ private:
+  union {
+    Value v_[N];
+  };
+};
+
 // A method call `obj:name(args...)`: obj is passed first.
 template <class... A>
 Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
@@ -605,7 +720,18 @@ Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
 template <class... A>
 Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
   const Table* t = obj.table();
-  return t ? t->at(name).one(obj, std::forward<A>(args)...) : Value();
+  if (!t) return Value();
+  const MethodArgs<sizeof...(A) + 1> pack(obj, std::forward<A>(args)...);
+  return t->at(name).call_one(pack.span());
+}
+
+// The same for its first result when it is a number.
+template <class... A>
+[[gnu::always_inline]] inline std::optional<double> call_method_number(const Value& obj, const Value& name, A&&... args) noexcept {
+  const Table* t = obj.table();
+  if (!t) return std::nullopt;
+  const MethodArgs<sizeof...(A) + 1> pack(obj, std::forward<A>(args)...);
+  return t->at(name).call_number(pack.span());
 }
 
 }  // namespace gc

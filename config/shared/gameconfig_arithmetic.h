@@ -7,6 +7,10 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gc::cfg::gameconfig {
 
@@ -61,16 +65,34 @@ struct Knee {
   double at;
   double drop;
 };
+// max(t, 0) with no branch: the inputs cross the knees in every order, and a branch there would be
+// mispredicted (GCC turns std::max into one). The same value as std::max(t, 0.0), NaN included.
+inline double above_zero(double t) noexcept {
+#if defined(__SSE2__)
+  return _mm_cvtsd_f64(_mm_max_sd(_mm_setzero_pd(), _mm_set_sd(t)));
+#else
+  return std::max(t, 0.0);
+#endif
+}
+
+// The knees are a fixed array, so that the terms unroll into straight-line code.
+template <std::size_t N>
 struct Curve {
   double base;
   double slope;
-  std::span<const Knee> knees;
+  std::array<Knee, N> knees;
 };
 
-inline double eval(const Curve& c, double x) noexcept {
+template <std::size_t N, std::size_t... I>
+inline double eval_terms(const Curve<N>& c, double x, std::index_sequence<I...>) noexcept {
   double r = c.base + c.slope * x;
-  for (const Knee& k : c.knees) r = r - k.drop * std::max(x - k.at, 0.0);
+  ((r = r - c.knees[I].drop * above_zero(x - c.knees[I].at)), ...);
   return r;
+}
+
+template <std::size_t N>
+inline double eval(const Curve<N>& c, double x) noexcept {
+  return eval_terms(c, x, std::make_index_sequence<N>{});
 }
 
 // Hit (and, from 0, dodge): slopes 0.000075, 0.00005, 0.000025, 0.000008, 0.000003, 0.000001.
@@ -79,10 +101,10 @@ inline constexpr std::array<Knee, 5> kHitKnees = {
 // Crit (and, from 0, crit resistance): slopes 0.00012, 0.00006, 0.000025, 0.000006.
 inline constexpr std::array<Knee, 3> kCritKnees = {{{1000, 0.00006}, {5000, 0.000035}, {20000, 0.000019}}};
 
-inline constexpr Curve kHitCurve{0.7, 0.000075, kHitKnees};
-inline constexpr Curve kDodgeCurve{0, 0.000075, kHitKnees};
-inline constexpr Curve kCritCurve{0.18, 0.00012, kCritKnees};
-inline constexpr Curve kCritResistCurve{0, 0.00012, kCritKnees};
+inline constexpr Curve<5> kHitCurve{0.7, 0.000075, kHitKnees};
+inline constexpr Curve<5> kDodgeCurve{0, 0.000075, kHitKnees};
+inline constexpr Curve<3> kCritCurve{0.18, 0.00012, kCritKnees};
+inline constexpr Curve<3> kCritResistCurve{0, 0.00012, kCritKnees};
 
 inline double mingzhong_ratio(double h) noexcept { return eval(kHitCurve, h); }
 inline double shanbi_ratio(double v) noexcept { return eval(kDodgeCurve, v); }

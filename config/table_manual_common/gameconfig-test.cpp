@@ -26,9 +26,11 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Hit and dodge keep the main curves up to their third knee: the slope 0.000008 from 20,000 on.
 static_assert(gameconfig::kHitKnees[2].at == 20000);
-constexpr gameconfig::Curve up_to_20000(const gameconfig::Curve& c) { return {c.base, c.slope, c.knees.first(3)}; }
-constexpr gameconfig::Curve kHitCurve = up_to_20000(gameconfig::kHitCurve);
-constexpr gameconfig::Curve kDodgeCurve = up_to_20000(gameconfig::kDodgeCurve);
+constexpr gameconfig::Curve<3> up_to_20000(const gameconfig::Curve<5>& c) {
+  return {c.base, c.slope, {c.knees[0], c.knees[1], c.knees[2]}};
+}
+constexpr gameconfig::Curve<3> kHitCurve = up_to_20000(gameconfig::kHitCurve);
+constexpr gameconfig::Curve<3> kDodgeCurve = up_to_20000(gameconfig::kDodgeCurve);
 
 // The final hit chance within [0.4, 1].
 double final_mingzhong(double r) { return std::min(1.0, std::max(r, 0.4)); }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "core/bind.h"
@@ -291,10 +294,66 @@ TEST(Function, OneValueCallIsTheFirstResult) {
   for (const Value& f : calls) {
     const Value obj = rec({{"m", f}});
     for (const auto& args : args_list) {
-      EXPECT_EQ(f.call_one(args), f.call(args).first());
+      const Value first = f.call(args).first();
+      EXPECT_EQ(f.call_one(args), first);
       EXPECT_EQ(call_method_one(obj, "m", args[0]), call_method(obj, "m", args[0]).first());
+      // The number call: the first result when it is a number, nothing for any other.
+      const std::optional<double> number = f.call_number(args);
+      EXPECT_EQ(number.has_value(), first.is_number());
+      if (number) {
+        EXPECT_EQ(*number, first.number());
+      }
+      const Value method_first = call_method(obj, "m", args[0]).first();
+      EXPECT_EQ(call_method_number(obj, "m", args[0]), method_first.is_number() ? std::optional(method_first.number())
+                                                                                  : std::nullopt);
     }
   }
+}
+
+// A failing number call reports its fault once, and gives nothing.
+TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
+  struct Faults final : Host {
+    std::vector<std::string> seen;
+    void fault(std::string_view function, std::string_view what) noexcept override {
+      seen.push_back(std::string(function) + ": " + std::string(what));
+    }
+  } host;
+  Context* c = Context::make(&host);
+  {
+    ContextScope in(c);
+    const Value f = fn([](double) -> double { throw std::runtime_error("boom"); }, "f");
+    EXPECT_EQ(f.call_number(std::span<const Value>{}), std::nullopt);  // a misfit: not called
+    const Value arg[] = {Value(1)};
+    EXPECT_EQ(f.call_number(arg), std::nullopt);
+    EXPECT_EQ(host.seen, std::vector<std::string>{"f: boom"});
+  }
+  c->release();
+}
+
+// A key named in code is one string per context: interned where it is asked, so that it is the
+// very key of that context's tables, and a string of none outside every context.
+TEST(Key, IsTheInternedStringOfEachContext) {
+  static const Key name{"getValue"};
+  EXPECT_EQ(name.get().str_obj()->owner, nullptr);
+  Context* a = Context::make(nullptr);
+  Context* b = Context::make(nullptr);
+  const Str* in_a;
+  {
+    ContextScope in(a);
+    const Value t = rec({{"getValue", 1}});
+    in_a = name.get().str_obj();
+    EXPECT_EQ(in_a, Value("getValue").str_obj());
+    EXPECT_EQ(&name.get(), &name.get());
+    EXPECT_EQ(t.table()->at(name.get()), Value(1));
+  }
+  {
+    ContextScope in(b);
+    EXPECT_NE(name.get().str_obj(), in_a);
+    EXPECT_EQ(name.get().str_obj()->owner, b);
+    EXPECT_EQ(name.get(), Value::unshared("getValue"));
+  }
+  a->release();
+  b->release();
 }
 
 // A reference lookup reads what get reads: array and hash parts, -0 as 0, strings of another

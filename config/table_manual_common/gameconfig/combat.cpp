@@ -10,31 +10,23 @@ namespace gc::cfg::gameconfig {
 
 namespace {
 
-// The method names the formulas call, made once and shared by every environment: a lookup by these
-// hashes nothing.
-const Value& level_name() {
-  static const Value name = Value::unshared("level");
-  return name;
-}
-const Value& get_value_name() {
-  static const Value name = Value::unshared("getValue");
-  return name;
-}
+// The method names the formulas call, interned in each environment that asks: a lookup by them in a
+// fighter of the formula's own environment compares pointers.
+const Key level_name{"level"};
+const Key get_value_name{"getValue"};
 
 // fighter:name(args...) when the fighter has that method and it answers a number; nothing otherwise,
 // and the formula that asked gives nothing too.
 template <class... A>
-[[gnu::always_inline]] inline std::optional<double> ask(const Value& fighter, const Value& name, const A&... args) {
-  const Value r = call_method_one(fighter, name, args...);
-  if (!r.is_number()) return std::nullopt;
-  return r.number();
+[[gnu::always_inline]] inline std::optional<double> ask(const Value& fighter, const Key& name, const A&... args) {
+  return call_method_number(fighter, name.get(), args...);
 }
 
 [[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) {
-  return ask(fighter, get_value_name(), value_id);
+  return ask(fighter, get_value_name, value_id);
 }
 [[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) {
-  return ask(fighter, level_name());
+  return ask(fighter, level_name);
 }
 
 using Hit = std::optional<double>;
