@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -175,17 +177,14 @@ Str* Context::intern(std::string_view s, std::size_t hash) {
 
 void Context::forget(const Str* s) noexcept { strings_->erase(s); }
 
-Str* Context::literal(const char* p) {
+Str* Context::literal(const char* p, std::size_t n) {
   if (!literals_) literals_ = new Literal[literal_slots]();
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
-  if (e.p == p) {
-    // A remembered string holds no NUL, so the compare stops inside both texts.
-    const std::string& t = e.s->text;
-    if (std::strncmp(p, t.data(), t.size()) == 0 && p[t.size()] == '\0') return e.s;
-  }
-  const std::string_view text(p);
-  if (text.size() > Str::intern_limit) return new Str(text);
+  // The loads of same_bytes stay within the n bytes at p.
+  if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
+  const std::string_view text(p, n);
+  if (n > Str::intern_limit) return new Str(text);
   Str* str = intern(text, hash_bytes(text));
   ++str->refs;  // the count of the memory below
   Str* old = e.s;
@@ -224,8 +223,8 @@ static Str* make_str(std::string_view s) {
 }
 
 Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
-Value::Value(const char* s)
-    : kind_(Kind::string), obj_(t_context ? t_context->literal(s) : make_str(std::string_view(s))) {
+Value::Value(const char* p, std::size_t n, Text)
+    : kind_(Kind::string), obj_(t_context ? t_context->literal(p, n) : make_str(std::string_view(p, n))) {
   ++obj_->refs;
 }
 Value Value::unshared(std::string_view s) {
@@ -320,12 +319,9 @@ static std::size_t array_index(double d) noexcept {
   return static_cast<double>(i) == d ? i : 0;
 }
 
-Table::Table(std::size_t narr, std::size_t nhash) {
-  arr_.reserve(narr);
-  if (nhash) rehash(nhash);
-}
-
 Table::~Table() {
+  for (std::uint32_t i = 0; i < asize_; ++i) arr_[i].~Value();
+  if (!inline_arr_) ::operator delete(arr_);
   if (!inline_slots_) {
     delete[] slots_;
   } else {
@@ -349,31 +345,29 @@ constexpr bool kPoolTables = true;
 }  // namespace
 
 Value Table::make(std::size_t narr, std::size_t nhash) {
-  // One block: the table, then its slots. Blocks of no slots and of 4 to 64 slots are pooled.
-  constexpr std::size_t offset = (sizeof(Table) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+  // One block: the table, its array part, then its slots. Blocks of up to 16 × block_pools bytes
+  // are pooled by their size.
+  static_assert(sizeof(Table) == 64 && sizeof(Value) % alignof(Slot) == 0);
   const std::size_t cap = nhash ? slot_count(nhash) : 0;
+  if (narr > std::numeric_limits<std::uint32_t>::max() || cap > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("table too large");
+  const std::size_t slots_at = sizeof(Table) + narr * sizeof(Value);
+  const std::size_t bytes = slots_at + cap * sizeof(Slot);
   Context* home = kPoolTables ? t_context : nullptr;
-  const std::uint8_t pool = !home || cap > (std::size_t{2} << (Context::block_pools - 1)) ? no_pool
-                            : cap == 0                                                    ? 0
-                                       : static_cast<std::uint8_t>(std::countr_zero(cap) - 1);
+  const std::uint8_t pool = home && bytes <= 16 * Context::block_pools ? static_cast<std::uint8_t>(bytes / 16 - 1) : no_pool;
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
-  if (!block) block = ::operator new(offset + cap * sizeof(Slot));
-  Table* t;
-  try {
-    t = new (block) Table(narr, 0);
-  } catch (...) {
-    if (pool != no_pool) {
-      home->give_block(pool, block);
-    } else {
-      ::operator delete(block);
-    }
-    throw;
+  if (!block) block = ::operator new(bytes);
+  Table* t = new (block) Table();  // cannot throw
+  if (narr) {
+    t->arr_ = reinterpret_cast<Value*>(static_cast<char*>(block) + sizeof(Table));
+    t->acap_ = static_cast<std::uint32_t>(narr);
+    t->inline_arr_ = true;
   }
   if (cap) {
-    Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + offset);
+    Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + slots_at);
     for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot();
     t->slots_ = slots;
-    t->cap_ = cap;
+    t->cap_ = static_cast<std::uint32_t>(cap);
     t->inline_slots_ = true;
   }
   if (pool != no_pool) {
@@ -382,6 +376,24 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
     home->retain();
   }
   return Value(t);
+}
+
+void Table::array_push(Value v) {
+  if (asize_ == acap_) {
+    if (acap_ >= std::numeric_limits<std::uint32_t>::max() / 2) throw std::length_error("table too large");
+    const std::uint32_t cap = acap_ < 4 ? 4 : acap_ * 2;
+    Value* d = static_cast<Value*>(::operator new(std::size_t{cap} * sizeof(Value)));
+    for (std::uint32_t i = 0; i < asize_; ++i) {
+      new (d + i) Value(std::move(arr_[i]));
+      arr_[i].~Value();
+    }
+    if (!inline_arr_) ::operator delete(arr_);
+    arr_ = d;
+    acap_ = cap;
+    inline_arr_ = false;
+  }
+  new (arr_ + asize_) Value(std::move(v));
+  ++asize_;
 }
 
 void Table::destroy(Table* t) noexcept {
@@ -425,7 +437,7 @@ Table::Slot* Table::find(const Value& key) const noexcept {
 }
 
 Value Table::get(double key) const noexcept {
-  if (std::size_t i = array_index(key); i && i <= arr_.size()) return arr_[i - 1];
+  if (std::size_t i = array_index(key); i && i <= asize_) return arr_[i - 1];
   if (std::isnan(key)) return {};
   const Slot* s = find_num(key == 0 ? 0.0 : key);
   return s ? s->val : Value();
@@ -494,8 +506,8 @@ void Table::hash_set(const Value& key, Value v) {
   }
   if (v.is_nil()) return;
   if (!free) {
-    if ((used_ + 1) * 4 > cap_ * 3) {
-      rehash(live_ + 1);  // no dead slot is left: the key goes in an empty one
+    if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
+      rehash(std::size_t{live_} + 1);  // no dead slot is left: the key goes in an empty one
     }
     const std::size_t mask = cap_ - 1;
     std::size_t j = h & mask;
@@ -510,18 +522,19 @@ void Table::hash_set(const Value& key, Value v) {
 
 void Table::migrate_from_hash() {
   while (live_) {
-    Slot* s = find_num(static_cast<double>(arr_.size() + 1));
+    Slot* s = find_num(static_cast<double>(asize_ + 1));
     if (!s || s->val.is_nil()) return;
-    arr_.push_back(std::move(s->val));
+    array_push(std::move(s->val));
     s->val = Value();
     --live_;
   }
 }
 
 void Table::truncate_array(std::size_t keep) {
-  std::vector<Value> tail(std::make_move_iterator(arr_.begin() + static_cast<std::ptrdiff_t>(keep) + 1),
-                          std::make_move_iterator(arr_.end()));
-  arr_.resize(keep);
+  // The values after the one removed move to the hash part, keeping their keys.
+  std::vector<Value> tail(std::make_move_iterator(arr_ + keep + 1), std::make_move_iterator(arr_ + asize_));
+  for (std::size_t i = keep; i < asize_; ++i) arr_[i].~Value();
+  asize_ = static_cast<std::uint32_t>(keep);
   for (std::size_t i = 0; i < tail.size(); ++i) hash_set(Value(static_cast<double>(keep + 2 + i)), std::move(tail[i]));
 }
 
@@ -530,7 +543,7 @@ bool Table::set(const Value& key_in, Value v) {
   if (!normalise_key(key)) return false;
   if (key.is_number()) {
     std::size_t i = array_index(key.number());
-    if (i && i <= arr_.size()) {
+    if (i && i <= asize_) {
       if (v.is_nil()) {
         truncate_array(i - 1);
       } else {
@@ -538,13 +551,13 @@ bool Table::set(const Value& key_in, Value v) {
       }
       return true;
     }
-    if (i && i == arr_.size() + 1) {
+    if (i && i == std::size_t{asize_} + 1) {
       if (!v.is_nil()) {
         if (Slot* s = find_num(key.number()); s && !s->val.is_nil()) {
           s->val = Value();
           --live_;
         }
-        arr_.push_back(std::move(v));
+        array_push(std::move(v));
         migrate_from_hash();
       }
       return true;
@@ -564,7 +577,7 @@ Table::Added Table::add(const Value& key, Value v) {
     set(k, std::move(v));
     return Added::added;
   }
-  if ((used_ + 1) * 4 > cap_ * 3) rehash(live_ + 1);
+  if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) rehash(std::size_t{live_} + 1);
   const Str* ks = key.str_obj();
   const std::size_t mask = cap_ - 1;
   Slot* free = nullptr;  // the first dead slot on the way, free for reuse

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <concepts>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -56,6 +57,28 @@ struct Str final : Object {
 
 std::size_t hash_bytes(std::string_view s) noexcept;
 
+// The first and last sizeof(W) bytes of two texts of n >= sizeof(W) bytes (they may overlap).
+template <class W>
+inline bool same_ends(const char* a, const char* b, std::size_t n) noexcept {
+  W a1, b1, a2, b2;
+  std::memcpy(&a1, a, sizeof(W));
+  std::memcpy(&b1, b, sizeof(W));
+  std::memcpy(&a2, a + n - sizeof(W), sizeof(W));
+  std::memcpy(&b2, b + n - sizeof(W), sizeof(W));
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
+// Texts of up to sixteen bytes compare as two loads each, with no call.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) return same_ends<std::uint64_t>(a, b, n);
+  if (n >= 4) return same_ends<std::uint32_t>(a, b, n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+
 template <class T>
 concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
@@ -68,9 +91,15 @@ class Value {
   template <Arithmetic N>
   constexpr Value(N n) noexcept : kind_(Kind::number), num_(static_cast<double>(n)) {}
   Value(std::string_view s);
-  // Text written in the code (a key literal) is interned once per context and place: the context
-  // remembers the string of each such pointer, so the next build finds it with no hashing.
-  Value(const char* s);
+  // Text written in the code (a key literal, or any array of characters, read up to its first NUL
+  // and never past its end) is interned once per context and place: the context remembers the
+  // string of each such address and checks it against the text there, so the next build finds it
+  // with no hashing and no call.
+  template <std::size_t N>
+  Value(const char (&s)[N]) : Value(s, text_length(s), Text{}) {}
+  // The same for text at a pointer, up to its NUL.
+  template <class P>
+  requires(std::same_as<P, const char*> || std::same_as<P, char*>) Value(P s) : Value(s, std::strlen(s), Text{}) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
   Value(std::nullptr_t) = delete;  // a null pointer is never a string
   // A string interned in no context: for a key that code keeps beside every environment (a static
@@ -146,6 +175,13 @@ class Value {
   friend bool operator==(const Value& a, const Value& b) noexcept;
 
  private:
+  struct Text {};
+  Value(const char* p, std::size_t n, Text);
+  // The length of the text in an array, never past its end; a constant for a literal.
+  template <std::size_t N>
+  static std::size_t text_length(const char (&s)[N]) noexcept {
+    return s[N - 1] == '\0' ? std::char_traits<char>::length(s) : ::strnlen(s, N);
+  }
   template <std::size_t N>
   friend class MethodArgs;
   struct Borrow {};
@@ -318,7 +354,7 @@ class Context {
   // The interned string of the NUL-terminated text at `p`, remembered by its address (and checked
   // against the text, which may have changed since): literal keys cost no hashing after the first
   // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
-  Str* literal(const char* p);
+  Str* literal(const char* p, std::size_t n);
   static constexpr std::size_t literal_slots = 512;
   // The string of the Key with this index, interned here on first use (a Key's lookup).
   const Value& key(std::uint32_t index, std::string_view text) {
@@ -329,7 +365,8 @@ class Context {
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
   // context, so the blocks outlive every table; they are freed with the context.
-  static constexpr unsigned block_pools = 6;  // no slots; 4, 8, 16, 32 and 64 slots
+  // One pool per block size, in steps of 16 bytes up to 16 × block_pools.
+  static constexpr unsigned block_pools = 128;
   void* take_block(unsigned pool) noexcept {
     Block* b = pools_[pool];
     if (b) pools_[pool] = b->next;
@@ -453,11 +490,10 @@ class Function : public Object {
 // length (the border) is the array size and an in-order walk is the array itself.
 class Table final : public Object {
  public:
-  Table() = default;
-  Table(std::size_t narr, std::size_t nhash);
   ~Table() override;
 
-  // A table made with room for nhash keys holds its first slots in the same allocation as itself.
+  // A table made with room for narr values in its array part and nhash keys holds both in the same
+  // allocation as itself.
   static Value make(std::size_t narr = 0, std::size_t nhash = 0);
   // Freed as the block it was allocated as, whatever its size.
   static void operator delete(void* p) noexcept { ::operator delete(p); }
@@ -477,14 +513,14 @@ class Table final : public Object {
   // nothing written) when it holds the key already, `invalid` as set's false.
   enum class Added { added, duplicate, invalid };
   Added add(const Value& key, Value v);
-  void push(Value v) { set(Value(static_cast<double>(arr_.size() + 1)), std::move(v)); }
+  void push(Value v) { set(Value(static_cast<double>(asize_ + 1)), std::move(v)); }
 
   // The border: the number of keys 1..n, all present.
-  std::size_t length() const noexcept { return arr_.size(); }
+  std::size_t length() const noexcept { return asize_; }
   // The values of keys 1..length(), in order.
-  std::span<const Value> sequence() const noexcept { return arr_; }
-  bool empty() const noexcept { return arr_.empty() && live_ == 0; }
-  std::size_t size() const noexcept { return arr_.size() + live_; }
+  std::span<const Value> sequence() const noexcept { return {arr_, asize_}; }
+  bool empty() const noexcept { return asize_ == 0 && live_ == 0; }
+  std::size_t size() const noexcept { return std::size_t{asize_} + live_; }
   // Whether the keys are exactly 1..n (an empty table is the sequence of none).
   bool is_sequence() const noexcept { return size() == length(); }
 
@@ -496,7 +532,7 @@ class Table final : public Object {
   // own the table holds a reference to it for the walk, so that it outlives any change.
   template <class F>
   void each(F&& f) const {
-    for (std::size_t i = 0; i < arr_.size(); ++i) {
+    for (std::size_t i = 0; i < asize_; ++i) {
       const Value v = arr_[i];
       f(Value(static_cast<double>(i + 1)), v);
     }
@@ -512,6 +548,7 @@ class Table final : public Object {
     Value key;
     Value val;
   };
+  Table() = default;
   Slot* find(const Value& key) const noexcept;
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
   Slot* find_obj(const Str* key) const noexcept;
@@ -521,13 +558,18 @@ class Table final : public Object {
   void rehash(std::size_t want);
   void migrate_from_hash();
   void truncate_array(std::size_t keep);
+  void array_push(Value v);
 
-  std::vector<Value> arr_;
+  // Sizes are 32-bit: the first lies in the tail padding of Object, and the whole header is 64 bytes.
+  std::uint32_t asize_ = 0;      // values in the array part
+  Value* arr_ = nullptr;         // the array part
+  std::uint32_t acap_ = 0;       // its room
+  std::uint32_t cap_ = 0;        // slots: a power of two, or 0
   Slot* slots_ = nullptr;
-  std::size_t cap_ = 0;          // power of two, or 0
-  std::size_t used_ = 0;         // slots holding a key (live or dead)
-  std::size_t live_ = 0;         // slots holding a non-nil value
-  bool inline_slots_ = false;    // slots_ lies in the table's own allocation
+  std::uint32_t used_ = 0;       // slots holding a key (live or dead)
+  std::uint32_t live_ = 0;       // slots holding a non-nil value
+  bool inline_arr_ = false;      // arr_ lies in the table's own allocation
+  bool inline_slots_ = false;    // so does slots_
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
@@ -545,6 +587,7 @@ bool deep_equal(const Value& a, const Value& b);
 
 // ---- inline definitions ----
 
+
 inline Table* Value::table() const noexcept { return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr; }
 inline Function* Value::function() const noexcept {
   return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
@@ -552,27 +595,6 @@ inline Function* Value::function() const noexcept {
 
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
 // compare; a key of another context (or of none) compares its text once the hashes agree.
-// The first and last sizeof(W) bytes of two texts of n >= sizeof(W) bytes (they may overlap).
-template <class W>
-inline bool same_ends(const char* a, const char* b, std::size_t n) noexcept {
-  W a1, b1, a2, b2;
-  std::memcpy(&a1, a, sizeof(W));
-  std::memcpy(&b1, b, sizeof(W));
-  std::memcpy(&a2, a + n - sizeof(W), sizeof(W));
-  std::memcpy(&b2, b + n - sizeof(W), sizeof(W));
-  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-}
-
-// Texts of up to sixteen bytes compare as two loads each, with no call.
-inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
-  if (n > 16) return std::memcmp(a, b, n) == 0;
-  if (n >= 8) return same_ends<std::uint64_t>(a, b, n);
-  if (n >= 4) return same_ends<std::uint32_t>(a, b, n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 inline bool same_text(const Str* a, const Str* b) noexcept {
   return a == b || (a->hash == b->hash && a->text.size() == b->text.size() &&
                     same_bytes(a->text.data(), b->text.data(), a->text.size()));
@@ -595,7 +617,7 @@ inline const Value& Table::at(const Value& key) const noexcept {
   }
   if (key.is_number()) {
     const double d = key.number();
-    if (d >= 1 && d <= static_cast<double>(arr_.size()) && static_cast<double>(static_cast<std::size_t>(d)) == d)
+    if (d >= 1 && d <= static_cast<double>(asize_) && static_cast<double>(static_cast<std::size_t>(d)) == d)
       return arr_[static_cast<std::size_t>(d) - 1];
     if (const Slot* s = find(key)) return s->val;
   }
