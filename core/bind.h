@@ -202,7 +202,7 @@ class Typed {
 template <class F, class R, class... A>
 class Native final : public Function, public Typed {
  public:
-  Native(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+  Native(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {}
   bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
 
   std::vector<std::string> parameters() const override { return {arg_t<A>::kind()...}; }
@@ -292,7 +292,7 @@ struct Signature<R (*)(A...)> {
 template <class F>
 class Raw final : public Function {
  public:
-  Raw(F f, std::string name) : Function(std::move(name)), f_(std::move(f)) {}
+  Raw(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {}
 
  protected:
   void invoke(std::span<const Value> args, Values& out) const override { put(out, f_(args)); }
@@ -324,7 +324,7 @@ noexcept {
 
 // An embedded function from a lambda (or function pointer) with typed parameters.
 template <class F>
-Value fn(F f, std::string name = {}) {
+Value fn(F f, Value name = Value()) {
   using D = std::decay_t<F>;
   if constexpr (std::is_pointer_v<D>) {
     using N = typename bind_detail::Signature<D>::template native<D>;
@@ -342,7 +342,7 @@ inline const bind_detail::Typed* typed(const Value& f) noexcept {
 
 // An embedded function over the raw argument span: f(std::span<const Value>) returning a result.
 template <class F>
-Value raw_fn(F f, std::string name = {}) {
+Value raw_fn(F f, Value name = Value()) {
   return Value(static_cast<Function*>(new bind_detail::Raw<std::decay_t<F>>(std::move(f), std::move(name))));
 }
 

@@ -109,7 +109,7 @@ struct Writer {
       }
       case Kind::string: write_json_string(out, v.str()); return;
       case Kind::function: {
-        const std::string& n = v.function()->name();
+        const std::string_view n = v.function()->name();
         special("$fn", n.empty() ? "function" : n);
         return;
       }

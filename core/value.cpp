@@ -182,13 +182,16 @@ Str* Context::literal(const char* p, std::size_t n) {
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
   // The loads of same_bytes stay within the n bytes at p.
-  if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
+  if (e.p == p && e.n == n && same_bytes(p, n <= sizeof e.head ? e.head : e.s->text.data(), n)) return e.s;
   const std::string_view text(p, n);
   if (n > Str::intern_limit) return new Str(text);
   Str* str = intern(text, hash_bytes(text));
   ++str->refs;  // the count of the memory below
   Str* old = e.s;
-  e = {p, str};
+  e.p = p;
+  e.s = str;
+  e.n = n;
+  std::memcpy(e.head, p, std::min(n, sizeof e.head));
   if (old && --old->refs == 0) delete old;
   return str;
 }
@@ -267,7 +270,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
   }
 }
 
-Function::Function(std::string name) : name_(std::move(name)), ctx_(t_context) {
+Function::Function(Value name) : name_(std::move(name)), ctx_(t_context) {
   if (ctx_) ctx_->retain();
 }
 
@@ -293,9 +296,9 @@ void Function::failed() const noexcept {
   try {
     throw;
   } catch (const std::exception& e) {
-    report_fault(name_, e.what());
+    report_fault(name(), e.what());
   } catch (...) {
-    report_fault(name_, "unknown failure");
+    report_fault(name(), "unknown failure");
   }
 }
 
@@ -538,39 +541,55 @@ void Table::truncate_array(std::size_t keep) {
   for (std::size_t i = 0; i < tail.size(); ++i) hash_set(Value(static_cast<double>(keep + 2 + i)), std::move(tail[i]));
 }
 
-bool Table::set(const Value& key_in, Value v) {
-  Value key = key_in;
-  if (!normalise_key(key)) return false;
-  if (key.is_number()) {
-    std::size_t i = array_index(key.number());
-    if (i && i <= asize_) {
-      if (v.is_nil()) {
-        truncate_array(i - 1);
-      } else {
-        arr_[i - 1] = std::move(v);
+bool Table::set(const Value& key, Value v) {
+  if (key.is_string()) {
+    hash_set(key, std::move(v));
+    return true;
+  }
+  if (!key.is_number()) return false;
+  const double d = key.number();
+  if (std::isnan(d)) return false;
+  // Only whole numbers from 1 reach the array part; anything else goes straight to the hash part.
+  if (d >= 1 && d <= static_cast<double>(asize_) + 1) {
+    const auto i = static_cast<std::size_t>(d);
+    if (static_cast<double>(i) == d) {
+      if (i <= asize_) {
+        if (v.is_nil()) {
+          truncate_array(i - 1);
+        } else {
+          arr_[i - 1] = std::move(v);
+        }
+        return true;
       }
-      return true;
-    }
-    if (i && i == std::size_t{asize_} + 1) {
       if (!v.is_nil()) {
-        if (Slot* s = find_num(key.number()); s && !s->val.is_nil()) {
-          s->val = Value();
-          --live_;
+        if (live_) {
+          if (Slot* s = find_num(d); s && !s->val.is_nil()) {
+            s->val = Value();
+            --live_;
+          }
         }
         array_push(std::move(v));
-        migrate_from_hash();
+        if (live_) migrate_from_hash();
       }
       return true;
     }
   }
-  hash_set(key, std::move(v));
+  if (d == 0) {
+    hash_set(Value(0.0), std::move(v));  // folds -0 into 0
+  } else {
+    hash_set(key, std::move(v));
+  }
   return true;
 }
 
 Table::Added Table::add(const Value& key, Value v) {
-  // A string key into the hash part in one probe: the case of every record literal. Any other key
-  // as a lookup and a set.
-  if (!key.is_string() || v.is_nil()) {
+  // A string key, or a number key of the hash part, goes in with one probe: the case of every record
+  // literal. Any other key (nil values, keys of the array part and its next index, -0, NaN) as a
+  // lookup and a set.
+  const bool str = key.is_string();
+  const bool num = key.is_number() && key.number() != 0 && !std::isnan(key.number()) &&
+                   !(key.number() >= 1 && key.number() <= static_cast<double>(asize_) + 1);
+  if (!(str || num) || v.is_nil()) {
     Value k = key;
     if (!normalise_key(k)) return Added::invalid;
     if (!get(k).is_nil()) return Added::duplicate;
@@ -578,11 +597,10 @@ Table::Added Table::add(const Value& key, Value v) {
     return Added::added;
   }
   if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) rehash(std::size_t{live_} + 1);
-  const Str* ks = key.str_obj();
   const std::size_t mask = cap_ - 1;
   Slot* free = nullptr;  // the first dead slot on the way, free for reuse
   Slot* target;
-  for (std::size_t i = ks->hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = (str ? key.str_obj()->hash : hash_number(key.number())) & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) {
       if (free) {
@@ -593,7 +611,8 @@ Table::Added Table::add(const Value& key, Value v) {
       }
       break;
     }
-    if (s.key.is_string() && same_text(s.key.str_obj(), ks)) {
+    if (str ? s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+            : s.key.is_number() && s.key.number() == key.number()) {
       if (!s.val.is_nil()) return Added::duplicate;
       target = &s;
       break;

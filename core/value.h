@@ -384,9 +384,12 @@ class Context {
   struct Block {
     Block* next;
   };
+  // The text's first bytes are kept beside it, so that checking a short key reads no string.
   struct Literal {
     const char* p = nullptr;
     Str* s = nullptr;
+    std::size_t n = 0;
+    char head[16] = {};
   };
   std::uint32_t refs_ = 1;
   Host* host_;
@@ -444,7 +447,8 @@ class Key {
 // in and runs in it: entering it is one thread-local store, no allocation and no atomic operation.
 class Function : public Object {
  public:
-  explicit Function(std::string name = {});
+  // The name is a string value: a literal name is the context's interned string, made once.
+  explicit Function(Value name = Value());
   ~Function() override;
   Values call(std::span<const Value> args) const noexcept;
   // The first result alone, or nil; nothing is built for the others.
@@ -453,8 +457,7 @@ class Function : public Object {
   [[gnu::always_inline]] std::optional<double> call_number(std::span<const Value> args) const noexcept {
     return number_call(args).get();
   }
-  const std::string& name() const noexcept { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  std::string_view name() const noexcept { return name_.str_or(""); }
   // The context it runs in; nullptr for a function made outside every context (it runs in the
   // caller's).
   Context* context() const noexcept { return ctx_; }
@@ -481,7 +484,7 @@ class Function : public Object {
   detail::Number number_call(std::span<const Value> args) const noexcept;
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
-  std::string name_;
+  Value name_;  // a string, or nil
   Context* ctx_;
 };
 

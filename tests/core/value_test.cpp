@@ -391,9 +391,18 @@ TEST(Table, AddRefusesDuplicatesAndReusesRemovedSlots) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), i), A::added);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add("k" + std::to_string(i), 0), A::duplicate);
     for (int i = 0; i < 20; ++i) tab.set("k" + std::to_string(i), Value());
+    // Number keys of the hash part, whole or not, the same way.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add(100 + i * 0.5, i), A::added);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(tab.add(100 + i * 0.5, 0), A::duplicate);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(t.get(100 + i * 0.5), Value(i));
+    for (int i = 0; i < 20; ++i) tab.set(100 + i * 0.5, Value());
   }
   EXPECT_EQ(tab.size(), 3u);  // "a", 1 and 0
   EXPECT_EQ(t.get("a"), Value(1));
+  // The next index of the array part joins the array, whatever adds it.
+  EXPECT_EQ(tab.add(2, "two"), A::added);
+  EXPECT_EQ(tab.length(), 2u);
+  EXPECT_EQ(tab.add(2.0, "again"), A::duplicate);
 }
 
 // Tables made in an environment keep their blocks' home alive: they outlive it, and blocks given

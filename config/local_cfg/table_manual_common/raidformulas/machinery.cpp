@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/enums.h"
@@ -22,22 +23,25 @@ void add_entry(Table& table, std::string_view key, Value entry) {
 Value coefficient_table(const Attrs& a, double level) {
   Value out = Table::make(0, 15);
   Table& t = *out.table();
-  // In the order every entry writes them.
-  t.set(Value(valueIDList::maxhp_base), a.life);
-  t.set(Value(valueIDList::maxgong_base), a.max_attack);
-  t.set(Value(valueIDList::mingong_base), a.min_attack);
-  t.set(Value(valueIDList::fangyu_base), a.defence);
-  t.set(Value(valueIDList::mingzhong_base), a.hit);
-  t.set(Value(valueIDList::shanbi_base), a.dodge);
-  t.set(Value(valueIDList::baoji_base), a.crit);
-  t.set(Value(valueIDList::baoshang_base), 0);
-  t.set(Value(valueIDList::wushigongji_base), 0);
-  t.set(Value(valueIDList::wushifangyu_base), 0);
-  t.set(Value(valueIDList::wushimingzhong_base), 0);
-  t.set(Value(valueIDList::wushishanbi_base), 0);
-  t.set(Value(valueIDList::kangbaoji_base), a.crit_res);
-  t.set(Value(valueIDList::mianyibaoshang_base), 0);
-  t.set(Value("level"), level);
+  // In the order every entry writes them; the keys are distinct, so each goes in with one probe.
+  const std::pair<int, double> entries[] = {
+      {valueIDList::maxhp_base, a.life},
+      {valueIDList::maxgong_base, a.max_attack},
+      {valueIDList::mingong_base, a.min_attack},
+      {valueIDList::fangyu_base, a.defence},
+      {valueIDList::mingzhong_base, a.hit},
+      {valueIDList::shanbi_base, a.dodge},
+      {valueIDList::baoji_base, a.crit},
+      {valueIDList::baoshang_base, 0},
+      {valueIDList::wushigongji_base, 0},
+      {valueIDList::wushifangyu_base, 0},
+      {valueIDList::wushimingzhong_base, 0},
+      {valueIDList::wushishanbi_base, 0},
+      {valueIDList::kangbaoji_base, a.crit_res},
+      {valueIDList::mianyibaoshang_base, 0},
+  };
+  for (const auto& [id, value] : entries) t.add(Value(id), value);
+  t.add(Value("level"), level);
   return out;
 }
 
