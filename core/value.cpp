@@ -29,11 +29,9 @@ std::string_view kind_name(Kind k) noexcept {
   return "?";
 }
 
-namespace {
-
 // Keys come from outside too (world files, tool arguments): a hash seeded per process keeps anyone from
 // choosing keys that all land in one slot. Iteration in storage order was never part of the contract.
-std::uint64_t seed_once() noexcept {
+std::uint64_t detail::seed_once() noexcept {
   std::uint64_t seed = reinterpret_cast<std::uintptr_t>(&seed_once) ^
                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   try {
@@ -45,46 +43,8 @@ std::uint64_t seed_once() noexcept {
   return seed;
 }
 
-[[gnu::always_inline]] inline std::uint64_t hash_seed() noexcept {
-  static const std::uint64_t seed = seed_once();
-  return seed;
-}
-
-std::uint64_t mix(std::uint64_t x) noexcept {
-  x ^= x >> 30;
-  x *= 0xbf58476d1ce4e5b9ull;
-  x ^= x >> 27;
-  x *= 0x94d049bb133111ebull;
-  x ^= x >> 31;
-  return x;
-}
-
-}  // namespace
-
-std::size_t hash_bytes(std::string_view s) noexcept {
-  // Eight bytes at a time from a seeded start, the length folded in, then mixed so that every bit
-  // of the state reaches the slot bits: a key of a dozen bytes costs two steps, not a dozen.
-  const char* p = s.data();
-  std::size_t n = s.size();
-  std::uint64_t h = hash_seed() ^ (n * 0x9e3779b97f4a7c15ull);
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0xff51afd7ed558ccdull;
-    h ^= h >> 32;
-  }
-  // The last bytes as whole loads (two that may overlap), never byte stores read back as a word.
-  if (n >= 4) {
-    std::uint32_t a, b;
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + n - 4, 4);
-    h = (h ^ (static_cast<std::uint64_t>(a) << 32 | b)) * 0xc4ceb9fe1a85ec53ull;
-  } else if (n) {
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    h = (h ^ (std::uint64_t{u[0]} << 16 | std::uint64_t{u[n / 2]} << 8 | u[n - 1])) * 0xc4ceb9fe1a85ec53ull;
-  }
-  return static_cast<std::size_t>(mix(h));
-}
+using detail::hash_seed;
+using detail::mix;
 
 static std::size_t hash_number(double d) noexcept {
   return static_cast<std::size_t>(mix(std::bit_cast<std::uint64_t>(d) ^ hash_seed()));
@@ -418,18 +378,6 @@ Table::Slot* Table::find_num(double key) const noexcept {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
     if (s.key.is_number() && s.key.number() == key) return &s;
-  }
-}
-
-Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
-  if (!cap_) return nullptr;
-  std::size_t mask = cap_ - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    Slot& s = slots_[i];
-    if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str().size() == key.size() &&
-        same_bytes(s.key.str().data(), key.data(), key.size()))
-      return &s;
   }
 }
 

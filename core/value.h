@@ -55,7 +55,48 @@ struct Str final : Object {
   ~Str() override;
 };
 
-std::size_t hash_bytes(std::string_view s) noexcept;
+namespace detail {
+std::uint64_t seed_once() noexcept;
+// Made on first use (a string may be hashed while other statics are still being made).
+[[gnu::always_inline]] inline std::uint64_t hash_seed() noexcept {
+  static const std::uint64_t seed = seed_once();
+  return seed;
+}
+inline std::uint64_t mix(std::uint64_t x) noexcept {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return x;
+}
+}  // namespace detail
+
+// Inline, so that the hash of a key written in the code unrolls for its known length.
+inline std::size_t hash_bytes(std::string_view s) noexcept {
+  // Eight bytes at a time from a seeded start, the length folded in, then mixed so that every bit
+  // of the state reaches the slot bits: a key of a dozen bytes costs two steps, not a dozen.
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t h = detail::hash_seed() ^ (n * 0x9e3779b97f4a7c15ull);
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  // The last bytes as whole loads (two that may overlap), never byte stores read back as a word.
+  if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    h = (h ^ (static_cast<std::uint64_t>(a) << 32 | b)) * 0xc4ceb9fe1a85ec53ull;
+  } else if (n) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    h = (h ^ (std::uint64_t{u[0]} << 16 | std::uint64_t{u[n / 2]} << 8 | u[n - 1])) * 0xc4ceb9fe1a85ec53ull;
+  }
+  return static_cast<std::size_t>(detail::mix(h));
+}
 
 // The first and last sizeof(W) bytes of two texts of n >= sizeof(W) bytes (they may overlap).
 template <class W>
@@ -97,6 +138,11 @@ class Value {
   // with no hashing and no call.
   template <std::size_t N>
   Value(const char (&s)[N]) : Value(s, text_length(s), Text{}) {}
+  // The length of the text in an array, never past its end; a constant for a literal.
+  template <std::size_t N>
+  static std::size_t text_length(const char (&s)[N]) noexcept {
+    return s[N - 1] == '\0' ? std::char_traits<char>::length(s) : ::strnlen(s, N);
+  }
   // The same for text at a pointer, up to its NUL.
   template <class P>
   requires(std::same_as<P, const char*> || std::same_as<P, char*>) Value(P s) : Value(s, std::strlen(s), Text{}) {}
@@ -177,11 +223,6 @@ class Value {
  private:
   struct Text {};
   Value(const char* p, std::size_t n, Text);
-  // The length of the text in an array, never past its end; a constant for a literal.
-  template <std::size_t N>
-  static std::size_t text_length(const char (&s)[N]) noexcept {
-    return s[N - 1] == '\0' ? std::char_traits<char>::length(s) : ::strnlen(s, N);
-  }
   template <std::size_t N>
   friend class MethodArgs;
   struct Borrow {};
@@ -506,7 +547,17 @@ class Table final : public Object {
   Value get(const Value& key) const noexcept;
   Value get(std::string_view key) const noexcept;
   Value get(double key) const noexcept;
-  Value get(const char* key) const noexcept { return get(std::string_view(key)); }
+  template <class P>
+  requires(std::same_as<P, const char*> || std::same_as<P, char*>) Value get(P key) const noexcept {
+    return get(std::string_view(key));
+  }
+  // A key written in the code: its length is known, and its hash unrolls.
+  template <std::size_t N>
+  [[gnu::always_inline]] Value get(const char (&key)[N]) const noexcept {
+    const std::string_view k(key, Value::text_length(key));
+    const Slot* s = find_str(k, hash_bytes(k));
+    return s ? s->val : Value();
+  }
   // The stored value itself (nil when absent), for a caller that reads it before the table next
   // changes: no count is taken.
   const Value& at(const Value& key) const noexcept;
@@ -610,6 +661,18 @@ inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
     if (s.key.is_string() && same_text(s.key.str_obj(), key)) return &s;
+  }
+}
+
+inline Table::Slot* Table::find_str(std::string_view key, std::size_t h) const noexcept {
+  if (!cap_) return nullptr;
+  std::size_t mask = cap_ - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str().size() == key.size() &&
+        same_bytes(s.key.str().data(), key.data(), key.size()))
+      return &s;
   }
 }
 
