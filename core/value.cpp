@@ -399,9 +399,11 @@ Value Table::get(std::string_view key) const noexcept {
   return s ? s->val : Value();
 }
 
+// The fewest slots (a power of two) that hold `want` keys at most three quarters full: the most an
+// insert allows, so a table made for its keys takes them with no rehash and no slot to spare.
 std::size_t Table::slot_count(std::size_t want) noexcept {
   std::size_t cap = 4;
-  while (cap * 3 < (want + 1) * 4) cap *= 2;
+  while (cap * 3 < want * 4) cap *= 2;
   return cap;
 }
 
