@@ -288,7 +288,11 @@ Table::~Table() {
   if (!inline_slots_) {
     delete[] slots_;
   } else {
-    for (std::size_t i = 0; i < cap_; ++i) slots_[i].~Slot();
+    // Slots past the last key hold nils, whose destruction does nothing.
+    for (std::size_t i = 0, keys = 0; keys < used_; ++i) {
+      keys += !slots_[i].key.is_nil();
+      slots_[i].~Slot();
+    }
   }
 }
 
