@@ -227,7 +227,9 @@ class Native final : public Function, public Typed {
 
  private:
   // Missing arguments read as nil (a constant: no guard on the call path).
-  static const Value& at(std::span<const Value> args, std::size_t i) noexcept { return i < args.size() ? args[i] : nil; }
+  static const Value& at(std::span<const Value> args, std::size_t i) noexcept {
+    return i < args.size() ? args[i] : nil;
+  }
   template <std::size_t... I>
   static std::optional<std::size_t> misfit_at([[maybe_unused]] std::span<const Value> args,
                                               std::index_sequence<I...>) noexcept {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <exception>
 #include <limits>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -321,7 +321,8 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   const std::size_t slots_at = sizeof(Table) + narr * sizeof(Value);
   const std::size_t bytes = slots_at + cap * sizeof(Slot);
   Context* home = kPoolTables ? t_context : nullptr;
-  const std::uint8_t pool = home && bytes <= 16 * Context::block_pools ? static_cast<std::uint8_t>(bytes / 16 - 1) : no_pool;
+  const std::uint8_t pool =
+      home && bytes <= 16 * Context::block_pools ? static_cast<std::uint8_t>(bytes / 16 - 1) : no_pool;
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
   if (!block) block = ::operator new(bytes);
   Table* t = new (block) Table();  // cannot throw
@@ -349,7 +350,7 @@ void Table::array_push(Value v) {
   if (asize_ == acap_) {
     if (acap_ >= std::numeric_limits<std::uint32_t>::max() / 2) throw std::length_error("table too large");
     const std::uint32_t cap = acap_ < 4 ? 4 : acap_ * 2;
-    Value* d = static_cast<Value*>(::operator new(std::size_t{cap} * sizeof(Value)));
+    Value* d = static_cast<Value*>(::operator new (std::size_t{cap} * sizeof(Value)));
     for (std::uint32_t i = 0; i < asize_; ++i) {
       new (d + i) Value(std::move(arr_[i]));
       arr_[i].~Value();

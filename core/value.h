@@ -10,10 +10,10 @@
 // current where it is called.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <concepts>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -118,7 +118,6 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) noexcept {
     if (a[i] != b[i]) return false;
   return true;
 }
-
 
 template <class T>
 concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
@@ -548,9 +547,8 @@ class Table final : public Object {
   Value get(std::string_view key) const noexcept;
   Value get(double key) const noexcept;
   template <class P>
-  requires(std::same_as<P, const char*> || std::same_as<P, char*>) Value get(P key) const noexcept {
-    return get(std::string_view(key));
-  }
+  requires(std::same_as<P, const char*> || std::same_as<P, char*>) Value get(P key)
+  const noexcept { return get(std::string_view(key)); }
   // A key written in the code: its length is known, and its hash unrolls.
   template <std::size_t N>
   [[gnu::always_inline]] Value get(const char (&key)[N]) const noexcept {
@@ -615,10 +613,10 @@ class Table final : public Object {
   void array_push(Value v);
 
   // Sizes are 32-bit: the first lies in the tail padding of Object, and the whole header is 64 bytes.
-  std::uint32_t asize_ = 0;      // values in the array part
-  Value* arr_ = nullptr;         // the array part
-  std::uint32_t acap_ = 0;       // its room
-  std::uint32_t cap_ = 0;        // slots: a power of two, or 0
+  std::uint32_t asize_ = 0;  // values in the array part
+  Value* arr_ = nullptr;     // the array part
+  std::uint32_t acap_ = 0;   // its room
+  std::uint32_t cap_ = 0;    // slots: a power of two, or 0
   Slot* slots_ = nullptr;
   std::uint32_t used_ = 0;       // slots holding a key (live or dead)
   std::uint32_t live_ = 0;       // slots holding a non-nil value
@@ -640,7 +638,6 @@ Value deep_copy(const Value& v);
 bool deep_equal(const Value& a, const Value& b);
 
 // ---- inline definitions ----
-
 
 inline Table* Value::table() const noexcept { return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr; }
 inline Function* Value::function() const noexcept {
@@ -815,7 +812,8 @@ Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept
 
 // The same for its first result when it is a number.
 template <class... A>
-[[gnu::always_inline]] inline std::optional<double> call_method_number(const Value& obj, const Value& name, A&&... args) noexcept {
+[[gnu::always_inline]] inline std::optional<double> call_method_number(const Value& obj, const Value& name,
+                                                                       A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return std::nullopt;
   const MethodArgs<sizeof...(A) + 1> pack(obj, std::forward<A>(args)...);

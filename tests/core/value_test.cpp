@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/bind.h"
 #include "core/build.h"
@@ -304,8 +304,8 @@ TEST(Function, OneValueCallIsTheFirstResult) {
         EXPECT_EQ(*number, first.number());
       }
       const Value method_first = call_method(obj, "m", args[0]).first();
-      EXPECT_EQ(call_method_number(obj, "m", args[0]), method_first.is_number() ? std::optional(method_first.number())
-                                                                                  : std::nullopt);
+      EXPECT_EQ(call_method_number(obj, "m", args[0]),
+                method_first.is_number() ? std::optional(method_first.number()) : std::nullopt);
     }
   }
 }

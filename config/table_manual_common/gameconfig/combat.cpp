@@ -25,9 +25,7 @@ template <class... A>
 [[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) {
   return ask(fighter, get_value_name, value_id);
 }
-[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) {
-  return ask(fighter, level_name);
-}
+[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name); }
 
 using Hit = std::optional<double>;
 

@@ -24,6 +24,7 @@ Value coefficient_table(const Attrs& a, double level) {
   Value out = Table::make(0, 15);
   Table& t = *out.table();
   // In the order every entry writes them; the keys are distinct, so each goes in with one probe.
+  // clang-format off
   const std::pair<int, double> entries[] = {
       {valueIDList::maxhp_base, a.life},
       {valueIDList::maxgong_base, a.max_attack},
@@ -40,6 +41,7 @@ Value coefficient_table(const Attrs& a, double level) {
       {valueIDList::kangbaoji_base, a.crit_res},
       {valueIDList::mianyibaoshang_base, 0},
   };
+  // clang-format on
   for (const auto& [id, value] : entries) t.add(Value(id), value);
   t.add(Value("level"), level);
   return out;
