@@ -35,4 +35,11 @@ Value list_of(std::span<const Value> items) {
   return out;
 }
 
+Value list_of(std::span<Value> items, Moved) {
+  Value out = Table::make(items.size());
+  Table& t = *out.table();
+  for (std::size_t i = 0; i < items.size(); ++i) t.set(Value(static_cast<double>(i + 1)), std::move(items[i]));
+  return out;
+}
+
 }  // namespace gc

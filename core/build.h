@@ -28,14 +28,17 @@ Value rec(std::span<const Value> seq, std::initializer_list<Field> fields);
 
 // A sequence from a span; a nil item leaves a gap (its key is absent).
 Value list_of(std::span<const Value> items);
+// The same, moving the items out of the span.
+struct Moved {};
+Value list_of(std::span<Value> items, Moved);
 
 template <class... A>
 Value list(A&&... items) {
   if constexpr (sizeof...(A) == 0) {
     return Table::make();
   } else {
-    const Value pack[] = {Value(std::forward<A>(items))...};
-    return list_of(pack);
+    Value pack[] = {Value(std::forward<A>(items))...};
+    return list_of(std::span<Value>(pack), Moved{});
   }
 }
 
