@@ -85,6 +85,17 @@ void BM_Table_MingzhongRatio_Number(benchmark::State& state) {
 }
 BENCHMARK(BM_Table_MingzhongRatio_Number);
 
+// The same held as a number formula: the caller's number goes straight to the formula's entry, as
+// the plain function takes it.
+void BM_Table_MingzhongRatio_Formula(benchmark::State& state) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const NumberFormula<1> f(game_config(w).get("mingzhongRatio"));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(f(kHits[i++ % kInputs]).value_or(0));
+}
+BENCHMARK(BM_Table_MingzhongRatio_Formula);
+
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
   run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {

@@ -189,6 +189,11 @@ struct gives_number<std::optional<N>> : std::bool_constant<Arithmetic<N>> {};
 template <class R>
 inline constexpr bool gives_number_v = gives_number<std::remove_cvref_t<R>>::value;
 
+// Whether a parameter takes a number, and nothing else a caller could pass: a number call may give
+// it a double directly.
+template <class T>
+inline constexpr bool takes_number_v = numbers_of<std::remove_cvref_t<T>>::value != Numbers::none;
+
 // What a typed native takes, readable without knowing its C++ type.
 class Typed {
  public:
@@ -216,6 +221,12 @@ class Native final : public Function, public Typed {
   }
   Value invoke_one(std::span<const Value> args) const override {
     return invoke_one_at(args, std::index_sequence_for<A...>{});
+  }
+  NumberEntry number_entry(std::size_t arity) const noexcept override {
+    if constexpr (gives_number_v<R> && (takes_number_v<A> && ...) && sizeof...(A) > 0) {
+      if (arity == sizeof...(A)) return &numbers_entry;
+    }
+    return nullptr;
   }
   detail::Number invoke_number(std::span<const Value> args) const override {
     if constexpr (gives_number_v<R>) {
@@ -267,6 +278,26 @@ class Native final : public Function, public Typed {
       const auto r = f_(arg_t<A>::get(at(args, I))...);
       if (!r) return detail::no_number;
       return {static_cast<double>(*r), 1};
+    }
+  }
+  // The entry of a call with numbers: each checked as its parameter takes it (a Finite refuses NaN,
+  // an int a fraction), as a call with values would.
+  static detail::Number numbers_entry(const Function* self, const double* x) {
+    return static_cast<const Native*>(self)->numbers_at(x, std::index_sequence_for<A...>{});
+  }
+  template <std::size_t... I>
+  [[gnu::flatten]] detail::Number numbers_at(const double* x, std::index_sequence<I...>) const {
+    if constexpr (gives_number_v<R> && (takes_number_v<A> && ...)) {
+      if (!(arg_t<A>::ok(Value(x[I])) && ...)) return detail::no_number;
+      if constexpr (Arithmetic<std::remove_cvref_t<R>>) {
+        return {static_cast<double>(f_(arg_t<A>::get(Value(x[I]))...)), 1};
+      } else {
+        const auto r = f_(arg_t<A>::get(Value(x[I]))...);
+        if (!r) return detail::no_number;
+        return {static_cast<double>(*r), 1};
+      }
+    } else {
+      return detail::no_number;
     }
   }
   F f_;
@@ -336,6 +367,34 @@ Value fn(F f, Value name = Value()) {
     return Value(static_cast<Function*>(new N(std::move(f), std::move(name))));
   }
 }
+
+// A function held by a caller that calls it with N numbers and takes its number, as a server holds a
+// combat formula: a native formula is called through its own entry (no argument list, no Value made,
+// the number back in registers); any other function value through `call_number`. Calling gives
+// what `call_number` gives with the same numbers.
+template <std::size_t N>
+class NumberFormula {
+ public:
+  NumberFormula() = default;
+  explicit NumberFormula(Value f) : f_(std::move(f)) {
+    if (const Function* fun = f_.function()) entry_ = fun->number_entry(N);
+  }
+  template <class... D>
+  requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...))
+  [[gnu::always_inline]] std::optional<double> operator()(D... d) const noexcept {
+    if (entry_) {
+      const double x[N] = {static_cast<double>(d)...};
+      return f_.function()->call_entry(entry_, x).get();
+    }
+    const Value args[] = {Value(static_cast<double>(d))...};
+    return f_.call_number(args);
+  }
+  const Value& function() const noexcept { return f_; }
+
+ private:
+  Value f_;
+  Function::NumberEntry entry_ = nullptr;
+};
 
 // The parameters of a function made by fn(); nullptr for any other value.
 inline const bind_detail::Typed* typed(const Value& f) noexcept {

@@ -482,6 +482,20 @@ class Key {
   Value unshared_;
 };
 
+namespace detail {
+// Runs a call in the function's context (the caller's when it has none) and gives the caller's back
+// when the call ends, after the result is made in place.
+struct EnterCall {
+  Context* saved = t_context;
+  explicit EnterCall(Context* c) noexcept {
+    if (c) t_context = c;
+  }
+  ~EnterCall() { t_context = saved; }
+  EnterCall(const EnterCall&) = delete;
+  EnterCall& operator=(const EnterCall&) = delete;
+};
+}  // namespace detail
+
 // A callable value. Implementations write results into `out`; `call` catches anything thrown,
 // so that no embedded function ever raises out of a call. A function keeps the context it was made
 // in and runs in it: entering it is one thread-local store, no allocation and no atomic operation.
@@ -518,6 +532,25 @@ class Function : public Object {
     const Value r = invoke_one(args);
     if (!r.is_number()) return detail::no_number;
     return {r.number(), 1};
+  }
+
+ public:
+  // A direct entry for a call with `arity` numbers, for a function whose parameters all take numbers
+  // and whose result is a number (a native formula); nullptr for any other. `NumberFormula` holds it.
+  using NumberEntry = detail::Number (*)(const Function* self, const double* args);
+  virtual NumberEntry number_entry(std::size_t arity) const noexcept {
+    (void)arity;
+    return nullptr;
+  }
+  // Calls such an entry as `call_number` calls the function: in its context, catching any failure.
+  detail::Number call_entry(NumberEntry entry, const double* args) const noexcept {
+    detail::EnterCall enter(ctx_);
+    try {
+      return entry(this, args);
+    } catch (...) {
+      failed();
+      return detail::no_number;
+    }
   }
 
  private:
@@ -706,19 +739,6 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call(args);
 }
 
-namespace detail {
-// Runs a call in the function's context (the caller's when it has none) and gives the caller's back
-// when the call ends, after the result is made in place.
-struct EnterCall {
-  Context* saved = t_context;
-  explicit EnterCall(Context* c) noexcept {
-    if (c) t_context = c;
-  }
-  ~EnterCall() { t_context = saved; }
-  EnterCall(const EnterCall&) = delete;
-  EnterCall& operator=(const EnterCall&) = delete;
-};
-}  // namespace detail
 
 inline Value Function::call_one(std::span<const Value> args) const noexcept {
   detail::EnterCall enter(ctx_);

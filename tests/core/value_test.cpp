@@ -310,6 +310,45 @@ TEST(Function, OneValueCallIsTheFirstResult) {
   }
 }
 
+// A number formula gives what the number call gives with the same numbers, whether the function
+// answers through its own entry or not: every parameter checked as it takes numbers, results that
+// are no number, failures, other arities and values that are no function.
+TEST(Function, NumberFormulaIsTheNumberCall) {
+  const Value fs[] = {
+      fn([](double x, double y) { return x * y + 1; }),
+      fn([](Finite x, double y) { return x + y; }),
+      fn([](int x, std::int64_t y) { return x - y; }),
+      fn([](std::optional<double> x, double y) { return x.value_or(-1) + y; }),
+      fn([](double x, double) -> std::optional<double> {
+        if (x < 0) return std::nullopt;
+        return x;
+      }),
+      fn([](double x, double) { return x > 0; }),
+      fn([](double x, double) -> double {
+        if (x > 100) throw std::runtime_error("too big");
+        return x;
+      }),
+      fn([](double x) { return x; }),
+      fn([](double x, double y, double z) { return x + y + z; }),
+      fn([](std::string_view, double y) { return y; }),
+      raw_fn([](std::span<const Value> args) { return args.size() > 1 ? args[1] : Value(); }),
+      Value(3),
+      Value(),
+  };
+  const double inputs[][2] = {{2, 3}, {-1, 0.5}, {2.5, 1}, {NAN, 1}, {INFINITY, 2}, {1e300, 4}, {200, 1}};
+  for (const Value& f : fs) {
+    const NumberFormula<2> formula(f);
+    for (const auto& in : inputs) {
+      const Value args[] = {Value(in[0]), Value(in[1])};
+      const std::optional<double> want = f.call_number(args), got = formula(in[0], in[1]);
+      ASSERT_EQ(got.has_value(), want.has_value()) << in[0] << ", " << in[1];
+      if (want && !std::isnan(*want)) {
+        EXPECT_EQ(*got, *want);
+      }
+    }
+  }
+}
+
 // A failing number call reports its fault once, and gives nothing.
 TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
   struct Faults final : Host {
