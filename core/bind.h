@@ -380,8 +380,8 @@ class NumberFormula {
     if (const Function* fun = f_.function()) entry_ = fun->number_entry(N);
   }
   template <class... D>
-  requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...))
-  [[gnu::always_inline]] std::optional<double> operator()(D... d) const noexcept {
+  requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
+  operator()(D... d) const noexcept {
     if (entry_) {
       const double x[N] = {static_cast<double>(d)...};
       return f_.function()->call_entry(entry_, x).get();
