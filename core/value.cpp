@@ -150,7 +150,7 @@ Str* Context::literal(const char* p, std::size_t n) {
   Str* old = e.s;
   e.p = p;
   e.s = str;
-  e.n = n;
+  e.n = static_cast<std::uint32_t>(n);
   std::memcpy(e.head, p, std::min(n, sizeof e.head));
   if (old && --old->refs == 0) delete old;
   return str;

@@ -395,7 +395,7 @@ class Context {
   // against the text, which may have changed since): literal keys cost no hashing after the first
   // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
   Str* literal(const char* p, std::size_t n);
-  static constexpr std::size_t literal_slots = 512;
+  static constexpr std::size_t literal_slots = 1024;
   // The string of the Key with this index, interned here on first use (a Key's lookup).
   const Value& key(std::uint32_t index, std::string_view text) {
     if (index < keys_.size() && !keys_[index].is_nil()) return keys_[index];
@@ -428,8 +428,8 @@ class Context {
   struct Literal {
     const char* p = nullptr;
     Str* s = nullptr;
-    std::size_t n = 0;
-    char head[16] = {};
+    std::uint32_t n = 0;
+    char head[12] = {};
   };
   std::uint32_t refs_ = 1;
   Host* host_;
