@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -442,6 +444,45 @@ TEST(Table, AddRefusesDuplicatesAndReusesRemovedSlots) {
   EXPECT_EQ(tab.add(2, "two"), A::added);
   EXPECT_EQ(tab.length(), 2u);
   EXPECT_EQ(tab.add(2.0, "again"), A::duplicate);
+}
+
+// Sets, adds and removals in any order read back as a plain map of the same operations: the array
+// part, its border and the hash part agree with it after every step (keys near the border, -0 and 0,
+// fractions, strings; tables made with room and without).
+TEST(Table, RandomOperationsMatchAMap) {
+  std::mt19937 rng(7);
+  const Value keys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0.0, -0.0, 2.5, -1, 1e9, "a", "b", "level"};
+  auto text = [](const Value& k) { return k.is_string() ? "s" + std::string(k.str()) : std::to_string(k.number()); };
+  for (int round = 0; round < 40; ++round) {
+    Value t = Table::make(round % 3 == 0 ? 0 : 4, round % 2 == 0 ? 0 : 6);
+    Table& tab = *t.table();
+    std::map<std::string, double> model;
+    for (int step = 0; step < 200; ++step) {
+      const Value& k = keys[rng() % std::size(keys)];
+      const std::string name = text(k.is_number() && k.number() == 0 ? Value(0.0) : k);
+      const bool remove = rng() % 4 == 0;
+      const double v = step;
+      if (remove) {
+        tab.set(k, Value());
+        model.erase(name);
+      } else if (rng() % 2) {
+        const Table::Added a = tab.add(k, v);
+        EXPECT_EQ(a == Table::Added::duplicate, model.count(name) == 1);
+        model.emplace(name, v);
+      } else {
+        tab.set(k, v);
+        model[name] = v;
+      }
+      std::size_t border = 0;
+      while (model.count(text(Value(static_cast<double>(border + 1))))) ++border;
+      ASSERT_EQ(tab.length(), border) << "round " << round << " step " << step;
+      ASSERT_EQ(tab.size(), model.size());
+      for (const Value& q : keys) {
+        const auto it = model.find(text(q.is_number() && q.number() == 0 ? Value(0.0) : q));
+        ASSERT_EQ(t.get(q), it == model.end() ? Value() : Value(it->second)) << text(q);
+      }
+    }
+  }
 }
 
 // Tables made in an environment keep their blocks' home alive: they outlive it, and blocks given
