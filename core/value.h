@@ -222,7 +222,7 @@ class Value {
  private:
   struct Text {};
   Value(const char* p, std::size_t n, Text);
-  template <std::size_t N>
+  template <class... A>
   friend class MethodArgs;
   struct Borrow {};
   // A copy that takes no count: a method call's object, which its caller holds for the call. Such a
@@ -791,25 +791,28 @@ Values Value::operator()(A&&... args) const noexcept {
 }
 
 // The arguments of a method call: the object first, borrowed (the caller holds it for the call, so
-// it takes no count), then the others as values.
-template <std::size_t N>
+// it takes no count), then the others as values; numbers among them are never destroyed (they own
+// nothing), so no check runs for them after the call.
+template <class... A>
 class MethodArgs {
  public:
-  template <class... A>
-  explicit MethodArgs(const Value& obj, A&&... args) noexcept((std::is_nothrow_constructible_v<Value, A> && ...)) {
-    static_assert(sizeof...(A) + 1 == N);
+  static constexpr std::size_t N = sizeof...(A) + 1;
+  template <class... B>
+  explicit MethodArgs(const Value& obj, B&&... args) noexcept((std::is_nothrow_constructible_v<Value, B> && ...)) {
     new (&v_[0]) Value(Value::Borrow{}, obj);
     std::size_t i = 1;
-    ((new (&v_[i++]) Value(std::forward<A>(args))), ...);
+    ((new (&v_[i++]) Value(std::forward<B>(args))), ...);
   }
   ~MethodArgs() {
-    for (std::size_t i = 1; i < N; ++i) v_[i].~Value();
+    for (std::size_t i = 1; i < N; ++i)
+      if (owns[i]) v_[i].~Value();
   }
   MethodArgs(const MethodArgs&) = delete;
   MethodArgs& operator=(const MethodArgs&) = delete;
   std::span<const Value> span() const noexcept { return {v_, N}; }
 
  private:
+  static constexpr bool owns[N] = {false, !Arithmetic<std::remove_cvref_t<A>>...};
   union {
     Value v_[N];
   };
@@ -826,7 +829,7 @@ template <class... A>
 Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return Value();
-  const MethodArgs<sizeof...(A) + 1> pack(obj, std::forward<A>(args)...);
+  const MethodArgs<std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
   return t->at(name).call_one(pack.span());
 }
 
@@ -836,7 +839,7 @@ template <class... A>
                                                                        A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return std::nullopt;
-  const MethodArgs<sizeof...(A) + 1> pack(obj, std::forward<A>(args)...);
+  const MethodArgs<std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
   return t->at(name).call_number(pack.span());
 }
 
