@@ -739,7 +739,6 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call(args);
 }
 
-
 inline Value Function::call_one(std::span<const Value> args) const noexcept {
   detail::EnterCall enter(ctx_);
   try {
