@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "config/table_manual_common/gameconfig.h"
+#include "core/bind.h"
+#include "core/build.h"
+#include "runtime/enums.h"
+#include "standin/fighter.h"
 #include "standin/world.h"
 
 // Counting every allocation of this program, as the core benchmarks do. GCC sees the inlined
@@ -62,6 +67,31 @@ TEST(Recording, AskedItKeepsEveryCallAndStopsWhenTold) {
   w.standin().clear_calls();
   EXPECT_EQ(allocations_of_calls(w, 100), 0u);
   EXPECT_TRUE(w.standin().calls().empty());
+}
+
+// The number paths of the combat formulas allocate nothing: a held formula, a number call by key and
+// the damage formula whose fighters answer methods of the stand-in.
+TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
+  rt::StandInWorld w;
+  rt::Scope in(w.env());
+  const Value cfg = cfg::TableCommon_LoadGameConfig().first();
+  const Value from = rt::make_fighter(w.standin(), 50, rec({{valueIDList::add_role_damage, 0.1}}));
+  const Value to = rt::make_fighter(w.standin(), 60, rec({{valueIDList::dec_role_damage, 0.05}}));
+  const Value key = "mingzhongRatio";
+  const NumberFormula<1> hit(cfg.get(key));
+  const Value hurt = cfg.get("hurt_formulas").get(1001);
+  double sum = 0;
+  std::size_t before = 0;
+  for (int i = 0; i < 100; ++i) {
+    if (i == 1) before = g_allocations.load();  // the first call interns the method names it asks
+
+    const Value arg[] = {Value(1000.0 * i)};
+    sum += hit(1000.0 * i).value_or(0) + cfg.table()->at(key).call_number(arg).value_or(0);
+    const Value args[] = {Value(500 + i), Value(300), from, to};
+    sum += hurt.call_number(args).value_or(0);
+  }
+  EXPECT_EQ(g_allocations.load() - before, 0u);
+  EXPECT_GT(sum, 0);
 }
 
 }  // namespace
