@@ -427,6 +427,7 @@ void Table::rehash(std::size_t want) {
     for (std::size_t j = h & (cap - 1);; j = (j + 1) & (cap - 1)) {
       if (slots_[j].key.is_nil()) {
         slots_[j].key = std::move(old[i].key);
+        slots_[j].key.tag_ = tag_of(h);
         slots_[j].val = std::move(old[i].val);
         ++used_;
         ++live_;
@@ -452,7 +453,7 @@ void Table::hash_set(const Value& key, Value v) {
     for (std::size_t j = h & mask;; j = (j + 1) & mask) {
       Slot& s = slots_[j];
       if (s.key.is_nil()) break;
-      if (str ? s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+      if (str ? s.key.tag_ == tag_of(h) && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
               : s.key.is_number() && s.key.number() == key.number()) {
         if (s.val.is_nil() && !v.is_nil()) ++live_;
         if (!s.val.is_nil() && v.is_nil()) --live_;
@@ -474,6 +475,7 @@ void Table::hash_set(const Value& key, Value v) {
     ++used_;
   }
   free->key = key;
+  free->key.tag_ = tag_of(h);
   free->val = std::move(v);
   ++live_;
 }
@@ -555,7 +557,9 @@ Table::Added Table::add(const Value& key, Value v) {
   const std::size_t mask = cap_ - 1;
   Slot* free = nullptr;  // the first dead slot on the way, free for reuse
   Slot* target;
-  for (std::size_t i = (str ? key.str_obj()->hash : hash_number(key.number())) & mask;; i = (i + 1) & mask) {
+  const std::size_t h = str ? key.str_obj()->hash : hash_number(key.number());
+  const std::uint32_t tag = tag_of(h);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) {
       if (free) {
@@ -566,7 +570,7 @@ Table::Added Table::add(const Value& key, Value v) {
       }
       break;
     }
-    if (str ? s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+    if (str ? s.key.tag_ == tag && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
             : s.key.is_number() && s.key.number() == key.number()) {
       if (!s.val.is_nil()) return Added::duplicate;
       target = &s;
@@ -575,6 +579,7 @@ Table::Added Table::add(const Value& key, Value v) {
     if (!free && s.val.is_nil()) free = &s;
   }
   target->key = key;
+  target->key.tag_ = tag;
   target->val = std::move(v);
   ++live_;
   return Added::added;

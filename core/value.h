@@ -237,7 +237,12 @@ class Value {
   }
   void destroy() noexcept;
 
+  friend class Table;
   Kind kind_;
+  // In the padding after the kind: a table writes the high bits of a key's hash here in its slots,
+  // so that a probe passes the other keys of a chain without reading their strings. Nothing else
+  // reads or copies it.
+  std::uint32_t tag_;
   union {
     bool bool_;
     double num_;
@@ -634,6 +639,9 @@ class Table final : public Object {
     Value val;
   };
   Table() = default;
+  static std::uint32_t tag_of(std::size_t hash) noexcept {
+    return static_cast<std::uint32_t>(std::uint64_t{hash} >> 32);
+  }
   Slot* find(const Value& key) const noexcept;
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
   Slot* find_obj(const Str* key) const noexcept;
@@ -690,7 +698,7 @@ inline Table::Slot* Table::find_obj(const Str* key) const noexcept {
   for (std::size_t i = key->hash & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && same_text(s.key.str_obj(), key)) return &s;
+    if (s.key.tag_ == tag_of(key->hash) && s.key.is_string() && same_text(s.key.str_obj(), key)) return &s;
   }
 }
 
@@ -700,8 +708,8 @@ inline Table::Slot* Table::find_str(std::string_view key, std::size_t h) const n
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.key.is_nil()) return nullptr;
-    if (s.key.is_string() && s.key.str_obj()->hash == h && s.key.str().size() == key.size() &&
-        same_bytes(s.key.str().data(), key.data(), key.size()))
+    if (s.key.tag_ == tag_of(h) && s.key.is_string() && s.key.str_obj()->hash == h &&
+        s.key.str().size() == key.size() && same_bytes(s.key.str().data(), key.data(), key.size()))
       return &s;
   }
 }
