@@ -17,19 +17,23 @@ std::vector<std::string> descriptor_paths(const std::string& res_root) {
   return layout::list_descriptors(res_root, &err);
 }
 
-CheckReport run_checks(cfg::World& world, const std::string& res_root) {
-  CheckReport report;
-  for (auto& [where, what] : bad_schedule_expressions(world, report.expressions)) {
+std::size_t check_tables(cfg::World& world, std::vector<CheckFault>& faults) {
+  std::size_t expressions = 0;
+  for (auto& [where, what] : bad_schedule_expressions(world, expressions)) {
     // `where` is "Loader.key.path": the file is the loader's module.
     const rt::Module* m = world.tables().find(where.substr(0, where.find('.')));
-    report.faults.push_back({m ? std::string(m->path) : where, where, "schedule expression", what});
+    faults.push_back({m ? std::string(m->path) : where, where, "schedule expression", what});
   }
+  return expressions;
+}
+
+std::size_t check_descriptors(const std::string& res_root, std::vector<CheckFault>& faults) {
   std::string err;
-  report.descriptors = layout::list_descriptors(res_root, &err).size();
-  if (!err.empty()) report.faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
+  const std::size_t descriptors = layout::list_descriptors(res_root, &err).size();
+  if (!err.empty()) faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
   for (const layout::Fault& f : layout::check_all(res_root))
-    report.faults.push_back({f.descriptor, f.element, std::string(layout::rule_name(f.rule)), f.message});
-  return report;
+    faults.push_back({f.descriptor, f.element, std::string(layout::rule_name(f.rule)), f.message});
+  return descriptors;
 }
 
 namespace {

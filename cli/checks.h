@@ -18,14 +18,13 @@ struct CheckFault {
   std::string file, element, rule, message;
 };
 
-struct CheckReport {
-  std::vector<CheckFault> faults;
-  std::size_t descriptors = 0;
-  std::size_t expressions = 0;
-};
-
 std::vector<std::string> descriptor_paths(const std::string& res_root);
-CheckReport run_checks(cfg::World& world, const std::string& res_root);
+// The faults of the loaded tables beyond their load (every schedule expression that does not
+// parse), appended to `faults`; answers how many expressions were read.
+std::size_t check_tables(cfg::World& world, std::vector<CheckFault>& faults);
+// The faults of every descriptor under the root, appended to `faults`; answers how many there are.
+// It needs no world: a check runs it once the tables are done with.
+std::size_t check_descriptors(const std::string& res_root, std::vector<CheckFault>& faults);
 // Adds the schedule and layout commands; `action` is set to the chosen command's body. The world
 // file and descriptor root are read when the action runs (after parsing).
 void add_commands(CLI::App& app, const std::string& world_file, const std::string& res_root,

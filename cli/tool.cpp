@@ -170,26 +170,32 @@ int cmd_run(const Options& o, const std::string& name) {
 }
 
 int cmd_check(const Options& o) {
-  auto w = make_world(o);
+  std::vector<CheckFault> found;
+  std::size_t modules = 0, loaded = 0, expressions = 0;
+  {
+    // The tables are done with once their faults are taken: the descriptors are checked without
+    // them, so that a check never holds both.
+    auto w = make_world(o);
+    for (const rt::LoadFault& f : w->tables().faults()) {
+      const rt::Module* m = w->tables().find(f.module);
+      found.push_back({m ? std::string(m->path) : f.module, "", "load", f.what});
+    }
+    modules = w->tables().modules().size();
+    for (const rt::Module& m : w->tables().modules())
+      if (m.kind == rt::ModuleKind::loader && w->tables().results(m.name)) ++loaded;
+    expressions = check_tables(*w, found);
+  }
+  const std::size_t descriptors = check_descriptors(o.res_dir, found);
   Value faults = Table::make();
-  auto add = [&](const CheckFault& f) {
+  for (const CheckFault& f : found) {
     Value row = rec({{"file", f.file}, {"rule", f.rule}, {"message", f.message}});
     if (!f.element.empty()) row.set("element", f.element);
     faults.table()->push(row);
-  };
-  for (const rt::LoadFault& f : w->tables().faults()) {
-    const rt::Module* m = w->tables().find(f.module);
-    add({m ? std::string(m->path) : f.module, "", "load", f.what});
   }
-  std::size_t loaded = 0;
-  for (const rt::Module& m : w->tables().modules())
-    if (m.kind == rt::ModuleKind::loader && w->tables().results(m.name)) ++loaded;
-  CheckReport extra = run_checks(*w, o.res_dir);
-  for (const CheckFault& f : extra.faults) add(f);
-  Value summary = rec({{"modules", static_cast<double>(w->tables().modules().size())},
+  Value summary = rec({{"modules", static_cast<double>(modules)},
                        {"loaders_loaded", static_cast<double>(loaded)},
-                       {"descriptors", static_cast<double>(extra.descriptors)},
-                       {"schedule_expressions", static_cast<double>(extra.expressions)},
+                       {"descriptors", static_cast<double>(descriptors)},
+                       {"schedule_expressions", static_cast<double>(expressions)},
                        {"faults", faults}});
   print(summary);
   return faults.table()->empty() ? 0 : 1;
