@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -30,9 +29,11 @@ int minute_of_day(const Clock& c) {
 // the tests read every tip through the schedule engine.
 Value daily_point(int minute) {
   minute = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d %02d * * *", minute % 60, minute / 60);
-  return Value(text);
+  const int m = minute % 60, h = minute / 60;
+  // Written by hand: a build makes dozens of these, and a formatted print costs more than the rest.
+  const char text[] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ' ',
+                       static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ' ', '*', ' ', '*', ' ', '*'};
+  return Value(std::string_view(text, sizeof text));
 }
 
 }  // namespace
