@@ -2,6 +2,7 @@
 // (here only the experience-ratio query of the table manager, which the called formula asks),
 // loads every table and calls one formula, as it would for every kill in a dungeon.
 #include <cstdio>
+#include <optional>
 
 #include "config/world.h"
 #include "core/bind.h"
@@ -23,12 +24,13 @@ int main() {
   cfg::World world(env, g_global);
   std::printf("loaded %zu modules, %zu load faults\n", world.tables().modules().size(), world.tables().faults().size());
 
-  Value exp = world.lookup("TableCommon_LoadRaidFormulas").get("weddingFeast_exp").get("expformulas");
-  Value at_120 = exp(120).first();
-  if (!at_120.is_number()) {
+  // Held once and called with numbers at every kill: the number comes back with no Value made.
+  const NumberFormula<1> exp(world.lookup("TableCommon_LoadRaidFormulas").get("weddingFeast_exp").get("expformulas"));
+  const std::optional<double> at_120 = exp(120);
+  if (!at_120) {
     std::fprintf(stderr, "the formula gave no number\n");
     return 1;
   }
-  std::printf("wedding feast experience at level 120: %.17g\n", at_120.number());
+  std::printf("wedding feast experience at level 120: %.17g\n", *at_120);
   return 0;
 }
