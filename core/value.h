@@ -831,7 +831,9 @@ Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
   return obj.get(name)(obj, std::forward<A>(args)...);
 }
 
-// The same for its first result alone.
+// The same for its first result alone. This call and the next take no count on obj or on the method
+// they find in it: the caller holds obj for the call (a formula's argument, which its own caller
+// holds), and a method that drops its object from everywhere meanwhile must not be called this way.
 template <class... A>
 Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
   const Table* t = obj.table();
