@@ -31,9 +31,12 @@ Value daily_point(int minute) {
   minute = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
   const int m = minute % 60, h = minute / 60;
   // Written by hand: a build makes dozens of these, and a formatted print costs more than the rest.
-  const char text[] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ' ',
-                       static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ' ', '*', ' ', '*', ' ', '*'};
-  return Value(std::string_view(text, sizeof text));
+  char text[] = "mm hh * * *";
+  text[0] = static_cast<char>('0' + m / 10);
+  text[1] = static_cast<char>('0' + m % 10);
+  text[3] = static_cast<char>('0' + h / 10);
+  text[4] = static_cast<char>('0' + h % 10);
+  return Value(std::string_view(text, sizeof text - 1));
 }
 
 }  // namespace
