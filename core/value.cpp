@@ -325,7 +325,7 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
       home && bytes <= 16 * Context::block_pools ? static_cast<std::uint8_t>(bytes / 16 - 1) : no_pool;
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
   if (!block) block = ::operator new(bytes);
-  Table* t = new (block) Table();  // cannot throw
+  Table* t = new (block) Table;  // cannot throw; the members take their initialisers
   if (narr) {
     t->arr_ = reinterpret_cast<Value*>(static_cast<char*>(block) + sizeof(Table));
     t->acap_ = static_cast<std::uint32_t>(narr);
@@ -333,7 +333,7 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   }
   if (cap) {
     Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + slots_at);
-    for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot();
+    for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot;  // each Value clears itself
     t->slots_ = slots;
     t->cap_ = static_cast<std::uint32_t>(cap);
     t->inline_slots_ = true;
