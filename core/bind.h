@@ -270,12 +270,17 @@ class Native final : public Function, public Typed {
   // Flattened: a formula's own result (an optional, whose one-byte flag GCC stores and reloads as a
   // word when it crosses a call) never leaves this frame, and what the formula asks is inlined.
   template <std::size_t... I>
-  [[gnu::flatten]] detail::Number invoke_number_at(std::span<const Value> args, std::index_sequence<I...>) const {
+  [[gnu::flatten]] detail::Number invoke_number_at([[maybe_unused]] std::span<const Value> args,
+                                                   std::index_sequence<I...>) const {
     if (!(arg_t<A>::ok(at(args, I)) && ...)) return detail::no_number;
-    if constexpr (Arithmetic<std::remove_cvref_t<R>>) {
-      return {static_cast<double>(f_(arg_t<A>::get(at(args, I))...)), 1};
+    return as_number(f_(arg_t<A>::get(at(args, I))...));
+  }
+  // A number result (or an optional one) as a number call gives it back.
+  template <class N>
+  [[gnu::always_inline]] static detail::Number as_number(const N& r) noexcept {
+    if constexpr (Arithmetic<N>) {
+      return {static_cast<double>(r), 1};
     } else {
-      const auto r = f_(arg_t<A>::get(at(args, I))...);
       if (!r) return detail::no_number;
       return {static_cast<double>(*r), 1};
     }
@@ -289,13 +294,7 @@ class Native final : public Function, public Typed {
   [[gnu::flatten]] detail::Number numbers_at(const double* x, std::index_sequence<I...>) const {
     if constexpr (gives_number_v<R> && (takes_number_v<A> && ...)) {
       if (!(arg_t<A>::ok(Value(x[I])) && ...)) return detail::no_number;
-      if constexpr (Arithmetic<std::remove_cvref_t<R>>) {
-        return {static_cast<double>(f_(arg_t<A>::get(Value(x[I]))...)), 1};
-      } else {
-        const auto r = f_(arg_t<A>::get(Value(x[I]))...);
-        if (!r) return detail::no_number;
-        return {static_cast<double>(*r), 1};
-      }
+      return as_number(f_(arg_t<A>::get(Value(x[I]))...));
     } else {
       return detail::no_number;
     }

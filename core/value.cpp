@@ -423,7 +423,7 @@ void Table::rehash(std::size_t want) {
   used_ = live_ = 0;
   for (std::size_t i = 0; i < old_cap; ++i) {
     if (old[i].val.is_nil()) continue;
-    std::size_t h = old[i].key.is_string() ? old[i].key.str_obj()->hash : hash_number(old[i].key.number());
+    const std::size_t h = hash_of(old[i].key);
     for (std::size_t j = h & (cap - 1);; j = (j + 1) & (cap - 1)) {
       if (slots_[j].key.is_nil()) {
         slots_[j].key = std::move(old[i].key);
@@ -442,32 +442,33 @@ void Table::rehash(std::size_t want) {
   }
 }
 
-// One probe for a normalised key: it finds the key's slot, or else the place for it (the first dead
-// slot on the way, or the empty slot that ends the chain).
-void Table::hash_set(const Value& key, Value v) {
+[[gnu::always_inline]] inline std::size_t Table::hash_of(const Value& key) noexcept {
+  return key.is_string() ? key.str_obj()->hash : hash_number(key.number());
+}
+
+// One probe for a normalised key: its slot, or nullptr with `free` the first dead slot on the way
+// (nullptr when there is none), where the key may go.
+[[gnu::always_inline]] inline Table::Slot* Table::probe(const Value& key, std::size_t h, Slot*& free) const noexcept {
+  free = nullptr;
+  if (!cap_) return nullptr;
   const bool str = key.is_string();
-  const std::size_t h = str ? key.str_obj()->hash : hash_number(key.number());
-  Slot* free = nullptr;
-  if (cap_) {
-    const std::size_t mask = cap_ - 1;
-    for (std::size_t j = h & mask;; j = (j + 1) & mask) {
-      Slot& s = slots_[j];
-      if (s.key.is_nil()) break;
-      if (str ? s.key.tag_ == tag_of(h) && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
-              : s.key.is_number() && s.key.number() == key.number()) {
-        if (s.val.is_nil() && !v.is_nil()) ++live_;
-        if (!s.val.is_nil() && v.is_nil()) --live_;
-        s.val = std::move(v);
-        return;
-      }
-      if (!free && s.val.is_nil()) free = &s;
-    }
+  const std::uint32_t tag = tag_of(h);
+  const std::size_t mask = cap_ - 1;
+  for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+    Slot& s = slots_[j];
+    if (s.key.is_nil()) return nullptr;
+    if (str ? s.key.tag_ == tag && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
+            : s.key.is_number() && s.key.number() == key.number())
+      return &s;
+    if (!free && s.val.is_nil()) free = &s;
   }
-  if (v.is_nil()) return;
+}
+
+// Puts a key the table does not hold in `free` (a dead slot from probe), else in an empty slot,
+// growing the table first when no room is left.
+[[gnu::always_inline]] inline void Table::insert(const Value& key, std::size_t h, Slot* free, Value v) {
   if (!free) {
-    if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
-      rehash(std::size_t{live_} + 1);  // no dead slot is left: the key goes in an empty one
-    }
+    if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) rehash(std::size_t{live_} + 1);
     const std::size_t mask = cap_ - 1;
     std::size_t j = h & mask;
     while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
@@ -478,6 +479,18 @@ void Table::hash_set(const Value& key, Value v) {
   free->key.tag_ = tag_of(h);
   free->val = std::move(v);
   ++live_;
+}
+
+void Table::hash_set(const Value& key, Value v) {
+  const std::size_t h = hash_of(key);
+  Slot* free;
+  if (Slot* s = probe(key, h, free)) {
+    if (s->val.is_nil() && !v.is_nil()) ++live_;
+    if (!s->val.is_nil() && v.is_nil()) --live_;
+    s->val = std::move(v);
+    return;
+  }
+  if (!v.is_nil()) insert(key, h, free, std::move(v));
 }
 
 void Table::migrate_from_hash() {
@@ -553,35 +566,15 @@ Table::Added Table::add(const Value& key, Value v) {
     set(k, std::move(v));
     return Added::added;
   }
-  if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) rehash(std::size_t{live_} + 1);
-  const std::size_t mask = cap_ - 1;
-  Slot* free = nullptr;  // the first dead slot on the way, free for reuse
-  Slot* target;
-  const std::size_t h = str ? key.str_obj()->hash : hash_number(key.number());
-  const std::uint32_t tag = tag_of(h);
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    Slot& s = slots_[i];
-    if (s.key.is_nil()) {
-      if (free) {
-        target = free;
-      } else {
-        target = &s;
-        ++used_;
-      }
-      break;
-    }
-    if (str ? s.key.tag_ == tag && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
-            : s.key.is_number() && s.key.number() == key.number()) {
-      if (!s.val.is_nil()) return Added::duplicate;
-      target = &s;
-      break;
-    }
-    if (!free && s.val.is_nil()) free = &s;
+  const std::size_t h = hash_of(key);
+  Slot* free;
+  if (Slot* s = probe(key, h, free)) {
+    if (!s->val.is_nil()) return Added::duplicate;
+    s->val = std::move(v);  // the key's slot, dead since it was removed
+    ++live_;
+    return Added::added;
   }
-  target->key = key;
-  target->key.tag_ = tag;
-  target->val = std::move(v);
-  ++live_;
+  insert(key, h, free, std::move(v));
   return Added::added;
 }
 

@@ -549,17 +549,22 @@ class Function : public Object {
   }
   // Calls such an entry as `call_number` calls the function: in its context, catching any failure.
   detail::Number call_entry(NumberEntry entry, const double* args) const noexcept {
-    detail::EnterCall enter(ctx_);
-    try {
-      return entry(this, args);
-    } catch (...) {
-      failed();
-      return detail::no_number;
-    }
+    return guarded(detail::no_number, [&] { return entry(this, args); });
   }
 
  private:
   detail::Number number_call(std::span<const Value> args) const noexcept;
+  // Runs `call` in this function's context; a failure is reported and gives `failed_result`.
+  template <class R, class C>
+  [[gnu::always_inline]] R guarded(R failed_result, C&& call) const noexcept {
+    detail::EnterCall enter(ctx_);
+    try {
+      return call();
+    } catch (...) {
+      failed();
+      return failed_result;
+    }
+  }
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
   Value name_;  // a string, or nil
@@ -646,6 +651,9 @@ class Table final : public Object {
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
   Slot* find_obj(const Str* key) const noexcept;
   Slot* find_num(double key) const noexcept;
+  static std::size_t hash_of(const Value& key) noexcept;
+  Slot* probe(const Value& key, std::size_t h, Slot*& free) const noexcept;
+  void insert(const Value& key, std::size_t h, Slot* free, Value v);
   void hash_set(const Value& key, Value v);
   static std::size_t slot_count(std::size_t want) noexcept;
   void rehash(std::size_t want);
@@ -748,23 +756,11 @@ inline Values Value::call(std::span<const Value> args) const noexcept {
 }
 
 inline Value Function::call_one(std::span<const Value> args) const noexcept {
-  detail::EnterCall enter(ctx_);
-  try {
-    return invoke_one(args);
-  } catch (...) {
-    failed();
-    return Value();
-  }
+  return guarded(Value(), [&] { return invoke_one(args); });
 }
 
 inline detail::Number Function::number_call(std::span<const Value> args) const noexcept {
-  detail::EnterCall enter(ctx_);
-  try {
-    return invoke_number(args);
-  } catch (...) {
-    failed();
-    return detail::no_number;
-  }
+  return guarded(detail::no_number, [&] { return invoke_number(args); });
 }
 
 [[gnu::always_inline]] inline std::optional<double> Value::call_number(std::span<const Value> args) const noexcept {
