@@ -109,9 +109,22 @@ class InternSet {
 constinit thread_local Context* detail::t_context = nullptr;
 using detail::t_context;
 
+// Each key of a shape in the slot a table made for them takes it in: made by setting the keys, in
+// order, in a table of that size.
+struct detail::ShapeLayout {
+  struct Entry {
+    Value key;  // a string of the context, or a number
+    std::uint32_t slot;
+    std::uint32_t tag;
+  };
+  std::vector<Entry> entries;  // in the order of the keys
+  bool direct = false;         // every key in the hash part, each once, with no rehash
+};
+
 Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
 Context::~Context() {
   keys_.clear();  // before the set they are interned in
+  for (detail::ShapeLayout* l : shapes_) delete l;
   if (literals_) {
     for (std::size_t i = 0; i < literal_slots; ++i)
       if (Str* x = literals_[i].s; x && --x->refs == 0) delete x;
@@ -169,6 +182,70 @@ static std::uint32_t next_key_index() noexcept {
 }
 
 Key::Key(std::string_view text) : index_(next_key_index()), unshared_(Value::unshared(text)) {}
+
+Shape::Shape(std::initializer_list<Value> keys) : index_(next_key_index()) {
+  keys_.reserve(keys.size());
+  for (const Value& k : keys) keys_.push_back(k.is_string() ? Value::unshared(k.str()) : k);
+}
+
+const detail::ShapeLayout* Shape::layout(Context& c) const {
+  detail::ShapeLayout*& kept = c.shape_layout(index_);
+  if (kept) return kept;
+  auto* l = new detail::ShapeLayout;
+  kept = l;
+  ContextScope in(&c);
+  const std::size_t n = keys_.size();
+  Value made = Table::make(0, n);
+  Table& t = *made.table();
+  const std::uint32_t cap = t.cap_;
+  bool direct = true;
+  for (const Value& text : keys_) {
+    Value k = text.is_string() ? Value(text.str()) : text;
+    direct = direct && normalise_key(k) && t.add(k, true) == Table::Added::added;
+  }
+  direct = direct && t.asize_ == 0 && t.cap_ == cap && t.used_ == n;
+  if (direct) {
+    l->entries.reserve(n);
+    for (const Value& text : keys_) {
+      Value k = text.is_string() ? Value(text.str()) : text;
+      normalise_key(k);
+      const Table::Slot* s = t.find(k);
+      l->entries.push_back({s->key, static_cast<std::uint32_t>(s - t.slots_), s->key.tag_});
+    }
+  }
+  l->direct = direct;
+  return l;
+}
+
+Value Shape::set_each(std::span<const Value> values) const {
+  Value out = Table::make(0, keys_.size());
+  for (std::size_t i = 0; i < keys_.size() && i < values.size(); ++i) {
+    const Value& k = keys_[i];
+    out.table()->set(k.is_string() ? Value(k.str()) : k, values[i]);
+  }
+  return out;
+}
+
+Value Shape::make(std::span<const Value> values) const {
+  Context* c = t_context;
+  const detail::ShapeLayout* l = c ? layout(*c) : nullptr;
+  const std::size_t n = keys_.size();
+  // A nil value leaves its key out, and the keys after it may then take other slots.
+  bool direct = l && l->direct && values.size() >= n;
+  for (std::size_t i = 0; direct && i < n; ++i) direct = !values[i].is_nil();
+  if (!direct) return set_each(values);
+  Value out = Table::make(0, n);
+  Table& t = *out.table();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& e = l->entries[i];
+    Table::Slot& s = t.slots_[e.slot];  // fresh, so nil: nothing to release
+    new (&s.key) Value(e.key);
+    s.key.tag_ = e.tag;
+    new (&s.val) Value(values[i]);
+  }
+  t.used_ = t.live_ = static_cast<std::uint32_t>(n);
+  return out;
+}
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }
@@ -333,7 +410,9 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   }
   if (cap) {
     Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(block) + slots_at);
-    for (std::size_t i = 0; i < cap; ++i) new (slots + i) Slot;  // each Value clears itself
+    // All bits zero is a nil Value (kind nil, payload 0): one clear of the block, not a store per member.
+    static_assert(static_cast<int>(Kind::nil) == 0);
+    std::memset(static_cast<void*>(slots), 0, cap * sizeof(Slot));
     t->slots_ = slots;
     t->cap_ = static_cast<std::uint32_t>(cap);
     t->inline_slots_ = true;

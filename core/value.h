@@ -238,6 +238,7 @@ class Value {
   void destroy() noexcept;
 
   friend class Table;
+  friend class Shape;
   Kind kind_;
   // In the padding after the kind: a table writes the high bits of a key's hash here in its slots,
   // so that a probe passes the other keys of a chain without reading their strings. Nothing else
@@ -360,6 +361,10 @@ class Host {
 class InternSet;
 
 namespace detail {
+struct ShapeLayout;
+}  // namespace detail
+
+namespace detail {
 // A number result as a function gives it back: the flag a full word, so that it travels in a
 // register beside the number (an optional's one-byte flag is stored and reloaded as a word, which
 // stalls).
@@ -406,6 +411,11 @@ class Context {
     if (index < keys_.size() && !keys_[index].is_nil()) return keys_[index];
     return new_key(index, text);
   }
+  // Where the layout of the Shape with this index is kept in this context (nullptr until its first use).
+  detail::ShapeLayout*& shape_layout(std::uint32_t index) {
+    if (index >= shapes_.size()) shapes_.resize(index + 1, nullptr);
+    return shapes_[index];
+  }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
@@ -439,8 +449,9 @@ class Context {
   std::uint32_t refs_ = 1;
   Host* host_;
   InternSet* strings_;
-  Literal* literals_ = nullptr;  // made on first use
-  std::vector<Value> keys_;      // by Key index; nil where not asked yet
+  Literal* literals_ = nullptr;               // made on first use
+  std::vector<Value> keys_;                   // by Key index; nil where not asked yet
+  std::vector<detail::ShapeLayout*> shapes_;  // by Shape index; owned
   const Value& new_key(std::uint32_t index, std::string_view text);
   Block* pools_[block_pools] = {};
 };
@@ -485,6 +496,30 @@ class Key {
  private:
   std::uint32_t index_;
   Value unshared_;
+};
+
+// The keys of a table made over and over with the same keys (a formula's fresh record), laid out
+// once in each context: a table made from the shape takes each key straight into the slot a probe
+// would have found for it, so that making one hashes nothing and probes nothing. The table is the
+// one that setting the keys in order would make. Made at namespace scope or as a static, as a Key.
+class Shape {
+ public:
+  // Numbers and texts, in the order of the values `make` takes.
+  Shape(std::initializer_list<Value> keys);
+  Shape(const Shape&) = delete;
+  Shape& operator=(const Shape&) = delete;
+  // A new table holding values[i] under the ith key; a nil value, or a missing one, leaves its key
+  // out, and values beyond the keys are ignored.
+  Value make(std::span<const Value> values) const;
+  Value make(std::initializer_list<Value> values) const { return make(std::span(values.begin(), values.size())); }
+  std::size_t size() const noexcept { return keys_.size(); }
+
+ private:
+  const detail::ShapeLayout* layout(Context& c) const;
+  // The same table made key by key: a shape with keys of the array part, or outside every context.
+  Value set_each(std::span<const Value> values) const;
+  std::uint32_t index_;
+  std::vector<Value> keys_;  // strings of no context, read and never copied
 };
 
 namespace detail {
@@ -674,6 +709,7 @@ class Table final : public Object {
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
+  friend class Shape;
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative

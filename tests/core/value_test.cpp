@@ -397,6 +397,75 @@ TEST(Key, IsTheInternedStringOfEachContext) {
   b->release();
 }
 
+// A table made from a shape is the table that setting its keys in order makes: the same pairs in
+// the same storage order, and it goes on as that one does when changed afterwards. Shapes with keys
+// of the array part, a key twice or keys that are never keys are made key by key.
+TEST(Shape, MakesTheTableThatSettingTheKeysInOrderMakes) {
+  static const Shape mixed{1001, 1002, "level", 2.5, 1e9, "name", 7001};
+  static const Shape array_keys{1, 2, "level"};
+  static const Shape twice{"a", 3001, "a"};
+  static const Shape odd_keys{-0.0, NAN, "x"};
+  static const Shape none{};
+  struct Case {
+    const Shape* shape;
+    std::vector<Value> keys;  // as given to the shape
+    std::vector<Value> values;
+  } cases[] = {
+      {&mixed, {1001, 1002, "level", 2.5, 1e9, "name", 7001}, {1, 2, 3, 4, 5, "six", rec({{"x", 7}})}},
+      {&mixed, {1001, 1002, "level", 2.5, 1e9, "name", 7001}, {1, Value(), 3, Value(), 5}},  // nils and too few
+      {&mixed, {1001, 1002, "level", 2.5, 1e9, "name", 7001}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},  // too many
+      {&array_keys, {1, 2, "level"}, {"one", "two", 40}},
+      {&array_keys, {1, 2, "level"}, {Value(), "two", 40}},
+      {&twice, {"a", 3001, "a"}, {1, 2, 3}},
+      {&odd_keys, {-0.0, NAN, "x"}, {1, 2, 3}},
+      {&none, {}, {1}},
+  };
+  auto pairs = [](const Value& t) {
+    std::vector<std::pair<Value, Value>> out;
+    t.table()->each([&](const Value& k, const Value& v) { out.emplace_back(k, v); });
+    return out;
+  };
+  auto by_set = [](const Case& c) {
+    Value t = Table::make(0, c.keys.size());
+    for (std::size_t i = 0; i < c.keys.size() && i < c.values.size(); ++i) t.set(c.keys[i], c.values[i]);
+    return t;
+  };
+  Context* ctx = Context::make(nullptr);
+  for (bool in_context : {true, false}) {
+    for (const Case& c : cases) {
+      std::optional<ContextScope> in;
+      if (in_context) in.emplace(ctx);
+      for (int twice_made = 0; twice_made < 2; ++twice_made) {  // the layout made, then reused
+        const Value made = c.shape->make(c.values), want = by_set(c);
+        ASSERT_EQ(pairs(made), pairs(want)) << c.shape->size() << " keys, in context " << in_context;
+        EXPECT_EQ(made.table()->size(), want.table()->size());
+        EXPECT_EQ(made.table()->length(), want.table()->length());
+        for (const Value& k : c.keys) EXPECT_EQ(made.get(k), want.get(k)) << key_text(k);
+        // The same changes to both: a new key, a key removed, a nil key set, the array part grown.
+        for (const Value& t : {made, want}) {
+          t.set("more", 1);
+          t.set(1001, Value());
+          t.set(1002, "set later");
+          t.set(1, "first");
+          t.set(2, "second");
+          for (int k = 0; k < 20; ++k) t.set(5000 + k, k);
+        }
+        ASSERT_EQ(pairs(made), pairs(want));
+        EXPECT_EQ(made.table()->size(), want.table()->size());
+      }
+    }
+  }
+  {
+    // A string key of the shape is the context's own: a lookup by its interned key finds it.
+    ContextScope in(ctx);
+    const Value t = mixed.make({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(t.table()->at(Value("level")), Value(3));
+    EXPECT_EQ(t.get("level").number(), 3);
+    EXPECT_EQ(t.get("name").number(), 6);
+  }
+  ctx->release();
+}
+
 // A reference lookup reads what get reads: array and hash parts, -0 as 0, strings of another
 // context by their text, and nil for what is absent or never a key.
 TEST(Table, ReferenceLookupReadsWhatGetReads) {

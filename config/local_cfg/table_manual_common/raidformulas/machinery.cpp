@@ -20,31 +20,32 @@ void add_entry(Table& table, std::string_view key, Value entry) {
 
 // ---- The attribute coefficient table ----
 
+namespace {
+// In the order every entry writes them.
+// clang-format off
+const Shape kCoefficientKeys{
+    valueIDList::maxhp_base,
+    valueIDList::maxgong_base,
+    valueIDList::mingong_base,
+    valueIDList::fangyu_base,
+    valueIDList::mingzhong_base,
+    valueIDList::shanbi_base,
+    valueIDList::baoji_base,
+    valueIDList::baoshang_base,
+    valueIDList::wushigongji_base,
+    valueIDList::wushifangyu_base,
+    valueIDList::wushimingzhong_base,
+    valueIDList::wushishanbi_base,
+    valueIDList::kangbaoji_base,
+    valueIDList::mianyibaoshang_base,
+    "level",
+};
+// clang-format on
+}  // namespace
+
 Value coefficient_table(const Attrs& a, double level) {
-  Value out = Table::make(0, 15);
-  Table& t = *out.table();
-  // In the order every entry writes them; the keys are distinct, so each goes in with one probe.
-  // clang-format off
-  const std::pair<int, double> entries[] = {
-      {valueIDList::maxhp_base, a.life},
-      {valueIDList::maxgong_base, a.max_attack},
-      {valueIDList::mingong_base, a.min_attack},
-      {valueIDList::fangyu_base, a.defence},
-      {valueIDList::mingzhong_base, a.hit},
-      {valueIDList::shanbi_base, a.dodge},
-      {valueIDList::baoji_base, a.crit},
-      {valueIDList::baoshang_base, 0},
-      {valueIDList::wushigongji_base, 0},
-      {valueIDList::wushifangyu_base, 0},
-      {valueIDList::wushimingzhong_base, 0},
-      {valueIDList::wushishanbi_base, 0},
-      {valueIDList::kangbaoji_base, a.crit_res},
-      {valueIDList::mianyibaoshang_base, 0},
-  };
-  // clang-format on
-  for (const auto& [id, value] : entries) t.add(Value(id), value);
-  t.add(Value("level"), level);
-  return out;
+  return kCoefficientKeys.make(
+      {a.life, a.max_attack, a.min_attack, a.defence, a.hit, a.dodge, a.crit, 0, 0, 0, 0, 0, a.crit_res, 0, level});
 }
 
 Value life_table(double life, std::optional<double> level) {
