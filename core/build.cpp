@@ -17,8 +17,12 @@ static void put_fields(Table& t, std::initializer_list<Field> fields) {
 }
 
 Value rec(std::initializer_list<Field> fields) {
+  const std::span<const Field> all(fields.begin(), fields.size());
+  std::uint64_t id;
+  if (Value made = Table::from_layout(all, id); !made.is_nil()) return made;
   Value out = Table::make(0, fields.size());
   put_fields(*out.table(), fields);
+  Table::keep_layout(out, all, id);
   return out;
 }
 

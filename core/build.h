@@ -15,12 +15,6 @@
 
 namespace gc {
 
-struct Field {
-  Value key;
-  Value value;
-  Field(Value k, Value v) : key(std::move(k)), value(std::move(v)) {}
-};
-
 // A record or map from explicit keys.
 Value rec(std::initializer_list<Field> fields);
 // A table holding a sequence and explicit keys beside it.

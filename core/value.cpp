@@ -1,5 +1,7 @@
 #include "core/value.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -125,6 +127,10 @@ Context::Context(Host* host) : host_(host), strings_(new InternSet()) {}
 Context::~Context() {
   keys_.clear();  // before the set they are interned in
   for (detail::ShapeLayout* l : shapes_) delete l;
+  if (records_) {
+    for (std::size_t i = 0; i < record_layouts; ++i) delete records_[i];
+    delete[] records_;
+  }
   if (literals_) {
     for (std::size_t i = 0; i < literal_slots; ++i)
       if (Str* x = literals_[i].s; x && --x->refs == 0) delete x;
@@ -226,6 +232,23 @@ Value Shape::set_each(std::span<const Value> values) const {
   return out;
 }
 
+// A fresh table with each key of the layout in its slot and value(i) the value of the ith.
+template <class V>
+[[gnu::always_inline]] inline Value Table::laid_out(const detail::ShapeLayout& l, V&& value) {
+  const std::size_t n = l.entries.size();
+  Value out = Table::make(0, n);
+  Table& t = *out.table();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& e = l.entries[i];
+    Slot& s = t.slots_[e.slot];  // fresh, so nil: nothing to release
+    new (&s.key) Value(e.key);
+    s.key.tag_ = e.tag;
+    new (&s.val) Value(value(i));
+  }
+  t.used_ = t.live_ = static_cast<std::uint32_t>(n);
+  return out;
+}
+
 Value Shape::make(std::span<const Value> values) const {
   Context* c = t_context;
   const detail::ShapeLayout* l = c ? layout(*c) : nullptr;
@@ -234,17 +257,59 @@ Value Shape::make(std::span<const Value> values) const {
   bool direct = l && l->direct && values.size() >= n;
   for (std::size_t i = 0; direct && i < n; ++i) direct = !values[i].is_nil();
   if (!direct) return set_each(values);
-  Value out = Table::make(0, n);
-  Table& t = *out.table();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& e = l->entries[i];
-    Table::Slot& s = t.slots_[e.slot];  // fresh, so nil: nothing to release
-    new (&s.key) Value(e.key);
-    s.key.tag_ = e.tag;
-    new (&s.val) Value(values[i]);
+  return Table::laid_out(*l, [&](std::size_t i) -> const Value& { return values[i]; });
+}
+
+namespace {
+// A key's identity for the record layouts: a string by its object (a literal key is the context's
+// one string of its text), a number by its value.
+std::uint64_t key_bits(const Value& k) noexcept {
+  return k.is_string() ? reinterpret_cast<std::uintptr_t>(k.str_obj())
+                       : std::bit_cast<std::uint64_t>(k.number() == 0 ? 0.0 : k.number());
+}
+}  // namespace
+
+Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
+  id = 0;
+  Context* c = t_context;
+  constexpr std::size_t most = 64;  // records longer than this are seldom made twice
+  if (!c || fields.empty() || fields.size() > most) return {};
+  std::uint64_t h = fields.size();
+  for (const Field& f : fields) {
+    if (f.value.is_nil() || !(f.key.is_string() || f.key.is_number())) return {};
+    h = (h ^ key_bits(f.key)) * 0x9e3779b97f4a7c15ull;
   }
-  t.used_ = t.live_ = static_cast<std::uint32_t>(n);
-  return out;
+  h |= 1;  // never 0
+  id = h;
+  const detail::ShapeLayout* l = c->record_layout(h);
+  if (!l || l->entries.size() != fields.size()) return {};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Value& kept = l->entries[i].key;
+    const Value& k = fields[i].key;
+    // Numbers by value (-0 is the 0 kept; NaN matches nothing), strings by object.
+    if (kept.kind_ != k.kind_ || (k.is_string() ? kept.obj_ != k.obj_ : !(kept.num_ == k.num_))) return {};
+  }
+  return laid_out(*l, [&](std::size_t i) -> const Value& { return fields[i].value; });
+}
+
+void Table::keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id) {
+  const Table* t = made.table();
+  Context* c = t_context;
+  // Only a record whose every field went to the hash part, with no rehash on the way.
+  if (!id || !c || !t || t->asize_ || t->live_ != fields.size() || t->used_ != fields.size() ||
+      t->cap_ != slot_count(fields.size()))
+    return;
+  auto l = std::make_unique<detail::ShapeLayout>();
+  l->entries.reserve(fields.size());
+  for (const Field& f : fields) {
+    const Slot* s = t->find(f.key);
+    if (!s) return;
+    l->entries.push_back({s->key, static_cast<std::uint32_t>(s - t->slots_), s->key.tag_});
+  }
+  l->direct = true;
+  detail::ShapeLayout*& kept = c->record_layout(id);
+  delete kept;
+  kept = l.release();
 }
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
@@ -365,10 +430,12 @@ Table::~Table() {
   if (!inline_slots_) {
     delete[] slots_;
   } else {
-    // Slots past the last key hold nils, whose destruction does nothing.
-    for (std::size_t i = 0, keys = 0; keys < used_; ++i) {
-      keys += !slots_[i].key.is_nil();
-      slots_[i].~Slot();
+    // Slots past the last key hold nils, whose destruction does nothing. The walk reads the slots
+    // and count from locals: a release may call out, so members would be read again at every slot.
+    Slot* s = slots_;
+    for (std::uint32_t keys = used_; keys; ++s) {
+      keys -= !s->key.is_nil();
+      if (std::max(s->key.kind(), s->val.kind()) >= Kind::string) s->~Slot();
     }
   }
 }

@@ -416,6 +416,12 @@ class Context {
     if (index >= shapes_.size()) shapes_.resize(index + 1, nullptr);
     return shapes_[index];
   }
+  // Where the layout of the records with keys of this hash is kept (nullptr when none is).
+  static constexpr std::size_t record_layouts = 256;
+  detail::ShapeLayout*& record_layout(std::uint64_t hash) {
+    if (!records_) records_ = new detail::ShapeLayout*[record_layouts]();
+    return records_[hash >> 56];
+  }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
   // of records takes its blocks from here, not from the allocator. Each table holds a count on its
@@ -452,6 +458,7 @@ class Context {
   Literal* literals_ = nullptr;               // made on first use
   std::vector<Value> keys_;                   // by Key index; nil where not asked yet
   std::vector<detail::ShapeLayout*> shapes_;  // by Shape index; owned
+  detail::ShapeLayout** records_ = nullptr;   // made on first use; each owned
   const Value& new_key(std::uint32_t index, std::string_view text);
   Block* pools_[block_pools] = {};
 };
@@ -606,6 +613,13 @@ class Function : public Object {
   Context* ctx_;
 };
 
+// One key and value of a record literal.
+struct Field {
+  Value key;
+  Value value;
+  Field(Value k, Value v) : key(std::move(k)), value(std::move(v)) {}
+};
+
 // A table: a dense array part for the keys 1..n and a hash part for every other key.
 // Invariant: the array part holds no nil and the hash part never holds the key n + 1, so the
 // length (the border) is the array size and an in-order walk is the array itself.
@@ -644,6 +658,14 @@ class Table final : public Object {
   enum class Added { added, duplicate, invalid };
   Added add(const Value& key, Value v);
   void push(Value v) { set(Value(static_cast<double>(asize_ + 1)), std::move(v)); }
+
+  // Record literals: a context keeps the layouts of the records it made last, by their keys, so that
+  // a record with the same keys as one made before (the next record of a list, the next build of a
+  // table) takes each key straight into its slot. The table made is the one adding the fields in
+  // order makes. `from_layout` gives nil where no layout is kept for these keys, with `id` naming
+  // them for `keep_layout` (0 when they are not to be kept: keys of the array part, nil values).
+  static Value from_layout(std::span<const Field> fields, std::uint64_t& id);
+  static void keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id);
 
   // The border: the number of keys 1..n, all present.
   std::size_t length() const noexcept { return asize_; }
@@ -709,6 +731,8 @@ class Table final : public Object {
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
+  template <class V>
+  static Value laid_out(const detail::ShapeLayout& l, V&& value);
   friend class Shape;
 };
 

@@ -136,6 +136,58 @@ TEST(Build, DuplicateKeysInALiteralThrow) {
   EXPECT_NO_THROW(rec({{1, 1}, {"1", 2}}));
 }
 
+// A record literal made with the keys of one made before takes its layout from that one: random
+// records over a few keys (so that most are made again, and layouts share their places) are the
+// tables that adding their fields in order makes, with the same pairs in the same order, and refuse
+// what adding refuses.
+TEST(Build, RecordsWithTheKeysOfAnEarlierOneAreTheTablesAddingMakes) {
+  std::mt19937 rng(11);
+  const Value keys[] = {1, 2, 1001, 2.5, -0.0, 0.0, "a", "b", "level", Value::unshared("a"), NAN, true};
+  const Value values[] = {1, "s", Value(), list(1)};
+  auto rec_of = [](const std::vector<Field>& f) {
+    switch (f.size()) {
+      case 1: return rec({f[0]});
+      case 2: return rec({f[0], f[1]});
+      case 3: return rec({f[0], f[1], f[2]});
+      default: return rec({f[0], f[1], f[2], f[3]});
+    }
+  };
+  auto by_add = [](const std::vector<Field>& f) -> std::optional<Value> {
+    Value t = Table::make(0, f.size());
+    for (const Field& x : f)
+      if (t.table()->add(x.key, x.value) != Table::Added::added) return std::nullopt;
+    return t;
+  };
+  auto pairs = [](const Value& t) {
+    std::vector<std::pair<Value, Value>> out;
+    t.table()->each([&](const Value& k, const Value& v) { out.emplace_back(k, v); });
+    return out;
+  };
+  Context* ctx = Context::make(nullptr);
+  for (bool in_context : {true, false}) {
+    std::optional<ContextScope> in;
+    if (in_context) in.emplace(ctx);
+    for (int i = 0; i < 3000; ++i) {
+      std::vector<Field> fields;
+      const std::size_t n = 1 + rng() % 4;
+      for (std::size_t j = 0; j < n; ++j)
+        fields.emplace_back(keys[rng() % (i % 2 ? 6 : std::size(keys))], values[rng() % std::size(values)]);
+      const std::optional<Value> want = by_add(fields);
+      if (!want) {
+        EXPECT_THROW(rec_of(fields), std::invalid_argument);
+        continue;
+      }
+      const Value made = rec_of(fields);
+      ASSERT_EQ(pairs(made), pairs(*want)) << "record " << i;
+      ASSERT_EQ(made.table()->length(), want->table()->length());
+      for (const Value& k : keys) ASSERT_EQ(made.get(k), want->get(k)) << key_text(k);
+      made.set("later", 1);  // and it takes more keys as any table does
+      EXPECT_EQ(made.get("later"), Value(1));
+    }
+  }
+  ctx->release();
+}
+
 TEST(Build, NilInAListLeavesAGap) {
   Value t = list(1, Value(), 3);
   EXPECT_EQ(t.table()->length(), 1u);

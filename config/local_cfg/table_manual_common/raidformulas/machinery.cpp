@@ -88,20 +88,6 @@ CoefficientSet CoefficientSet::with_life(std::span<const double> own_life) const
 
 // ---- Band rules ----
 
-// A band index computed in double, clamped before it becomes an int.
-static int clamp_index(double index, int cap) { return static_cast<int>(std::clamp(index, 1.0, double(cap))); }
-
-std::optional<int> twenty_band(double level, int cap) {
-  if (std::isnan(level) || cap < 1) return std::nullopt;
-  return clamp_index(std::floor(level / 20) + 1, cap);
-}
-
-std::optional<FiveBand> five_band(double level, int cap) {
-  if (std::isnan(level) || cap < 1) return std::nullopt;
-  double r = 5 * std::floor(level / 5);
-  return FiveBand{clamp_index(r / 5 - 3, cap), r};
-}
-
 std::optional<BossBand> boss_five_band(double raised_level, int cap) {
   if (!std::isfinite(raised_level) || cap < 1) return std::nullopt;
   double r = 5 * std::floor(raised_level / 5);

@@ -8,7 +8,9 @@
 // gives nothing before any rule runs.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -111,15 +113,27 @@ extern const CoefficientSet grade_tier_set;  // 16 tiers
 //
 // Every rule clamps into its list; a NaN level falls in no band and gives nothing.
 
+// A band index computed in double, clamped before it becomes an int.
+inline int clamp_index(double index, int cap) { return static_cast<int>(std::clamp(index, 1.0, double(cap))); }
+
 // floor(level / 20) + 1, clamped to 1..cap (cap 25 over 25-value lists, 45 over 46, 40 over 41).
-std::optional<int> twenty_band(double level, int cap);
+// Inline, as the band rules below: an optional int given back from a call is stored in two parts
+// and read back as one word, which stalls.
+inline std::optional<int> twenty_band(double level, int cap) {
+  if (std::isnan(level) || cap < 1) return std::nullopt;
+  return clamp_index(std::floor(level / 20) + 1, cap);
+}
 
 // The five-level band: r = 5 × floor(level / 5); index = r / 5 − 3, clamped to 1..cap.
 struct FiveBand {
   int index;
   double r;  // the level cut down to a multiple of 5
 };
-std::optional<FiveBand> five_band(double level, int cap);
+inline std::optional<FiveBand> five_band(double level, int cap) {
+  if (std::isnan(level) || cap < 1) return std::nullopt;
+  double r = 5 * std::floor(level / 5);
+  return FiveBand{clamp_index(r / 5 - 3, cap), r};
+}
 
 // The boss five-level band of an already raised level L: r = 5 × floor(L / 5); index = r / 5 − 7,
 // clamped to 1..cap; offset = 1 + 0.05 × (L − r). An infinite level has no offset and gives nothing.
