@@ -32,18 +32,19 @@ Value rec(std::span<const Value> seq, std::initializer_list<Field> fields) {
   return out;
 }
 
-Value list_of(std::span<const Value> items) {
+// The items up to the first nil are pushed; from there on each is set at its index.
+template <class Item>
+static Value list_from(std::span<Item> items) {
   Value out = Table::make(items.size());
   Table& t = *out.table();
-  for (std::size_t i = 0; i < items.size(); ++i) t.set(Value(static_cast<double>(i + 1)), items[i]);
+  std::size_t i = 0;
+  for (; i < items.size() && !items[i].is_nil(); ++i) t.push(std::move(items[i]));
+  for (; i < items.size(); ++i) t.set(Value(static_cast<double>(i + 1)), std::move(items[i]));
   return out;
 }
 
-Value list_of(std::span<Value> items, Moved) {
-  Value out = Table::make(items.size());
-  Table& t = *out.table();
-  for (std::size_t i = 0; i < items.size(); ++i) t.set(Value(static_cast<double>(i + 1)), std::move(items[i]));
-  return out;
-}
+Value list_of(std::span<const Value> items) { return list_from(items); }
+
+Value list_of(std::span<Value> items, Moved) { return list_from(items); }
 
 }  // namespace gc

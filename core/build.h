@@ -40,7 +40,16 @@ Value list(A&&... items) {
 template <class F>
 Value list_n(int n, F&& f) {
   Value t = Table::make(n > 0 ? static_cast<std::size_t>(n) : 0);
-  for (int i = 1; i <= n; ++i) t.table()->set(Value(i), Value(f(i)));
+  Table& tab = *t.table();
+  for (int i = 1; i <= n; ++i) {
+    Value v(f(i));
+    // Pushed while no nil has left a gap before it, else set at its index.
+    if (tab.length() == static_cast<std::size_t>(i - 1)) {
+      tab.push(std::move(v));
+    } else {
+      tab.set(Value(i), std::move(v));
+    }
+  }
   return t;
 }
 

@@ -1,7 +1,5 @@
 #include "core/value.h"
 
-#include <memory>
-
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -282,7 +280,7 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
   h |= 1;  // never 0
   id = h;
   const detail::ShapeLayout* l = c->record_layout(h);
-  if (!l || l->entries.size() != fields.size()) return {};
+  if (!l || !l->direct || l->entries.size() != fields.size()) return {};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Value& kept = l->entries[i].key;
     const Value& k = fields[i].key;
@@ -299,17 +297,17 @@ void Table::keep_layout(const Value& made, std::span<const Field> fields, std::u
   if (!id || !c || !t || t->asize_ || t->live_ != fields.size() || t->used_ != fields.size() ||
       t->cap_ != slot_count(fields.size()))
     return;
-  auto l = std::make_unique<detail::ShapeLayout>();
-  l->entries.reserve(fields.size());
+  // The place's layout is written over (records of other keys that share a place take turns in it).
+  detail::ShapeLayout*& kept = c->record_layout(id);
+  if (!kept) kept = new detail::ShapeLayout;
+  kept->direct = false;
+  kept->entries.clear();
   for (const Field& f : fields) {
     const Slot* s = t->find(f.key);
     if (!s) return;
-    l->entries.push_back({s->key, static_cast<std::uint32_t>(s - t->slots_), s->key.tag_});
+    kept->entries.push_back({s->key, static_cast<std::uint32_t>(s - t->slots_), s->key.tag_});
   }
-  l->direct = true;
-  detail::ShapeLayout*& kept = c->record_layout(id);
-  delete kept;
-  kept = l.release();
+  kept->direct = true;
 }
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }

@@ -417,10 +417,10 @@ class Context {
     return shapes_[index];
   }
   // Where the layout of the records with keys of this hash is kept (nullptr when none is).
-  static constexpr std::size_t record_layouts = 256;
+  static constexpr std::size_t record_layouts = 1024;
   detail::ShapeLayout*& record_layout(std::uint64_t hash) {
     if (!records_) records_ = new detail::ShapeLayout*[record_layouts]();
-    return records_[hash >> 56];
+    return records_[hash >> 54];
   }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
@@ -657,7 +657,15 @@ class Table final : public Object {
   // nothing written) when it holds the key already, `invalid` as set's false.
   enum class Added { added, duplicate, invalid };
   Added add(const Value& key, Value v);
-  void push(Value v) { set(Value(static_cast<double>(asize_ + 1)), std::move(v)); }
+  void push(Value v) {
+    // A table with no hash part and room in its array part (a list being built) takes it in place.
+    if (!live_ && asize_ < acap_ && !v.is_nil()) {
+      new (arr_ + asize_) Value(std::move(v));
+      ++asize_;
+      return;
+    }
+    set(Value(static_cast<double>(asize_ + 1)), std::move(v));
+  }
 
   // Record literals: a context keeps the layouts of the records it made last, by their keys, so that
   // a record with the same keys as one made before (the next record of a list, the next build of a

@@ -192,6 +192,21 @@ TEST(Build, NilInAListLeavesAGap) {
   Value t = list(1, Value(), 3);
   EXPECT_EQ(t.table()->length(), 1u);
   EXPECT_EQ(t.get(3), Value(3));
+  const Value made = list_n(5, [](int i) { return i == 2 ? Value() : Value(10 * i); });
+  EXPECT_EQ(made.table()->length(), 1u);
+  EXPECT_EQ(made.table()->size(), 4u);
+  for (int i : {1, 3, 4, 5}) EXPECT_EQ(made.get(i), Value(10 * i)) << i;
+  EXPECT_TRUE(made.get(2).is_nil());
+  const Value first_gap = list(Value(), 2);
+  EXPECT_EQ(first_gap.table()->length(), 0u);
+  EXPECT_EQ(first_gap.get(2), Value(2));
+  // A push after the hash part holds the next keys takes them into the array part with it.
+  Value more = Table::make(2, 2);
+  more.set(3, "three");
+  more.table()->push("one");
+  more.table()->push("two");
+  EXPECT_EQ(more.table()->length(), 3u);
+  EXPECT_EQ(more.get(3), Value("three"));
 }
 
 TEST(DeepCopy, CopiesTablesKeepsFunctionsAndSharing) {
