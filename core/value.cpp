@@ -126,7 +126,7 @@ Context::~Context() {
   keys_.clear();  // before the set they are interned in
   for (detail::ShapeLayout* l : shapes_) delete l;
   if (records_) {
-    for (std::size_t i = 0; i < record_layouts; ++i) delete records_[i];
+    for (std::size_t i = 0; i < record_places; ++i) delete records_[i].layout;
     delete[] records_;
   }
   if (literals_) {
@@ -279,8 +279,9 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
   }
   h |= 1;  // never 0
   id = h;
-  const detail::ShapeLayout* l = c->record_layout(h);
-  if (!l || !l->direct || l->entries.size() != fields.size()) return {};
+  const Context::RecordPlace& place = c->record_place(h);
+  const detail::ShapeLayout* l = place.layout;
+  if (place.id != h || !l || !l->direct || l->entries.size() != fields.size()) return {};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Value& kept = l->entries[i].key;
     const Value& k = fields[i].key;
@@ -297,9 +298,16 @@ void Table::keep_layout(const Value& made, std::span<const Field> fields, std::u
   if (!id || !c || !t || t->asize_ || t->live_ != fields.size() || t->used_ != fields.size() ||
       t->cap_ != slot_count(fields.size()))
     return;
-  // The place's layout is written over (records of other keys that share a place take turns in it).
-  detail::ShapeLayout*& kept = c->record_layout(id);
-  if (!kept) kept = new detail::ShapeLayout;
+  // Keys seen for the first time in a row are only remembered; the place's layout is written over
+  // (records of other keys that share a place take turns in it).
+  Context::RecordPlace& place = c->record_place(id);
+  if (place.id != id) {
+    place.id = id;
+    if (place.layout) place.layout->direct = false;
+    return;
+  }
+  if (!place.layout) place.layout = new detail::ShapeLayout;
+  detail::ShapeLayout* kept = place.layout;
   kept->direct = false;
   kept->entries.clear();
   for (const Field& f : fields) {

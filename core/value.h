@@ -416,11 +416,17 @@ class Context {
     if (index >= shapes_.size()) shapes_.resize(index + 1, nullptr);
     return shapes_[index];
   }
-  // Where the layout of the records with keys of this hash is kept (nullptr when none is).
-  static constexpr std::size_t record_layouts = 1024;
-  detail::ShapeLayout*& record_layout(std::uint64_t hash) {
-    if (!records_) records_ = new detail::ShapeLayout*[record_layouts]();
-    return records_[hash >> 54];
+  // The place of the records whose keys have this hash: the keys last seen there, and their
+  // layout once they were seen twice in a row (most records of a build have keys of their own, and
+  // never come again).
+  struct RecordPlace {
+    std::uint64_t id = 0;
+    detail::ShapeLayout* layout = nullptr;  // owned; nullptr until laid out
+  };
+  static constexpr std::size_t record_places = 512;
+  RecordPlace& record_place(std::uint64_t hash) {
+    if (!records_) records_ = new RecordPlace[record_places]();
+    return records_[hash >> 55];
   }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
@@ -458,7 +464,7 @@ class Context {
   Literal* literals_ = nullptr;               // made on first use
   std::vector<Value> keys_;                   // by Key index; nil where not asked yet
   std::vector<detail::ShapeLayout*> shapes_;  // by Shape index; owned
-  detail::ShapeLayout** records_ = nullptr;   // made on first use; each owned
+  RecordPlace* records_ = nullptr;            // made on first use
   const Value& new_key(std::uint32_t index, std::string_view text);
   Block* pools_[block_pools] = {};
 };
@@ -667,9 +673,9 @@ class Table final : public Object {
     set(Value(static_cast<double>(asize_ + 1)), std::move(v));
   }
 
-  // Record literals: a context keeps the layouts of the records it made last, by their keys, so that
-  // a record with the same keys as one made before (the next record of a list, the next build of a
-  // table) takes each key straight into its slot. The table made is the one adding the fields in
+  // Record literals: a context keeps the layouts of the records it made with the same keys twice in
+  // a row, by their keys, so that the next record with those keys (the records of a list, the next
+  // build of a table) takes each key straight into its slot. The table made is the one adding the fields in
   // order makes. `from_layout` gives nil where no layout is kept for these keys, with `id` naming
   // them for `keep_layout` (0 when they are not to be kept: keys of the array part, nil values).
   static Value from_layout(std::span<const Field> fields, std::uint64_t& id);
