@@ -146,7 +146,7 @@ Context* Context::make(Host* host) { return new Context(host); }
 
 Str* Context::intern(std::string_view s, std::size_t hash) {
   if (Str* found = strings_->find(s, hash)) return found;
-  Str* str = new Str(s);
+  Str* str = Str::make(s, hash);
   str->owner = this;
   strings_->insert(str);
   return str;
@@ -161,7 +161,7 @@ Str* Context::literal(const char* p, std::size_t n) {
   // The loads of same_bytes stay within the n bytes at p.
   if (e.p == p && e.n == n && same_bytes(p, n <= sizeof e.head ? e.head : e.s->text.data(), n)) return e.s;
   const std::string_view text(p, n);
-  if (n > Str::intern_limit) return new Str(text);
+  if (n > Str::intern_limit) return Str::make(text);
   Str* str = intern(text, hash_bytes(text));
   ++str->refs;  // the count of the memory below
   Str* old = e.s;
@@ -321,7 +321,17 @@ void Table::keep_layout(const Value& made, std::span<const Field> fields, std::u
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }
 
-Str::Str(std::string_view s) : hash(hash_bytes(s)), text(s) {}
+Str::Str(std::string_view s, std::size_t h, char* at) noexcept : hash(h), text(at, s.size()) {
+  if (!s.empty()) std::memcpy(at, s.data(), s.size());
+  at[s.size()] = '\0';
+}
+
+Str* Str::make(std::string_view s) { return make(s, hash_bytes(s)); }
+
+Str* Str::make(std::string_view s, std::size_t hash) {
+  void* block = ::operator new(sizeof(Str) + s.size() + 1);
+  return new (block) Str(s, hash, static_cast<char*>(block) + sizeof(Str));
+}
 
 Str::~Str() {
   if (owner) owner->forget(this);
@@ -329,7 +339,7 @@ Str::~Str() {
 
 static Str* make_str(std::string_view s) {
   Context* c = t_context;
-  if (!c || s.size() > Str::intern_limit) return new Str(s);
+  if (!c || s.size() > Str::intern_limit) return Str::make(s);
   return c->intern(s, hash_bytes(s));
 }
 
@@ -341,7 +351,7 @@ Value::Value(const char* p, std::size_t n, Text)
 Value Value::unshared(std::string_view s) {
   Value v;
   v.kind_ = Kind::string;
-  v.obj_ = new Str(s);
+  v.obj_ = Str::make(s);
   v.obj_->refs = 1;
   return v;
 }

@@ -46,13 +46,21 @@ struct Object {
 // a context are interned in it, so the keys of one environment's tables are one object each and a
 // lookup by such a key compares pointers. Strings of different contexts (or of none) are still
 // equal by their text: interning saves work and memory, it never decides equality.
+// The text lies in the same allocation, after the object.
 struct Str final : Object {
   static constexpr std::size_t intern_limit = 64;
   std::size_t hash;
-  std::string text;
+  std::string_view text;     // the bytes after the object, followed by a NUL
   Context* owner = nullptr;  // the context that interned it; nullptr when interned nowhere
-  explicit Str(std::string_view s);
+  // A string of this text (whose hash is `hash`, when known), with no count yet.
+  static Str* make(std::string_view s);
+  static Str* make(std::string_view s, std::size_t hash);
+  // Freed as the block it was allocated as, whatever its size.
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
   ~Str() override;
+
+ private:
+  Str(std::string_view s, std::size_t h, char* at) noexcept;
 };
 
 namespace detail {
