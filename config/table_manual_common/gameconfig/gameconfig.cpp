@@ -1,5 +1,6 @@
 #include "config/table_manual_common/gameconfig.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,12 +10,17 @@ namespace gc::cfg {
 
 namespace {
 
-// Adds the keys of `part` to `table`; a key that two parts define is a programming error.
+// Adds the keys of `part` to `table`; a key that two parts define is a programming error, reported
+// by the first such key in key order, whatever the storage order.
 void join(const Value& table, const Value& part) {
-  for (const auto& [k, v] : part.table()->sorted_pairs()) {
-    if (!table.get(k).is_nil()) throw std::logic_error("game constants: key \"" + key_text(k) + "\" defined twice");
-    table.set(k, v);
-  }
+  Table& t = *table.table();
+  std::optional<std::string> twice;
+  part.table()->each([&](const Value& k, const Value& v) {
+    if (t.add(k, v) != Table::Added::duplicate) return;
+    const std::string name = key_text(k);
+    if (!twice || name < *twice) twice = name;
+  });
+  if (twice) throw std::logic_error("game constants: key \"" + *twice + "\" defined twice");
 }
 
 bool within(const Value& lo, const Value& hi, double x) {
