@@ -159,7 +159,7 @@ Str* Context::literal(const char* p, std::size_t n) {
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
   // The loads of same_bytes stay within the n bytes at p.
-  if (e.p == p && e.n == n && same_bytes(p, n <= sizeof e.head ? e.head : e.s->text.data(), n)) return e.s;
+  if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
   const std::string_view text(p, n);
   if (n > Str::intern_limit) return Str::make(text);
   Str* str = intern(text, hash_bytes(text));
@@ -167,8 +167,6 @@ Str* Context::literal(const char* p, std::size_t n) {
   Str* old = e.s;
   e.p = p;
   e.s = str;
-  e.n = static_cast<std::uint32_t>(n);
-  std::memcpy(e.head, p, std::min(n, sizeof e.head));
   if (old && --old->refs == 0) delete old;
   return str;
 }

@@ -459,12 +459,11 @@ class Context {
   struct Block {
     Block* next;
   };
-  // The text's first bytes are kept beside it, so that checking a short key reads no string.
+  // The string's text lies beside its count, which taking the string touches anyway: checking a
+  // key against it reads no other line.
   struct Literal {
     const char* p = nullptr;
     Str* s = nullptr;
-    std::uint32_t n = 0;
-    char head[12] = {};
   };
   std::uint32_t refs_ = 1;
   Host* host_;
