@@ -32,7 +32,12 @@ const std::array<double, kInputs> kAttack = [] {
 }();
 
 // The main table itself: the test variant, registered under the same name, is the one in force.
-Value game_config(rt::StandInWorld&) { return cfg::TableCommon_LoadGameConfig().first(); }
+// Laid out as the table manager lays out what it loads.
+Value game_config(rt::StandInWorld&) {
+  Value t = cfg::TableCommon_LoadGameConfig().first();
+  t.table()->settle();
+  return t;
+}
 
 void BM_Plain_MingzhongRatio(benchmark::State& state) {
   std::size_t i = 0;

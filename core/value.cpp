@@ -641,6 +641,43 @@ void Table::rehash(std::size_t want) {
   ++live_;
 }
 
+void Table::settle() {
+  // Small tables have short chains anyway; a table with removed keys is left as it is.
+  if (cap_ < 64 || live_ != used_) return;
+  const std::size_t mask = cap_ - 1;
+  std::vector<Slot> taken;
+  taken.reserve(used_);
+  for (std::size_t i = 0; i < cap_; ++i)
+    if (!slots_[i].key.is_nil()) {
+      const std::uint32_t tag = slots_[i].key.tag_;
+      taken.push_back(std::move(slots_[i]));
+      taken.back().key.tag_ = tag;
+    }
+  for (Slot& e : taken) {
+    // Robin Hood insertion: a key farther from its start than the one in a slot takes the slot,
+    // and that one moves on.
+    std::uint32_t cur_tag = e.key.tag_;
+    Slot cur = std::move(e);
+    std::size_t dist = 0;
+    for (std::size_t j = cur_tag & mask;; j = (j + 1) & mask, ++dist) {
+      Slot& s = slots_[j];
+      if (s.key.is_nil()) {
+        s = std::move(cur);
+        s.key.tag_ = cur_tag;
+        break;
+      }
+      const std::size_t theirs = (j - (s.key.tag_ & mask)) & mask;
+      if (theirs < dist) {
+        const std::uint32_t their_tag = s.key.tag_;
+        std::swap(s, cur);
+        s.key.tag_ = cur_tag;
+        cur_tag = their_tag;
+        dist = theirs;
+      }
+    }
+  }
+}
+
 void Table::hash_set(const Value& key, Value v) {
   const std::size_t h = hash_of(key);
   Slot* free;

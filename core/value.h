@@ -670,6 +670,11 @@ class Table final : public Object {
   // nothing written) when it holds the key already, `invalid` as set's false.
   enum class Added { added, duplicate, invalid };
   Added add(const Value& key, Value v);
+  // Lays the hash part of a big table out again in Robin Hood order, so that no key lies much
+  // farther from where its probe starts than the others and a lookup takes about the same few
+  // probes whatever the hash seed. For a table just made that is read by key from then on (the
+  // table manager's loaded tables), never one being walked: nothing else moves keys once they are in.
+  void settle();
   void push(Value v) {
     // A table with no hash part and room in its array part (a list being built) takes it in place.
     if (!live_ && asize_ < acap_ && !v.is_nil()) {
@@ -722,9 +727,8 @@ class Table final : public Object {
     Value val;
   };
   Table() = default;
-  static std::uint32_t tag_of(std::size_t hash) noexcept {
-    return static_cast<std::uint32_t>(std::uint64_t{hash} >> 32);
-  }
+  // The low bits of the hash: a slot's tag also says where its key's probe starts.
+  static std::uint32_t tag_of(std::size_t hash) noexcept { return static_cast<std::uint32_t>(hash); }
   Slot* find(const Value& key) const noexcept;
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
   Slot* find_obj(const Str* key) const noexcept;

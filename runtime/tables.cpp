@@ -45,6 +45,9 @@ void TableManager::load_module(const Module& m) {
           mgr.set(Value(m.handle), rec({{"m_table", r.first()}}));
         }
       }
+      // Read by name from now on, and walked by nothing yet: laid out for even lookups.
+      for (const Value& t : r)
+        if (Table* table = t.table()) table->settle();
       results_.insert_or_assign(std::string(m.name), std::move(r));
     } else if (m.kind != ModuleKind::chunk) {
       m.install(env_);

@@ -609,6 +609,7 @@ TEST(Table, RandomOperationsMatchAMap) {
         tab.set(k, v);
         model[name] = v;
       }
+      if (step % 37 == 0) tab.settle();
       std::size_t border = 0;
       while (model.count(text(Value(static_cast<double>(border + 1))))) ++border;
       ASSERT_EQ(tab.length(), border) << "round " << round << " step " << step;
@@ -618,6 +619,33 @@ TEST(Table, RandomOperationsMatchAMap) {
         ASSERT_EQ(t.get(q), it == model.end() ? Value() : Value(it->second)) << text(q);
       }
     }
+  }
+}
+
+// Laying a big table out again keeps every pair and every lookup, and the table goes on as any
+// other: big literals are laid out so when made.
+TEST(Table, SettlingKeepsEveryPair) {
+  for (int n : {20, 60, 200, 3000}) {
+    Value t = Table::make();
+    std::map<std::string, Value> model;
+    for (int i = 0; i < n; ++i) {
+      const Value k = i % 3 ? Value("key" + std::to_string(i)) : Value(1e6 + 7.5 * i);
+      t.set(k, i);
+      model[key_text(k)] = k;
+    }
+    const auto before = t.table()->sorted_pairs();
+    t.table()->settle();
+    EXPECT_EQ(t.table()->sorted_pairs(), before) << n;
+    for (const auto& [text, k] : model) ASSERT_FALSE(t.get(k).is_nil()) << text;
+    for (int i = 0; i < n; i += 2) t.set(before[static_cast<std::size_t>(i)].first, Value());
+    t.set("later", "x");
+    t.table()->settle();  // removed keys: left as it is
+    EXPECT_EQ(t.table()->size(), static_cast<std::size_t>(n - (n + 1) / 2 + 1)) << n;
+    for (int i = 0; i < n; ++i) {
+      const Value& k = before[static_cast<std::size_t>(i)].first;
+      EXPECT_EQ(t.get(k).is_nil(), i % 2 == 0) << key_text(k);
+    }
+    EXPECT_EQ(t.get("later"), Value("x"));
   }
 }
 
