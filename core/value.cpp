@@ -68,7 +68,7 @@ class InternSet {
     }
   }
   void insert(Str* str) {
-    if ((used_ + 1) * 2 > slots_.size()) rehash();
+    if ((used_ + 1) * 4 > slots_.size() * 3) rehash();  // at most three quarters full, as tables
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = str->hash & mask;; i = (i + 1) & mask) {
       if (!slots_[i] || slots_[i] == dead()) {
@@ -96,7 +96,7 @@ class InternSet {
     std::size_t live = 0;
     for (Str* x : old) live += x && x != dead();
     std::size_t cap = 64;
-    while (cap < (live + 1) * 4) cap *= 2;
+    while (cap < (live + 1) * 2) cap *= 2;
     slots_.assign(cap, nullptr);
     used_ = 0;
     for (Str* x : old)
