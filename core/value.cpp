@@ -190,41 +190,47 @@ Shape::Shape(std::initializer_list<Value> keys) : index_(next_key_index()) {
   for (const Value& k : keys) keys_.push_back(k.is_string() ? Value::unshared(k.str()) : k);
 }
 
+// A shape's key as a key of the context in force.
+static Value key_here(const Value& k) { return k.is_string() ? Value(k.str()) : k; }
+
+template <class K>
+bool Table::read_layout(const Table& t, std::size_t n, K key_at, detail::ShapeLayout& l) {
+  l.direct = false;
+  l.entries.clear();
+  // Only a table whose every key went to the hash part, once, with no rehash on the way.
+  if (t.asize_ || t.live_ != n || t.used_ != n || t.cap_ != slot_count(n)) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Slot* s = t.find(key_at(i));
+    if (!s) return false;
+    l.entries.push_back({s->key, static_cast<std::uint32_t>(s - t.slots_), s->key.tag_});
+  }
+  l.direct = true;
+  return true;
+}
+
 const detail::ShapeLayout* Shape::layout(Context& c) const {
   detail::ShapeLayout*& kept = c.shape_layout(index_);
   if (kept) return kept;
   auto* l = new detail::ShapeLayout;
   kept = l;
   ContextScope in(&c);
-  const std::size_t n = keys_.size();
-  Value made = Table::make(0, n);
-  Table& t = *made.table();
-  const std::uint32_t cap = t.cap_;
-  bool direct = true;
-  for (const Value& text : keys_) {
-    Value k = text.is_string() ? Value(text.str()) : text;
-    direct = direct && normalise_key(k) && t.add(k, true) == Table::Added::added;
+  std::vector<Value> keys;
+  keys.reserve(keys_.size());
+  Value made = Table::make(0, keys_.size());
+  bool added = true;
+  for (const Value& k : keys_) {
+    keys.push_back(key_here(k));
+    added = added && normalise_key(keys.back()) && made.table()->add(keys.back(), true) == Table::Added::added;
   }
-  direct = direct && t.asize_ == 0 && t.cap_ == cap && t.used_ == n;
-  if (direct) {
-    l->entries.reserve(n);
-    for (const Value& text : keys_) {
-      Value k = text.is_string() ? Value(text.str()) : text;
-      normalise_key(k);
-      const Table::Slot* s = t.find(k);
-      l->entries.push_back({s->key, static_cast<std::uint32_t>(s - t.slots_), s->key.tag_});
-    }
-  }
-  l->direct = direct;
+  if (added)
+    Table::read_layout(
+        *made.table(), keys.size(), [&](std::size_t i) -> const Value& { return keys[i]; }, *l);
   return l;
 }
 
 Value Shape::set_each(std::span<const Value> values) const {
   Value out = Table::make(0, keys_.size());
-  for (std::size_t i = 0; i < keys_.size() && i < values.size(); ++i) {
-    const Value& k = keys_[i];
-    out.table()->set(k.is_string() ? Value(k.str()) : k, values[i]);
-  }
+  for (std::size_t i = 0; i < keys_.size() && i < values.size(); ++i) out.table()->set(key_here(keys_[i]), values[i]);
   return out;
 }
 
@@ -292,10 +298,7 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
 void Table::keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id) {
   const Table* t = made.table();
   Context* c = t_context;
-  // Only a record whose every field went to the hash part, with no rehash on the way.
-  if (!id || !c || !t || t->asize_ || t->live_ != fields.size() || t->used_ != fields.size() ||
-      t->cap_ != slot_count(fields.size()))
-    return;
+  if (!id || !c || !t) return;
   // Keys seen for the first time in a row are only remembered; the place's layout is written over
   // (records of other keys that share a place take turns in it).
   Context::RecordPlace& place = c->record_place(id);
@@ -305,15 +308,8 @@ void Table::keep_layout(const Value& made, std::span<const Field> fields, std::u
     return;
   }
   if (!place.layout) place.layout = new detail::ShapeLayout;
-  detail::ShapeLayout* kept = place.layout;
-  kept->direct = false;
-  kept->entries.clear();
-  for (const Field& f : fields) {
-    const Slot* s = t->find(f.key);
-    if (!s) return;
-    kept->entries.push_back({s->key, static_cast<std::uint32_t>(s - t->slots_), s->key.tag_});
-  }
-  kept->direct = true;
+  read_layout(
+      *t, fields.size(), [&](std::size_t i) -> const Value& { return fields[i].key; }, *place.layout);
 }
 
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }

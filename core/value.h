@@ -248,9 +248,9 @@ class Value {
   friend class Table;
   friend class Shape;
   Kind kind_;
-  // In the padding after the kind: a table writes the high bits of a key's hash here in its slots,
-  // so that a probe passes the other keys of a chain without reading their strings. Nothing else
-  // reads or copies it.
+  // In the padding after the kind: a table writes the low half of a key's hash here in its slots,
+  // so that a probe passes the other keys of a chain without reading their strings (and a slot says
+  // where its key's probe starts). Nothing else reads or copies it.
   std::uint32_t tag_;
   union {
     bool bool_;
@@ -758,6 +758,10 @@ class Table final : public Object {
   static constexpr std::uint8_t no_pool = 0xff;
   template <class V>
   static Value laid_out(const detail::ShapeLayout& l, V&& value);
+  // Where each of the n keys (key_at(i)) lies in t, a table just made for them, into l; false (and
+  // l not direct) when one went to the array part, came twice or was refused, or the table rehashed.
+  template <class K>
+  static bool read_layout(const Table& t, std::size_t n, K key_at, detail::ShapeLayout& l);
   friend class Shape;
 };
 
