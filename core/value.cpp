@@ -154,12 +154,10 @@ Str* Context::intern(std::string_view s, std::size_t hash) {
 
 void Context::forget(const Str* s) noexcept { strings_->erase(s); }
 
-Str* Context::literal(const char* p, std::size_t n) {
+Str* Context::new_literal(const char* p, std::size_t n) {
   if (!literals_) literals_ = new Literal[literal_slots]();
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
-  // The loads of same_bytes stay within the n bytes at p.
-  if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
   const std::string_view text(p, n);
   if (n > Str::intern_limit) return Str::make(text);
   Str* str = intern(text, hash_bytes(text));
@@ -436,7 +434,7 @@ static std::size_t array_index(double d) noexcept {
 
 Table::~Table() {
   for (std::uint32_t i = 0; i < asize_; ++i) arr_[i].~Value();
-  if (!inline_arr_) ::operator delete(arr_);
+  if (!inline_arr_) give_array(arr_, acap_);
   if (!inline_slots_) {
     delete[] slots_;
   } else {
@@ -502,16 +500,35 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   return Value(t);
 }
 
+// A grown array part of a pooled table comes from its context's pools as the table did (a list
+// built by pushes grows a few times), and goes back there.
+void* Table::take_array(std::size_t cap) const {
+  const std::size_t bytes = cap * sizeof(Value);
+  if (home_ && bytes <= 16 * Context::block_pools)
+    if (void* b = home_->take_block(static_cast<unsigned>(bytes / 16 - 1))) return b;
+  return ::operator new(bytes);
+}
+
+void Table::give_array(Value* a, std::size_t cap) const noexcept {
+  const std::size_t bytes = cap * sizeof(Value);
+  if (!a) return;
+  if (home_ && bytes <= 16 * Context::block_pools) {
+    home_->give_block(static_cast<unsigned>(bytes / 16 - 1), a);
+  } else {
+    ::operator delete(a);
+  }
+}
+
 void Table::array_push(Value v) {
   if (asize_ == acap_) {
     if (acap_ >= std::numeric_limits<std::uint32_t>::max() / 2) throw std::length_error("table too large");
     const std::uint32_t cap = acap_ < 4 ? 4 : acap_ * 2;
-    Value* d = static_cast<Value*>(::operator new (std::size_t{cap} * sizeof(Value)));
+    Value* d = static_cast<Value*>(take_array(cap));
     for (std::uint32_t i = 0; i < asize_; ++i) {
       new (d + i) Value(std::move(arr_[i]));
       arr_[i].~Value();
     }
-    if (!inline_arr_) ::operator delete(arr_);
+    if (!inline_arr_) give_array(arr_, acap_);
     arr_ = d;
     acap_ = cap;
     inline_arr_ = false;
@@ -602,8 +619,8 @@ void Table::rehash(std::size_t want) {
   return key.is_string() ? key.str_obj()->hash : hash_number(key.number());
 }
 
-// One probe for a normalised key: its slot, or nullptr with `free` the first dead slot on the way
-// (nullptr when there is none), where the key may go.
+// One probe for a normalised key: its slot, or nullptr with `free` where the key may go: the first
+// dead slot on the way, else the empty slot that ended the walk (nullptr when there are no slots).
 [[gnu::always_inline]] inline Table::Slot* Table::probe(const Value& key, std::size_t h, Slot*& free) const noexcept {
   free = nullptr;
   if (!cap_) return nullptr;
@@ -612,7 +629,10 @@ void Table::rehash(std::size_t want) {
   const std::size_t mask = cap_ - 1;
   for (std::size_t j = h & mask;; j = (j + 1) & mask) {
     Slot& s = slots_[j];
-    if (s.key.is_nil()) return nullptr;
+    if (s.key.is_nil()) {
+      if (!free) free = &s;
+      return nullptr;
+    }
     if (str ? s.key.tag_ == tag && s.key.is_string() && same_text(s.key.str_obj(), key.str_obj())
             : s.key.is_number() && s.key.number() == key.number())
       return &s;
@@ -620,15 +640,17 @@ void Table::rehash(std::size_t want) {
   }
 }
 
-// Puts a key the table does not hold in `free` (a dead slot from probe), else in an empty slot,
-// growing the table first when no room is left.
+// Puts a key the table does not hold in `free`, the slot probe gave: a dead slot, or an empty one
+// when the table has room for one more key (it grows first when not).
 [[gnu::always_inline]] inline void Table::insert(const Value& key, std::size_t h, Slot* free, Value v) {
-  if (!free) {
-    if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) rehash(std::size_t{live_} + 1);
-    const std::size_t mask = cap_ - 1;
-    std::size_t j = h & mask;
-    while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
-    free = &slots_[j];
+  if (!free || free->key.is_nil()) {
+    if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
+      rehash(std::size_t{live_} + 1);
+      const std::size_t mask = cap_ - 1;
+      std::size_t j = h & mask;
+      while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
+      free = &slots_[j];
+    }
     ++used_;
   }
   free->key = key;

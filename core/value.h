@@ -412,7 +412,15 @@ class Context {
   // The interned string of the NUL-terminated text at `p`, remembered by its address (and checked
   // against the text, which may have changed since): literal keys cost no hashing after the first
   // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
-  Str* literal(const char* p, std::size_t n);
+  Str* literal(const char* p, std::size_t n) {
+    if (literals_) {
+      const auto a = reinterpret_cast<std::uintptr_t>(p);
+      Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
+      // The loads of same_bytes stay within the n bytes at p.
+      if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
+    }
+    return new_literal(p, n);
+  }
   static constexpr std::size_t literal_slots = 1024;
   // The string of the Key with this index, interned here on first use (a Key's lookup).
   const Value& key(std::uint32_t index, std::string_view text) {
@@ -473,6 +481,8 @@ class Context {
   std::vector<detail::ShapeLayout*> shapes_;  // by Shape index; owned
   RecordPlace* records_ = nullptr;            // made on first use
   const Value& new_key(std::uint32_t index, std::string_view text);
+  // The first use of a text at p, or a text that changed since.
+  Str* new_literal(const char* p, std::size_t n);
   Block* pools_[block_pools] = {};
 };
 
@@ -742,6 +752,8 @@ class Table final : public Object {
   void migrate_from_hash();
   void truncate_array(std::size_t keep);
   void array_push(Value v);
+  void* take_array(std::size_t cap) const;
+  void give_array(Value* a, std::size_t cap) const noexcept;
 
   // Sizes are 32-bit: the first lies in the tail padding of Object, and the whole header is 64 bytes.
   std::uint32_t asize_ = 0;  // values in the array part
