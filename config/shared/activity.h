@@ -55,7 +55,7 @@ std::string description(std::initializer_list<std::string_view> lines, bool clos
 // A reward tier: its rank band (both ends included; an open band ends at infinity) and its drop row.
 struct Tier {
   double minRank, maxRank;
-  std::vector<int> drops;
+  std::initializer_list<int> drops;  // written where the tier is, and read while it lives
 };
 // `orderFun(orderIndex)`: the position of the first band, in tier order, that holds the rank, else the
 // last tier (rank 0, negative, beyond every band, NaN). Nothing for an argument that is no number.

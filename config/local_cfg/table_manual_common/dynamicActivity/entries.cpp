@@ -93,8 +93,8 @@ struct Invasion {
   Value timeConfig;
   int startDay;
   std::string actDesc;
-  std::vector<Clock> openings;
-  std::vector<Tier> tiers;
+  std::initializer_list<Clock> openings;  // lists of the call's own: nothing allocated to read them
+  std::initializer_list<Tier> tiers;
   Value awardList;
 };
 
@@ -202,8 +202,8 @@ struct Siege {
 };
 
 // Damage-rank bands of one boss, the last one open.
-Value boss_drops(std::vector<int> first, std::vector<int> second, std::vector<int> rest) {
-  auto band = [](double min, double max, const std::vector<int>& ids) {
+Value boss_drops(std::initializer_list<int> first, std::initializer_list<int> second, std::initializer_list<int> rest) {
+  auto band = [](double min, double max, std::initializer_list<int> ids) {
     Value row = Table::make(ids.size());
     for (int id : ids) row.table()->push(id);
     return rec({{"min", min}, {"max", max}, {"dropSets", row}});
