@@ -668,6 +668,39 @@ TEST(Table, TablesOutliveTheContextTheyWereMadeIn) {
   EXPECT_EQ(kept.get("more").get(2), Value(2));
 }
 
+// A list pushed past the room it was made with grows into blocks of its context's pools, which the
+// next tables and lists take again: every size from the smallest growth to past the pooled ones
+// keeps its items, and a grown list outlives the context.
+TEST(Table, GrownListsTakeAndGiveBackTheirContextsBlocks) {
+  Value kept;
+  {
+    Context* c = Context::make(nullptr);
+    ContextScope in(c);
+    for (int round = 0; round < 4; ++round) {
+      std::vector<Value> lists;
+      for (int n : {1, 4, 5, 9, 33, 127, 128, 129, 300}) {
+        Value l = Table::make();
+        for (int i = 1; i <= n; ++i) l.table()->push(i * 10 + round);
+        Value small = rec({{"n", n}});  // a block the last growth gave back, when of its size
+        ASSERT_EQ(l.table()->length(), static_cast<std::size_t>(n));
+        lists.push_back(l);
+        lists.push_back(small);
+      }
+      for (std::size_t k = 0; k < lists.size(); k += 2) {
+        const Table& l = *lists[k].table();
+        for (std::size_t i = 1; i <= l.length(); ++i)
+          ASSERT_EQ(l.get(static_cast<double>(i)), Value(static_cast<double>(i * 10 + round))) << l.length();
+        EXPECT_EQ(lists[k + 1].get("n"), Value(static_cast<double>(l.length())));
+      }
+      kept = lists[8];  // 33 items, grown four times
+    }
+    c->release();
+  }
+  kept.table()->push(1);
+  EXPECT_EQ(kept.table()->length(), 34u);
+  EXPECT_EQ(kept.get(33), Value(333));
+}
+
 // Text from a pointer is remembered by its address, but never trusted: a buffer written again
 // gives its new text, and a text longer than the interned ones is a string of its own.
 TEST(Value, TextAtAnAddressIsCheckedAgainstWhatItHolds) {
