@@ -585,6 +585,14 @@ std::size_t Table::slot_count(std::size_t want) noexcept {
   return cap;
 }
 
+// The empty slot that ends the chain starting at h: where a key the table does not hold goes.
+[[gnu::always_inline]] inline Table::Slot* Table::empty_slot(std::size_t h) const noexcept {
+  const std::size_t mask = cap_ - 1;
+  std::size_t j = h & mask;
+  while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
+  return &slots_[j];
+}
+
 void Table::rehash(std::size_t want) {
   const std::size_t cap = slot_count(want);
   Slot* old = slots_;
@@ -597,16 +605,12 @@ void Table::rehash(std::size_t want) {
   for (std::size_t i = 0; i < old_cap; ++i) {
     if (old[i].val.is_nil()) continue;
     const std::size_t h = hash_of(old[i].key);
-    for (std::size_t j = h & (cap - 1);; j = (j + 1) & (cap - 1)) {
-      if (slots_[j].key.is_nil()) {
-        slots_[j].key = std::move(old[i].key);
-        slots_[j].key.tag_ = tag_of(h);
-        slots_[j].val = std::move(old[i].val);
-        ++used_;
-        ++live_;
-        break;
-      }
-    }
+    Slot& s = *empty_slot(h);
+    s.key = std::move(old[i].key);
+    s.key.tag_ = tag_of(h);
+    s.val = std::move(old[i].val);
+    ++used_;
+    ++live_;
   }
   if (!old_inline) {
     delete[] old;
@@ -646,10 +650,7 @@ void Table::rehash(std::size_t want) {
   if (!free || free->key.is_nil()) {
     if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
       rehash(std::size_t{live_} + 1);
-      const std::size_t mask = cap_ - 1;
-      std::size_t j = h & mask;
-      while (!slots_[j].key.is_nil()) j = (j + 1) & mask;
-      free = &slots_[j];
+      free = empty_slot(h);
     }
     ++used_;
   }

@@ -746,6 +746,7 @@ class Table final : public Object {
   static std::size_t hash_of(const Value& key) noexcept;
   Slot* probe(const Value& key, std::size_t h, Slot*& free) const noexcept;
   void insert(const Value& key, std::size_t h, Slot* free, Value v);
+  Slot* empty_slot(std::size_t h) const noexcept;
   void hash_set(const Value& key, Value v);
   static std::size_t slot_count(std::size_t want) noexcept;
   void rehash(std::size_t want);
