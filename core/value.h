@@ -220,6 +220,12 @@ class Value {
   // The first result as a number; nothing when it is none or no number. The path of a caller that
   // computes with a formula's number: the number comes back in a register, no Value is made.
   [[gnu::always_inline]] std::optional<double> call_number(std::span<const Value> args) const noexcept;
+  // The same with the arguments as they are. The values passed are borrowed for the call, not
+  // counted, so a server's call with its fighters touches no count: each must stay alive through
+  // the call by the caller's own hold (a value of its own or a temporary, not a reference into a
+  // table the function may change).
+  template <class... A>
+  [[gnu::always_inline]] std::optional<double> number(A&&... args) const noexcept;
 
   // Identity of the referenced object (tables, functions, strings); 0 for scalars.
   const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
@@ -231,10 +237,10 @@ class Value {
   struct Text {};
   Value(const char* p, std::size_t n, Text);
   template <class... A>
-  friend class MethodArgs;
+  friend class CallArgs;
   struct Borrow {};
-  // A copy that takes no count: a method call's object, which its caller holds for the call. Such a
-  // copy is never destroyed.
+  // A copy that takes no count: an argument its caller holds for the call. Such a copy is never
+  // destroyed.
   constexpr Value(Borrow, const Value& o) noexcept : kind_(o.kind_), num_(o.num_) {}
 
   void retain() const noexcept {
@@ -825,7 +831,7 @@ inline Table::Slot* Table::find_str(std::string_view key, std::size_t h) const n
 }
 
 inline const Value& Table::at(const Value& key) const noexcept {
-  if (key.is_string()) {
+  if (key.is_string()) [[likely]] {
     const Slot* s = find_obj(key.str_obj());
     return s ? s->val : nil;
   }
@@ -875,6 +881,43 @@ inline Value Value::call_one(std::span<const Value> args) const noexcept {
   return static_cast<const Function*>(obj_)->call_one(args);
 }
 
+// The arguments of a call as its caller passes them: every value is borrowed (the caller holds it
+// for the call, so no count is taken or dropped), numbers own nothing, and only what is made here
+// from something else (a text) is destroyed after the call.
+template <class... A>
+class CallArgs {
+ public:
+  static constexpr std::size_t N = sizeof...(A);
+  static_assert(N > 0);
+  template <class... B>
+  explicit CallArgs(B&&... args) noexcept((std::is_nothrow_constructible_v<Value, B> && ...)) {
+    std::size_t i = 0;
+    ((place(v_[i++], std::forward<B>(args))), ...);
+  }
+  ~CallArgs() { drop(std::index_sequence_for<A...>{}); }
+  CallArgs(const CallArgs&) = delete;
+  CallArgs& operator=(const CallArgs&) = delete;
+  std::span<const Value> span() const noexcept { return {v_, N}; }
+
+ private:
+  template <class B>
+  static void place(Value& at, B&& arg) noexcept(std::is_nothrow_constructible_v<Value, B>) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<B>, Value>) {
+      new (&at) Value(Value::Borrow{}, arg);
+    } else {
+      new (&at) Value(std::forward<B>(arg));
+    }
+  }
+  // Chosen at compile time, so that a call with values and numbers alone runs no code after it.
+  template <std::size_t... I>
+  [[gnu::always_inline]] void drop(std::index_sequence<I...>) noexcept {
+    ((std::is_same_v<A, Value> || Arithmetic<A> ? void() : v_[I].~Value()), ...);
+  }
+  union {
+    Value v_[N];
+  };
+};
+
 template <class... A>
 Value Value::one(A&&... args) const noexcept {
   if constexpr (sizeof...(A) == 0) {
@@ -895,33 +938,15 @@ Values Value::operator()(A&&... args) const noexcept {
   }
 }
 
-// The arguments of a method call: the object first, borrowed (the caller holds it for the call, so
-// it takes no count), then the others as values; numbers among them are never destroyed (they own
-// nothing), so no check runs for them after the call.
 template <class... A>
-class MethodArgs {
- public:
-  static constexpr std::size_t N = sizeof...(A) + 1;
-  template <class... B>
-  explicit MethodArgs(const Value& obj, B&&... args) noexcept((std::is_nothrow_constructible_v<Value, B> && ...)) {
-    new (&v_[0]) Value(Value::Borrow{}, obj);
-    std::size_t i = 1;
-    ((new (&v_[i++]) Value(std::forward<B>(args))), ...);
+[[gnu::always_inline]] inline std::optional<double> Value::number(A&&... args) const noexcept {
+  if constexpr (sizeof...(A) == 0) {
+    return call_number({});
+  } else {
+    const CallArgs<std::remove_cvref_t<A>...> pack(std::forward<A>(args)...);
+    return call_number(pack.span());
   }
-  ~MethodArgs() {
-    for (std::size_t i = 1; i < N; ++i)
-      if (owns[i]) v_[i].~Value();
-  }
-  MethodArgs(const MethodArgs&) = delete;
-  MethodArgs& operator=(const MethodArgs&) = delete;
-  std::span<const Value> span() const noexcept { return {v_, N}; }
-
- private:
-  static constexpr bool owns[N] = {false, !Arithmetic<std::remove_cvref_t<A>>...};
-  union {
-    Value v_[N];
-  };
-};
+}
 
 // A method call `obj:name(args...)`: obj is passed first.
 template <class... A>
@@ -929,14 +954,15 @@ Values call_method(const Value& obj, const Value& name, A&&... args) noexcept {
   return obj.get(name)(obj, std::forward<A>(args)...);
 }
 
-// The same for its first result alone. This call and the next take no count on obj or on the method
-// they find in it: the caller holds obj for the call (a formula's argument, which its own caller
-// holds), and a method that drops its object from everywhere meanwhile must not be called this way.
+// The same for its first result alone. This call and the next take no count on obj, on the values
+// they pass or on the method they find: the caller holds them for the call (a formula's arguments,
+// which its own caller holds), and a method that drops its object from everywhere meanwhile must
+// not be called this way.
 template <class... A>
 Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return Value();
-  const MethodArgs<std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
+  const CallArgs<Value, std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
   return t->at(name).call_one(pack.span());
 }
 
@@ -946,7 +972,7 @@ template <class... A>
                                                                        A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return std::nullopt;
-  const MethodArgs<std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
+  const CallArgs<Value, std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
   return t->at(name).call_number(pack.span());
 }
 

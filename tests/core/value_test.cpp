@@ -368,6 +368,7 @@ TEST(Function, OneValueCallIsTheFirstResult) {
       EXPECT_EQ(call_method_one(obj, "m", args[0]), call_method(obj, "m", args[0]).first());
       // The number call: the first result when it is a number, nothing for any other.
       const std::optional<double> number = f.call_number(args);
+      EXPECT_EQ(f.number(args[0], args[1]), number);  // the same values, borrowed
       EXPECT_EQ(number.has_value(), first.is_number());
       if (number) {
         EXPECT_EQ(*number, first.number());
@@ -377,6 +378,28 @@ TEST(Function, OneValueCallIsTheFirstResult) {
                 method_first.is_number() ? std::optional(method_first.number()) : std::nullopt);
     }
   }
+}
+
+// A call with its arguments as they are borrows the values passed: their counts are as before once
+// it returns, a function that keeps one takes its own count, and a text made for the call is the
+// call's own, gone after it.
+TEST(Function, NumberCallBorrowsTheValuesPassed) {
+  Value kept = Table::make();
+  const Value keep = fn([&kept](const Value& v, std::string_view s, double x) {
+    kept.set(s, v);
+    return x + 1;
+  });
+  Value t = rec({{"a", 1}});
+  const Value t_copy = t;  // two holds: the count the call must leave as it found it
+  EXPECT_EQ(keep.number(t, "held", 2), std::optional(3.0));
+  EXPECT_EQ(keep.number(Value(rec({{"b", 2}})), std::string("temporary"), 3), std::optional(4.0));
+  EXPECT_EQ(keep.number(t, "held", "no number"), std::nullopt);
+  t = Value();
+  EXPECT_EQ(t_copy.get("a"), Value(1));
+  EXPECT_EQ(kept.get("held"), t_copy);
+  EXPECT_EQ(kept.get("temporary").get("b"), Value(2));  // outlives the temporary it was passed as
+  kept = Value();
+  EXPECT_EQ(t_copy.get("a"), Value(1));
 }
 
 // A number formula gives what the number call gives with the same numbers, whether the function

@@ -16,23 +16,26 @@ const Key level_name{"level"};
 const Key get_value_name{"getValue"};
 
 // fighter:name(args...) when the fighter has that method and it answers a number; nothing otherwise,
-// and the formula that asked gives nothing too.
-template <class... A>
-[[gnu::always_inline]] inline std::optional<double> ask(const Value& fighter, const Key& name, const A&... args) {
-  return call_method_number(fighter, name.get(), args...);
-}
-
-[[gnu::always_inline]] inline std::optional<double> value_of(const Value& fighter, int value_id) {
-  return ask(fighter, get_value_name, value_id);
-}
-[[gnu::always_inline]] inline std::optional<double> level_of(const Value& fighter) { return ask(fighter, level_name); }
+// and the formula that asked gives nothing too. A formula holds the names as strings of the
+// environment that builds it, the one it runs in: a lookup by them in a fighter of that environment
+// compares pointers, and the call resolves nothing.
+struct Ask {
+  Value level = level_name.get();
+  Value get_value = get_value_name.get();
+  [[gnu::always_inline]] std::optional<double> level_of(const Value& fighter) const {
+    return call_method_number(fighter, level);
+  }
+  [[gnu::always_inline]] std::optional<double> value_of(const Value& fighter, int value_id) const {
+    return call_method_number(fighter, get_value, value_id);
+  }
+};
 
 using Hit = std::optional<double>;
 
 Value hurt_formulas() {
   Value pet_monster = fn(
-      [](double g, double d, const Value& from, const Value& to) -> Hit {
-        auto F = level_of(from), T = level_of(to);
+      [a = Ask{}](double g, double d, const Value& from, const Value& to) -> Hit {
+        auto F = a.level_of(from), T = a.level_of(to);
         if (!F || !T) return std::nullopt;
         return hurt_pet_monster(g, d, *F, *T);
       },
@@ -40,23 +43,24 @@ Value hurt_formulas() {
   return rec({
       {"default", fn([](double g, double d) { return hurt_default(g, d); }, "hurt_formulas.default")},
       {1001, fn(
-                 [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto A = value_of(from, valueIDList::add_role_damage),
-                        D = value_of(to, valueIDList::dec_role_damage);
+                 [a = Ask{}](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto A = a.value_of(from, valueIDList::add_role_damage),
+                        D = a.value_of(to, valueIDList::dec_role_damage);
                    if (!A || !D) return std::nullopt;
                    return hurt_hero_hero(g, d, *A, *D);
                  },
                  "hurt_formulas.1001")},
       {3001, fn(
-                 [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto L = level_of(from), T = level_of(to), R = value_of(to, valueIDList::dec_monster_damage_rate);
+                 [a = Ask{}](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto L = a.level_of(from), T = a.level_of(to),
+                        R = a.value_of(to, valueIDList::dec_monster_damage_rate);
                    if (!L || !T || !R) return std::nullopt;
                    return hurt_monster_hero(g, d, *L, *T, *R);
                  },
                  "hurt_formulas.3001")},
       {1003, fn(
-                 [](double g, double d, const Value& from, const Value& to) -> Hit {
-                   auto F = level_of(from), T = level_of(to), B = value_of(from, valueIDList::bossExtraDamage);
+                 [a = Ask{}](double g, double d, const Value& from, const Value& to) -> Hit {
+                   auto F = a.level_of(from), T = a.level_of(to), B = a.value_of(from, valueIDList::bossExtraDamage);
                    if (!F || !T || !B) return std::nullopt;
                    return hurt_hero_monster(g, d, *F, *T, *B);
                  },
