@@ -156,8 +156,7 @@ void Context::forget(const Str* s) noexcept { strings_->erase(s); }
 
 Str* Context::new_literal(const char* p, std::size_t n) {
   if (!literals_) literals_ = new Literal[literal_slots]();
-  const auto a = reinterpret_cast<std::uintptr_t>(p);
-  Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
+  Literal& e = entry(p);
   const std::string_view text(p, n);
   if (n > Str::intern_limit) return Str::make(text);
   Str* str = intern(text, hash_bytes(text));
@@ -232,16 +231,17 @@ Value Shape::set_each(std::span<const Value> values) const {
   return out;
 }
 
-// A fresh table with each key of the layout in its slot and value(i) the value of the ith.
-template <class V>
-[[gnu::always_inline]] inline Value Table::laid_out(const detail::ShapeLayout& l, V&& value) {
+// A fresh table with each key of the layout in its slot, key(i, kept) the ith key (the kept one or
+// the same) and value(i) its value.
+template <class K, class V>
+[[gnu::always_inline]] inline Value Table::laid_out(const detail::ShapeLayout& l, K&& key, V&& value) {
   const std::size_t n = l.entries.size();
   Value out = Table::make(0, n);
   Table& t = *out.table();
   for (std::size_t i = 0; i < n; ++i) {
     const auto& e = l.entries[i];
     Slot& s = t.slots_[e.slot];  // fresh, so nil: nothing to release
-    new (&s.key) Value(e.key);
+    new (&s.key) Value(key(i, e.key));
     s.key.tag_ = e.tag;
     new (&s.val) Value(value(i));
   }
@@ -257,7 +257,9 @@ Value Shape::make(std::span<const Value> values) const {
   bool direct = l && l->direct && values.size() >= n;
   for (std::size_t i = 0; direct && i < n; ++i) direct = !values[i].is_nil();
   if (!direct) return set_each(values);
-  return Table::laid_out(*l, [&](std::size_t i) -> const Value& { return values[i]; });
+  return Table::laid_out(
+      *l, [](std::size_t, const Value& kept) -> const Value& { return kept; },
+      [&](std::size_t i) -> const Value& { return values[i]; });
 }
 
 namespace {
@@ -290,7 +292,11 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
     // Numbers by value (-0 is the 0 kept; NaN matches nothing), strings by object.
     if (kept.kind_ != k.kind_ || (k.is_string() ? kept.obj_ != k.obj_ : !(kept.num_ == k.num_))) return {};
   }
-  return laid_out(*l, [&](std::size_t i) -> const Value& { return fields[i].value; });
+  // A string key is the kept one itself, and the field's own count goes into the slot; a number is
+  // the kept one, normalised.
+  return laid_out(
+      *l, [&](std::size_t i, const Value& kept) { return kept.is_string() ? std::move(fields[i].key) : kept; },
+      [&](std::size_t i) -> Value&& { return std::move(fields[i].value); });
 }
 
 void Table::keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id) {
@@ -336,8 +342,19 @@ static Str* make_str(std::string_view s) {
 }
 
 Value::Value(std::string_view s) : kind_(Kind::string), obj_(make_str(s)) { ++obj_->refs; }
-Value::Value(const char* p, std::size_t n, Text)
-    : kind_(Kind::string), obj_(t_context ? t_context->literal(p, n) : make_str(std::string_view(p, n))) {
+// The remembered string is the path of every literal key of a build after the first: it saves
+// nothing and calls nothing, and everything else is a tail call.
+Value::Value(const char* p, std::size_t n, Text) : kind_(Kind::string) {
+  if (Context* c = t_context)
+    if (Str* s = c->remembered(p, n)) {
+      ++s->refs;
+      obj_ = s;
+      return;
+    }
+  set_text(p, n);
+}
+[[gnu::noinline]] void Value::set_text(const char* p, std::size_t n) {
+  obj_ = t_context ? t_context->literal(p, n) : make_str(std::string_view(p, n));
   ++obj_->refs;
 }
 Value Value::unshared(std::string_view s) {

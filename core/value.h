@@ -236,6 +236,8 @@ class Value {
  private:
   struct Text {};
   Value(const char* p, std::size_t n, Text);
+  // The text's string when the context has not remembered it (or there is none).
+  void set_text(const char* p, std::size_t n);
   template <class... A>
   friend class CallArgs;
   struct Borrow {};
@@ -419,13 +421,15 @@ class Context {
   // against the text, which may have changed since): literal keys cost no hashing after the first
   // build. The context holds a count on each string it remembers, at most `literal_slots` of them.
   Str* literal(const char* p, std::size_t n) {
-    if (literals_) {
-      const auto a = reinterpret_cast<std::uintptr_t>(p);
-      Literal& e = literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
-      // The loads of same_bytes stay within the n bytes at p.
-      if (e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n)) return e.s;
-    }
+    if (literals_)
+      if (Str* s = remembered_at(entry(p), p, n)) return s;
     return new_literal(p, n);
+  }
+  // The same for a text of up to sixteen bytes, nullptr where it is not remembered: a few loads and
+  // compares, with no call, for a constructor that leaves every other case to `literal`.
+  [[gnu::always_inline]] Str* remembered(const char* p, std::size_t n) const noexcept {
+    if (!literals_ || n > 16) return nullptr;
+    return remembered_at(entry(p), p, n);
   }
   static constexpr std::size_t literal_slots = 1024;
   // The string of the Key with this index, interned here on first use (a Key's lookup).
@@ -479,6 +483,15 @@ class Context {
     const char* p = nullptr;
     Str* s = nullptr;
   };
+  Literal& entry(const char* p) const noexcept {
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    return literals_[(a ^ (a >> 9)) & (literal_slots - 1)];
+  }
+  // The entry's string when it remembers this text at p (the loads of same_bytes stay within the
+  // n bytes there).
+  [[gnu::always_inline]] static Str* remembered_at(const Literal& e, const char* p, std::size_t n) noexcept {
+    return e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n) ? e.s : nullptr;
+  }
   std::uint32_t refs_ = 1;
   Host* host_;
   InternSet* strings_;
@@ -642,10 +655,12 @@ class Function : public Object {
   Context* ctx_;
 };
 
-// One key and value of a record literal.
+// One key and value of a record literal. Mutable, so that the table made from a literal's list
+// (a temporary of the builder's call, read once) takes its values over instead of counting them
+// again.
 struct Field {
-  Value key;
-  Value value;
+  mutable Value key;
+  mutable Value value;
   Field(Value k, Value v) : key(std::move(k)), value(std::move(v)) {}
 };
 
@@ -706,6 +721,7 @@ class Table final : public Object {
   // build of a table) takes each key straight into its slot. The table made is the one adding the fields in
   // order makes. `from_layout` gives nil where no layout is kept for these keys, with `id` naming
   // them for `keep_layout` (0 when they are not to be kept: keys of the array part, nil values).
+  // The table it makes takes the fields' keys and values over, and leaves them nil.
   static Value from_layout(std::span<const Field> fields, std::uint64_t& id);
   static void keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id);
 
@@ -775,8 +791,8 @@ class Table final : public Object {
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
-  template <class V>
-  static Value laid_out(const detail::ShapeLayout& l, V&& value);
+  template <class K, class V>
+  static Value laid_out(const detail::ShapeLayout& l, K&& key, V&& value);
   // Where each of the n keys (key_at(i)) lies in t, a table just made for them, into l; false (and
   // l not direct) when one went to the array part, came twice or was refused, or the table rehashed.
   template <class K>
