@@ -207,7 +207,9 @@ class Typed {
 template <class F, class R, class... A>
 class Native final : public Function, public Typed {
  public:
-  Native(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {}
+  Native(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {
+    if constexpr (method_entry_v) set_method_entry(&method_entry_at, sizeof...(A) - 1);
+  }
   bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
 
   std::vector<std::string> parameters() const override { return {arg_t<A>::kind()...}; }
@@ -298,6 +300,35 @@ class Native final : public Function, public Typed {
     } else {
       return detail::no_number;
     }
+  }
+  // A method's entry: the object any value, the numbers after it each checked as its parameter
+  // takes them.
+  template <class First, class... Rest>
+  static constexpr bool method_params_v = std::is_same_v<std::remove_cvref_t<First>, Value> &&
+                                          (takes_number_v<Rest> && ...);
+  static constexpr bool method_entry_v = [] {
+    if constexpr (sizeof...(A) == 0 || !gives_number_v<R>) {
+      return false;
+    } else {
+      return method_params_v<A...>;
+    }
+  }();
+  static detail::Number method_entry_at(const Function* self, const Value& obj, const double* x) {
+    return static_cast<const Native*>(self)->method_at(obj, x, std::make_index_sequence<sizeof...(A) - 1>{});
+  }
+  template <std::size_t... I>
+  [[gnu::flatten]] detail::Number method_at(const Value& obj, const double* x, std::index_sequence<I...>) const {
+    if constexpr (method_entry_v) {
+      return method_rest<A...>(obj, x, std::index_sequence<I...>{});
+    } else {
+      return detail::no_number;
+    }
+  }
+  template <class First, class... Rest, std::size_t... I>
+  [[gnu::always_inline]] detail::Number method_rest(const Value& obj, const double* x,
+                                                    std::index_sequence<I...>) const {
+    if (!(arg_t<Rest>::ok(Value(x[I])) && ...)) return detail::no_number;
+    return as_number(f_(obj, arg_t<Rest>::get(Value(x[I]))...));
   }
   F f_;
 };

@@ -635,6 +635,22 @@ class Function : public Object {
   detail::Number call_entry(NumberEntry entry, const double* args) const noexcept {
     return guarded(detail::no_number, [&] { return entry(this, args); });
   }
+  // The entry of a method call with `arity` numbers after the object (a native whose first
+  // parameter takes any value and whose others take numbers, answering a number); nullptr for any
+  // other function. Read from the function itself, so that a method call finds it with no call.
+  using MethodEntry = detail::Number (*)(const Function* self, const Value& obj, const double* args);
+  MethodEntry method_entry(std::size_t arity) const noexcept {
+    return arity == method_arity_ ? method_entry_ : nullptr;
+  }
+  detail::Number call_method_entry(MethodEntry entry, const Value& obj, const double* args) const noexcept {
+    return guarded(detail::no_number, [&] { return entry(this, obj, args); });
+  }
+
+ protected:
+  void set_method_entry(MethodEntry entry, std::uint32_t arity) noexcept {
+    method_entry_ = entry;
+    method_arity_ = arity;
+  }
 
  private:
   detail::Number number_call(std::span<const Value> args) const noexcept;
@@ -651,8 +667,10 @@ class Function : public Object {
   }
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
-  Value name_;  // a string, or nil
+  std::uint32_t method_arity_ = 0;  // in the tail padding of Object
+  Value name_;                      // a string, or nil
   Context* ctx_;
+  MethodEntry method_entry_ = nullptr;
 };
 
 // One key and value of a record literal. Mutable, so that the table made from a literal's list
@@ -982,14 +1000,23 @@ Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept
   return t->at(name).call_one(pack.span());
 }
 
-// The same for its first result when it is a number.
+// The same for its first result when it is a number. A native method that takes the numbers
+// passed is called through its own entry: no argument list, no check of the object's kind.
 template <class... A>
 [[gnu::always_inline]] inline std::optional<double> call_method_number(const Value& obj, const Value& name,
                                                                        A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return std::nullopt;
+  const Value& method = t->at(name);
+  if constexpr ((Arithmetic<std::remove_cvref_t<A>> && ...)) {
+    if (const Function* f = method.function())
+      if (const Function::MethodEntry entry = f->method_entry(sizeof...(A))) {
+        const double x[sizeof...(A) + 1] = {static_cast<double>(args)...};
+        return f->call_method_entry(entry, obj, x).get();
+      }
+  }
   const CallArgs<Value, std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
-  return t->at(name).call_number(pack.span());
+  return method.call_number(pack.span());
 }
 
 }  // namespace gc

@@ -402,6 +402,44 @@ TEST(Function, NumberCallBorrowsTheValuesPassed) {
   EXPECT_EQ(t_copy.get("a"), Value(1));
 }
 
+// A method call with numbers gives what the call with values gives, whether the method answers
+// through its own entry (a native over the object and numbers) or not: each number checked as its
+// parameter takes it, the object passed as it is, failures giving nothing.
+TEST(Function, MethodCallWithNumbersIsTheCallWithValues) {
+  const Value methods[] = {
+      fn([](const Value& self, double x) { return self.get("k").number_or(0) + x; }),
+      fn([](const Value&, Finite x) { return x * 2; }),
+      fn([](const Value&, int x) { return x + 1; }),
+      fn([](const Value& self, double x) -> std::optional<double> {
+        if (x < 0) return std::nullopt;
+        return self.get("k").number_or(-1) * x;
+      }),
+      fn([](const Value&, double x) -> double {
+        if (x > 100) throw std::runtime_error("too big");
+        return x;
+      }),
+      fn([](const Value&, double x) { return x > 0; }),
+      fn([](double x, double y) { return x + y; }),  // the object is no number: nothing
+      fn([](const Value&, double x, double y) { return x - y; }),
+      raw_fn([](std::span<const Value> args) { return args.size() > 1 ? args[1] : Value(); }),
+      Value(3),
+  };
+  for (const Value& m : methods) {
+    const Value obj = rec({{"m", m}, {"k", 10}});
+    for (const double x : {2.0, 2.5, -1.0, 200.0, double(NAN), double(INFINITY), 1e300}) {
+      const Value want = call_method(obj, "m", x).first();
+      const std::optional<double> got = call_method_number(obj, "m", x);
+      ASSERT_EQ(got.has_value(), want.is_number()) << x;
+      if (got && !std::isnan(*got)) {
+        EXPECT_EQ(*got, want.number()) << x;
+      }
+    }
+  }
+  const Value level = rec({{"level", fn([](const Value& self) { return self.get("lv"); })}, {"lv", 7}});
+  EXPECT_EQ(call_method_number(level, "level"), std::optional(7.0));
+  EXPECT_EQ(call_method_number(Value(3), "level"), std::nullopt);
+}
+
 // A number formula gives what the number call gives with the same numbers, whether the function
 // answers through its own entry or not: every parameter checked as it takes numbers, results that
 // are no number, failures, other arities and values that are no function.
