@@ -830,9 +830,17 @@ bool deep_equal(const Value& a, const Value& b);
 
 // ---- inline definitions ----
 
-inline Table* Value::table() const noexcept { return kind_ == Kind::table ? static_cast<Table*>(obj_) : nullptr; }
+// A table or function value never holds a null pointer (made from one, a value is nil): said to the
+// compiler, so that a caller's test of the pointer is the test of the kind alone.
+inline Table* Value::table() const noexcept {
+  if (kind_ != Kind::table) return nullptr;
+  if (!obj_) __builtin_unreachable();
+  return static_cast<Table*>(obj_);
+}
 inline Function* Value::function() const noexcept {
-  return kind_ == Kind::function ? static_cast<Function*>(obj_) : nullptr;
+  if (kind_ != Kind::function) return nullptr;
+  if (!obj_) __builtin_unreachable();
+  return static_cast<Function*>(obj_);
 }
 
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
