@@ -70,7 +70,8 @@ TEST(Recording, AskedItKeepsEveryCallAndStopsWhenTold) {
 }
 
 // The number paths of the combat formulas allocate nothing: a held formula, a number call by key and
-// the damage formula whose fighters answer methods of the stand-in.
+// the damage formula whose fighters answer methods of the stand-in, or native methods (through
+// their own entries), called with a list of values or with its arguments as they are.
 TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
   rt::StandInWorld w;
   rt::Scope in(w.env());
@@ -80,6 +81,7 @@ TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
   const Value key = "mingzhongRatio";
   const NumberFormula<1> hit(cfg.get(key));
   const Value hurt = cfg.get("hurt_formulas").get(1001);
+  const Value bare = rec({{"getValue", fn([](const Value&, double id) { return id / 1000; })}});
   double sum = 0;
   std::size_t before = 0;
   for (int i = 0; i < 100; ++i) {
@@ -89,6 +91,7 @@ TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
     sum += hit(1000.0 * i).value_or(0) + cfg.table()->at(key).call_number(arg).value_or(0);
     const Value args[] = {Value(500 + i), Value(300), from, to};
     sum += hurt.call_number(args).value_or(0);
+    sum += hurt.number(500 + i, 300, bare, bare).value_or(0) + hurt.number(500 + i, 300, from, bare).value_or(0);
   }
   EXPECT_EQ(g_allocations.load() - before, 0u);
   EXPECT_GT(sum, 0);
