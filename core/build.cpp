@@ -8,7 +8,7 @@ namespace gc {
 
 static void put_fields(Table& t, std::initializer_list<Field> fields) {
   for (const Field& f : fields) {
-    switch (t.add(f.key, std::move(f.value))) {  // the list is this call's own: its values are taken over
+    switch (t.add(f.key, f.value)) {
       case Table::Added::added: break;
       case Table::Added::duplicate: throw std::invalid_argument("duplicate key in a literal: " + key_text(f.key));
       case Table::Added::invalid: throw std::invalid_argument("invalid key in a literal");

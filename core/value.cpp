@@ -292,11 +292,12 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
     // Numbers by value (-0 is the 0 kept; NaN matches nothing), strings by object.
     if (kept.kind_ != k.kind_ || (k.is_string() ? kept.obj_ != k.obj_ : !(kept.num_ == k.num_))) return {};
   }
-  // A string key is the kept one itself, and the field's own count goes into the slot; a number is
-  // the kept one, normalised.
+  // A string key is the kept one itself: the field's own goes into the slot, and so does the value
+  // beside it. A list given again then holds a nil key, which refuses it loudly; a number key (the
+  // kept one, normalised) and its value are copied.
   return laid_out(
       *l, [&](std::size_t i, const Value& kept) { return kept.is_string() ? std::move(fields[i].key) : kept; },
-      [&](std::size_t i) -> Value&& { return std::move(fields[i].value); });
+      [&](std::size_t i) { return fields[i].key.is_nil() ? std::move(fields[i].value) : fields[i].value; });
 }
 
 void Table::keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id) {

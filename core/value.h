@@ -674,8 +674,8 @@ class Function : public Object {
 };
 
 // One key and value of a record literal. Mutable, so that the table made from a literal's list
-// (a temporary of the builder's call, read once) takes its values over instead of counting them
-// again.
+// (a temporary of the builder's call) takes its string keys and their values over instead of
+// counting them again.
 struct Field {
   mutable Value key;
   mutable Value value;
@@ -739,7 +739,7 @@ class Table final : public Object {
   // build of a table) takes each key straight into its slot. The table made is the one adding the fields in
   // order makes. `from_layout` gives nil where no layout is kept for these keys, with `id` naming
   // them for `keep_layout` (0 when they are not to be kept: keys of the array part, nil values).
-  // The table it makes takes the fields' keys and values over, and leaves them nil.
+  // The table it makes takes the fields' string keys and their values over, and leaves them nil.
   static Value from_layout(std::span<const Field> fields, std::uint64_t& id);
   static void keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id);
 

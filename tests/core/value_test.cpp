@@ -188,6 +188,35 @@ TEST(Build, RecordsWithTheKeysOfAnEarlierOneAreTheTablesAddingMakes) {
   ctx->release();
 }
 
+// A record literal's table takes its list's string keys and their values over once the keys are
+// laid out; a list given to rec again is refused, never made into a table with values missing.
+TEST(Build, AListGivenTwiceIsRefusedNotHalfRead) {
+  Context* ctx = Context::make(nullptr);
+  {
+    ContextScope in(ctx);
+    auto twice = [](std::initializer_list<Field> fields) {
+      const Value first = rec(fields);
+      EXPECT_EQ(first.get("name"), Value("sword"));
+      EXPECT_EQ(first.get("sub").get(1), Value(5));
+      EXPECT_EQ(first.get(7), Value(2));
+      try {
+        const Value again = rec(fields);
+        EXPECT_EQ(again.get("name"), Value("sword"));  // read whole, or refused
+        EXPECT_EQ(again.get("sub").get(1), Value(5));
+        EXPECT_EQ(again.get(7), Value(2));
+      } catch (const std::invalid_argument&) {
+      }
+    };
+    for (int i = 0; i < 4; ++i) twice({{"name", "sword"}, {"sub", list(5)}, {7, 2}});
+    // Number keys are copied: such a list reads the same every time.
+    auto numbers = [](std::initializer_list<Field> fields) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(rec(fields).get(3), Value(4));
+    };
+    numbers({{3, 4}, {5, 6}});
+  }
+  ctx->release();
+}
+
 TEST(Build, NilInAListLeavesAGap) {
   Value t = list(1, Value(), 3);
   EXPECT_EQ(t.table()->length(), 1u);
