@@ -1,6 +1,7 @@
 #include "config/shared/activity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -24,19 +25,32 @@ int minute_of_day(const Clock& c) {
   return c.hour * 60 + c.min;
 }
 
-// The daily expression of a minute of the day (wrapping round midnight), minute and hour in two digits.
-// Every minute of the day gives a valid expression by this form, so the build parses none of them;
-// the tests read every tip through the schedule engine.
+// The daily expression of every minute of the day, minute and hour in two digits, made at compile
+// time. Every minute gives a valid expression by this form, so the build parses none of them (the
+// tests read every tip through the schedule engine); and each lies at an address of its own, so a
+// build takes it as any literal text, its string remembered from the last build.
+struct DailyText {
+  char text[12];  // "mm hh * * *"
+};
+constexpr auto kDailyTexts = [] {
+  std::array<DailyText, kMinutesPerDay> all{};
+  for (int minute = 0; minute < kMinutesPerDay; ++minute) {
+    const int m = minute % 60, h = minute / 60;
+    DailyText& d = all[static_cast<std::size_t>(minute)];
+    const char form[] = "mm hh * * *";
+    for (std::size_t i = 0; i < sizeof form; ++i) d.text[i] = form[i];
+    d.text[0] = static_cast<char>('0' + m / 10);
+    d.text[1] = static_cast<char>('0' + m % 10);
+    d.text[3] = static_cast<char>('0' + h / 10);
+    d.text[4] = static_cast<char>('0' + h % 10);
+  }
+  return all;
+}();
+
+// The daily expression of a minute of the day, wrapping round midnight.
 Value daily_point(int minute) {
   minute = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-  const int m = minute % 60, h = minute / 60;
-  // Written by hand: a build makes dozens of these, and a formatted print costs more than the rest.
-  char text[] = "mm hh * * *";
-  text[0] = static_cast<char>('0' + m / 10);
-  text[1] = static_cast<char>('0' + m % 10);
-  text[3] = static_cast<char>('0' + h / 10);
-  text[4] = static_cast<char>('0' + h % 10);
-  return Value(std::string_view(text, sizeof text - 1));
+  return Value(kDailyTexts[static_cast<std::size_t>(minute)].text);
 }
 
 }  // namespace
