@@ -93,14 +93,21 @@ Value preview_item(int typeID, bool unbound) {
 
 std::string description(std::initializer_list<std::string_view> lines, bool closed) {
   static const std::string kBreak = "\n" + std::string(18, ' ');
-  std::string out = "<div fontcolor=#642e07>活动说明：</div><div fontcolor=#70461f fontsize=16>";
+  constexpr std::string_view kHead = "<div fontcolor=#642e07>活动说明：</div><div fontcolor=#70461f fontsize=16>";
+  constexpr std::string_view kClose = "</div>";
+  // Sized once: a description is made at every build.
+  std::size_t size = kHead.size() + kClose.size();
+  for (std::string_view line : lines) size += line.size() + kBreak.size();
+  std::string out;
+  out.reserve(size);
+  out += kHead;
   bool first = true;
   for (std::string_view line : lines) {
     if (!first) out += kBreak;
     out += line;
     first = false;
   }
-  if (closed) out += "</div>";
+  if (closed) out += kClose;
   return out;
 }
 

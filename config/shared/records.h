@@ -33,8 +33,11 @@ struct Vec3 {
   double x, y, z;
 };
 
+// The resource paths are texts written in the code: a build takes them as literal keys are taken,
+// their strings remembered from the last build.
+
 // Model display record: a 3D model shown in a panel; every model here starts unturned ({0, 1, 0, 0}).
-inline Value model_display(std::string_view c3, std::string_view ready, Vec3 pos, double scales, bool rotateModel) {
+inline Value model_display(const char* c3, const char* ready, Vec3 pos, double scales, bool rotateModel) {
   return rec({{"c3", c3},
               {"ready", ready},
               {"pos", list(pos.x, pos.y, pos.z)},
@@ -44,7 +47,7 @@ inline Value model_display(std::string_view c3, std::string_view ready, Vec3 pos
 }
 
 // Node effect record: an effect played on a panel node.
-inline Value node_effect(std::string_view c3, std::string_view a3, Vec3 offsetPos, double effectScale) {
+inline Value node_effect(const char* c3, const char* a3, Vec3 offsetPos, double effectScale) {
   return rec({{"c3", c3},
               {"a3", a3},
               {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)},
