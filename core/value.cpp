@@ -182,7 +182,7 @@ static std::uint32_t next_key_index() noexcept {
 
 Key::Key(std::string_view text) : index_(next_key_index()), unshared_(Value::unshared(text)) {}
 
-Shape::Shape(std::initializer_list<Value> keys) : index_(next_key_index()) {
+Shape::Shape(std::span<const Value> keys) : index_(next_key_index()) {
   keys_.reserve(keys.size());
   for (const Value& k : keys) keys_.push_back(k.is_string() ? Value::unshared(k.str()) : k);
 }

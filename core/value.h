@@ -554,7 +554,8 @@ class Key {
 class Shape {
  public:
   // Numbers and texts, in the order of the values `make` takes.
-  Shape(std::initializer_list<Value> keys);
+  Shape(std::initializer_list<Value> keys) : Shape(std::span<const Value>(keys.begin(), keys.size())) {}
+  explicit Shape(std::span<const Value> keys);
   Shape(const Shape&) = delete;
   Shape& operator=(const Shape&) = delete;
   // A new table holding values[i] under the ith key; a nil value, or a missing one, leaves its key

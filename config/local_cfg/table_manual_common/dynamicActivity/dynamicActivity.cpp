@@ -1,5 +1,9 @@
 #include "config/local_cfg/table_manual_common/dynamicActivity.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "config/shared/activity.h"
 #include "config/shared/enums.h"
 #include "core/build.h"
@@ -76,11 +80,45 @@ constexpr Run kRechargeItems[] = {
     {202000001, 202000001, 1},
 };
 
+// The table is made at every build with the same ids: the ids 1, 2, ... of its array part are
+// pushed in order, and the others are laid out once in each environment (a Shape), so that each
+// goes straight into its slot with no hash and no probe.
+class RechargeTable {
+ public:
+  RechargeTable() : RechargeTable(split()) {}
+  Value make() const {
+    Value out = shape_.make(numbers_);
+    for (const Value& n : array_) out.table()->push(n);
+    return out;
+  }
+
+ private:
+  struct Split {
+    std::vector<Value> array, ids, numbers;
+  };
+  static Split split() {
+    std::map<int, int> all;
+    for (const Run& r : kRechargeItems)
+      for (int id = r.first; id <= r.last; ++id) all[id] = r.number;
+    Split s;
+    for (const auto& [id, number] : all) {
+      if (id == static_cast<int>(s.array.size()) + 1) {
+        s.array.emplace_back(number);
+      } else {
+        s.ids.emplace_back(id);
+        s.numbers.emplace_back(number);
+      }
+    }
+    return s;
+  }
+  explicit RechargeTable(Split s) : array_(std::move(s.array)), numbers_(std::move(s.numbers)), shape_(s.ids) {}
+  std::vector<Value> array_, numbers_;
+  Shape shape_;
+};
+
 Value recharge_items() {
-  Value out = Table::make(0, 256);
-  for (const Run& r : kRechargeItems)
-    for (int id = r.first; id <= r.last; ++id) out.set(id, r.number);
-  return out;
+  static const RechargeTable table;
+  return table.make();
 }
 
 }  // namespace

@@ -384,6 +384,7 @@ TEST_F(DynamicActivity, RechargeItemNumbers) {
   std::map<int, int> families;  // first three digits of item ids
   int ones = 0, value_ids = 0;
   map.table()->each([&](const Value& k, const Value& v) {
+    EXPECT_EQ(map.get(k), v) << k.number_or(0);  // each id found by its key where it was laid out
     double n = v.number_or(0);
     EXPECT_TRUE(n >= 1 && std::floor(n) == n) << k.number_or(0);
     if (k.number_or(0) < 1000) {
