@@ -79,16 +79,16 @@ Value countdown_tips(int tip, std::span<const Clock> openings) {
   return out;
 }
 
+// Each form a literal of its own: a record's keys are laid out once, where a key set after them
+// would be hashed and probed at every build.
 Value item(int typeID, int count, int effectID) {
-  Value out = rec({{"typeID", typeID}, {"count", count}});
-  if (effectID != 0) out.set("effectID", effectID);
-  return out;
+  if (effectID != 0) return rec({{"typeID", typeID}, {"count", count}, {"effectID", effectID}});
+  return rec({{"typeID", typeID}, {"count", count}});
 }
 
 Value preview_item(int typeID, bool unbound) {
-  Value out = rec({{"typeID", typeID}});
-  if (unbound) out.set("bind", BIND_STATE::notbind);
-  return out;
+  if (unbound) return rec({{"typeID", typeID}, {"bind", BIND_STATE::notbind}});
+  return rec({{"typeID", typeID}});
 }
 
 std::string description(std::initializer_list<std::string_view> lines, bool closed) {
