@@ -191,7 +191,7 @@ void run_hurt_1001(benchmark::State& state, rt::StandInWorld& w, const Value& fr
   const Value f = game_config(w).get("hurt_formulas").get(1001);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.number(kAttack[i % kInputs], 300, from, to).value_or(0));
+    benchmark::DoNotOptimize(f.number_of(kAttack[i % kInputs], 300, from, to).value_or(0));
     if (++i % 4096 == 0) w.standin().clear_calls();  // the record of calls is part of the cost; its growth is not
   }
 }

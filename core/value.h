@@ -225,7 +225,7 @@ class Value {
   // the call by the caller's own hold (a value of its own or a temporary, not a reference into a
   // table the function may change).
   template <class... A>
-  [[gnu::always_inline]] std::optional<double> number(A&&... args) const noexcept;
+  [[gnu::always_inline]] std::optional<double> number_of(A&&... args) const noexcept;
 
   // Identity of the referenced object (tables, functions, strings); 0 for scalars.
   const void* identity() const noexcept { return kind_ >= Kind::string ? obj_ : nullptr; }
@@ -982,7 +982,7 @@ Values Value::operator()(A&&... args) const noexcept {
 }
 
 template <class... A>
-[[gnu::always_inline]] inline std::optional<double> Value::number(A&&... args) const noexcept {
+[[gnu::always_inline]] inline std::optional<double> Value::number_of(A&&... args) const noexcept {
   if constexpr (sizeof...(A) == 0) {
     return call_number({});
   } else {

@@ -397,7 +397,7 @@ TEST(Function, OneValueCallIsTheFirstResult) {
       EXPECT_EQ(call_method_one(obj, "m", args[0]), call_method(obj, "m", args[0]).first());
       // The number call: the first result when it is a number, nothing for any other.
       const std::optional<double> number = f.call_number(args);
-      EXPECT_EQ(f.number(args[0], args[1]), number);  // the same values, borrowed
+      EXPECT_EQ(f.number_of(args[0], args[1]), number);  // the same values, borrowed
       EXPECT_EQ(number.has_value(), first.is_number());
       if (number) {
         EXPECT_EQ(*number, first.number());
@@ -420,9 +420,9 @@ TEST(Function, NumberCallBorrowsTheValuesPassed) {
   });
   Value t = rec({{"a", 1}});
   const Value t_copy = t;  // two holds: the count the call must leave as it found it
-  EXPECT_EQ(keep.number(t, "held", 2), std::optional(3.0));
-  EXPECT_EQ(keep.number(Value(rec({{"b", 2}})), std::string("temporary"), 3), std::optional(4.0));
-  EXPECT_EQ(keep.number(t, "held", "no number"), std::nullopt);
+  EXPECT_EQ(keep.number_of(t, "held", 2), std::optional(3.0));
+  EXPECT_EQ(keep.number_of(Value(rec({{"b", 2}})), std::string("temporary"), 3), std::optional(4.0));
+  EXPECT_EQ(keep.number_of(t, "held", "no number"), std::nullopt);
   t = Value();
   EXPECT_EQ(t_copy.get("a"), Value(1));
   EXPECT_EQ(kept.get("held"), t_copy);

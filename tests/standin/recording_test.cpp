@@ -91,7 +91,7 @@ TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
     sum += hit(1000.0 * i).value_or(0) + cfg.table()->at(key).call_number(arg).value_or(0);
     const Value args[] = {Value(500 + i), Value(300), from, to};
     sum += hurt.call_number(args).value_or(0);
-    sum += hurt.number(500 + i, 300, bare, bare).value_or(0) + hurt.number(500 + i, 300, from, bare).value_or(0);
+    sum += hurt.number_of(500 + i, 300, bare, bare).value_or(0) + hurt.number_of(500 + i, 300, from, bare).value_or(0);
   }
   EXPECT_EQ(g_allocations.load() - before, 0u);
   EXPECT_GT(sum, 0);
