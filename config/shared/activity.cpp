@@ -15,6 +15,15 @@ namespace gc::cfg {
 
 namespace {
 
+// The records made most often at a build, each form with its own keys: laid out once in each
+// environment, so that a record takes each key straight into its slot, with no key made, hashed or
+// compared.
+const Shape kClockKeys{"hour", "min", "sec"};
+const Shape kItemKeys{"typeID", "count"};
+const Shape kItemEffectKeys{"typeID", "count", "effectID"};
+const Shape kPreviewKeys{"typeID"};
+const Shape kPreviewUnboundKeys{"typeID", "bind"};
+
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kCountdownLead = 15;  // minutes between the countdown's start and the opening
 constexpr int kPopupLength = 5;     // minutes the pop-up stays after the opening
@@ -55,7 +64,7 @@ Value daily_point(int minute) {
 
 }  // namespace
 
-Value clock_time(const Clock& c) { return rec({{"hour", c.hour}, {"min", c.min}, {"sec", c.sec}}); }
+Value clock_time(const Clock& c) { return kClockKeys.make({c.hour, c.min, c.sec}); }
 
 Value clock_times(std::span<const Clock> times) {
   Value out = Table::make(times.size());
@@ -79,16 +88,14 @@ Value countdown_tips(int tip, std::span<const Clock> openings) {
   return out;
 }
 
-// Each form a literal of its own: a record's keys are laid out once, where a key set after them
-// would be hashed and probed at every build.
 Value item(int typeID, int count, int effectID) {
-  if (effectID != 0) return rec({{"typeID", typeID}, {"count", count}, {"effectID", effectID}});
-  return rec({{"typeID", typeID}, {"count", count}});
+  if (effectID != 0) return kItemEffectKeys.make({typeID, count, effectID});
+  return kItemKeys.make({typeID, count});
 }
 
 Value preview_item(int typeID, bool unbound) {
-  if (unbound) return rec({{"typeID", typeID}, {"bind", BIND_STATE::notbind}});
-  return rec({{"typeID", typeID}});
+  if (unbound) return kPreviewUnboundKeys.make({typeID, BIND_STATE::notbind});
+  return kPreviewKeys.make({typeID});
 }
 
 std::string description(std::initializer_list<std::string_view> lines, bool closed) {

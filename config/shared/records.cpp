@@ -4,6 +4,19 @@
 
 namespace gc::cfg {
 
+namespace {
+// Made at every build, dozens of times: their keys are laid out once in each environment, so that
+// a record takes each straight into its slot, with no key made, hashed or compared.
+const Shape kWeeklyKeys{"wday", "hour", "min", "sec"};
+const Shape kDateTimeKeys{"year", "month", "day", "hour", "min", "sec"};
+}  // namespace
+
+Value weekly(int wday, int hour, int min, int sec) { return kWeeklyKeys.make({wday, hour, min, sec}); }
+
+Value date_time(int year, int month, int day, int hour, int min, int sec) {
+  return kDateTimeKeys.make({year, month, day, hour, min, sec});
+}
+
 std::optional<int> second_of_week(const Value& point) {
   auto wday = whole_number(point.get("wday"), 1, 7);
   auto hour = whole_number(point.get("hour"), 0, 23);

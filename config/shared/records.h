@@ -10,17 +10,13 @@
 namespace gc::cfg {
 
 // Weekly time point: one moment of every week in local time; wday 1 = Sunday ... 7 = Saturday.
-inline Value weekly(int wday, int hour, int min, int sec) {
-  return rec({{"wday", wday}, {"hour", hour}, {"min", min}, {"sec", sec}});
-}
+Value weekly(int wday, int hour, int min, int sec);
 
 // Seconds from Sunday 00:00:00 to the point; nothing when a field is missing or out of range.
 std::optional<int> second_of_week(const Value& point);
 
 // Date-time record: a local civil time.
-inline Value date_time(int year, int month, int day, int hour, int min, int sec) {
-  return rec({{"year", year}, {"month", month}, {"day", day}, {"hour", hour}, {"min", min}, {"sec", sec}});
-}
+Value date_time(int year, int month, int day, int hour, int min, int sec);
 
 // A date-time record as the instant it names; nothing when a field is missing or not a whole
 // number, or the moment does not exist (2025-02-30, hour 24).
