@@ -23,6 +23,7 @@ const Shape kItemKeys{"typeID", "count"};
 const Shape kItemEffectKeys{"typeID", "count", "effectID"};
 const Shape kPreviewKeys{"typeID"};
 const Shape kPreviewUnboundKeys{"typeID", "bind"};
+const Shape kTipKeys{"tipIndex", "cronCfg"};
 
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kCountdownLead = 15;  // minutes between the countdown's start and the opening
@@ -76,7 +77,7 @@ Value countdown_tip(int tip, const Clock& opening, const Clock& close) {
   int open = minute_of_day(opening);
   Value phases =
       list(list(daily_point(open - kCountdownLead)), list(daily_point(open)), list(daily_point(minute_of_day(close))));
-  return rec({{"tipIndex", tip}, {"cronCfg", phases}});
+  return kTipKeys.make({tip, std::move(phases)});
 }
 
 Value countdown_tips(int tip, std::span<const Clock> openings) {

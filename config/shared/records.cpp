@@ -5,11 +5,21 @@
 namespace gc::cfg {
 
 namespace {
-// Made at every build, dozens of times: their keys are laid out once in each environment, so that
-// a record takes each straight into its slot, with no key made, hashed or compared.
+// Made at every build: their keys are laid out once in each environment, so that a record takes
+// each straight into its slot, with no key made, hashed or compared.
 const Shape kWeeklyKeys{"wday", "hour", "min", "sec"};
 const Shape kDateTimeKeys{"year", "month", "day", "hour", "min", "sec"};
+const Shape kModelKeys{"c3", "ready", "pos", "scales", "rotate", "rotateModel"};
+const Shape kEffectKeys{"c3", "a3", "offsetPos", "effectScale"};
 }  // namespace
+
+Value model_display(const char* c3, const char* ready, Vec3 pos, double scales, bool rotateModel) {
+  return kModelKeys.make({c3, ready, list(pos.x, pos.y, pos.z), scales, list(0, 1, 0, 0), rotateModel});
+}
+
+Value node_effect(const char* c3, const char* a3, Vec3 offsetPos, double effectScale) {
+  return kEffectKeys.make({c3, a3, list(offsetPos.x, offsetPos.y, offsetPos.z), effectScale});
+}
 
 Value weekly(int wday, int hour, int min, int sec) { return kWeeklyKeys.make({wday, hour, min, sec}); }
 

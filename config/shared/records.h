@@ -33,21 +33,9 @@ struct Vec3 {
 // their strings remembered from the last build.
 
 // Model display record: a 3D model shown in a panel; every model here starts unturned ({0, 1, 0, 0}).
-inline Value model_display(const char* c3, const char* ready, Vec3 pos, double scales, bool rotateModel) {
-  return rec({{"c3", c3},
-              {"ready", ready},
-              {"pos", list(pos.x, pos.y, pos.z)},
-              {"scales", scales},
-              {"rotate", list(0, 1, 0, 0)},
-              {"rotateModel", rotateModel}});
-}
+Value model_display(const char* c3, const char* ready, Vec3 pos, double scales, bool rotateModel);
 
 // Node effect record: an effect played on a panel node.
-inline Value node_effect(const char* c3, const char* a3, Vec3 offsetPos, double effectScale) {
-  return rec({{"c3", c3},
-              {"a3", a3},
-              {"offsetPos", list(offsetPos.x, offsetPos.y, offsetPos.z)},
-              {"effectScale", effectScale}});
-}
+Value node_effect(const char* c3, const char* a3, Vec3 offsetPos, double effectScale);
 
 }  // namespace gc::cfg

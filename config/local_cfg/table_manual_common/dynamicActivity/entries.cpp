@@ -2,6 +2,7 @@
 // activities were configured; an id once used is never given to another activity.
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/local_cfg/table_manual_common/dynamicActivity.h"
@@ -17,15 +18,18 @@ namespace {
 constexpr double kOpen = std::numeric_limits<double>::infinity();  // an open band's upper end
 constexpr int kShowEffect = 1254;
 
-Value window(Value startTime, Value endTime) { return rec({{"startTime", startTime}, {"endTime", endTime}}); }
+// The records every entry is made of, laid out once in each environment: a record takes each key
+// straight into its slot, with no key made, hashed or compared.
+const Shape kWindowKeys{"startTime", "endTime"};
+const Shape kEntryKeys{"DA_type", "timeConfig", "startDayFromOpenServer", "activityCfg"};
+const Shape kServedEntryKeys{"DA_type", "timeConfig", "startDayFromOpenServer", "activityCfg", "serverCfg"};
+const Shape kBandKeys{"min", "max", "dropSets"};
+
+Value window(Value startTime, Value endTime) { return kWindowKeys.make({std::move(startTime), std::move(endTime)}); }
 
 Value entry(int type, Value timeConfig, int startDay, Value activityCfg, Value serverCfg = Value()) {
-  Value e = rec({{"DA_type", type},
-                 {"timeConfig", timeConfig},
-                 {"startDayFromOpenServer", startDay},
-                 {"activityCfg", activityCfg}});
-  if (!serverCfg.is_nil()) e.set("serverCfg", serverCfg);
-  return e;
+  if (serverCfg.is_nil()) return kEntryKeys.make({type, std::move(timeConfig), startDay, std::move(activityCfg)});
+  return kServedEntryKeys.make({type, std::move(timeConfig), startDay, std::move(activityCfg), std::move(serverCfg)});
 }
 
 // ---- Cumulative recharge ----
@@ -206,7 +210,7 @@ Value boss_drops(std::initializer_list<int> first, std::initializer_list<int> se
   auto band = [](double min, double max, std::initializer_list<int> ids) {
     Value row = Table::make(ids.size());
     for (int id : ids) row.table()->push(id);
-    return rec({{"min", min}, {"max", max}, {"dropSets", row}});
+    return kBandKeys.make({min, max, std::move(row)});
   };
   return list(band(1, 1, first), band(2, 5, second), band(6, kOpen, rest));
 }
