@@ -508,6 +508,19 @@ TEST(Function, NumberFormulaIsTheNumberCall) {
   }
 }
 
+// A number call with fewer arguments than the function takes reads the missing ones as nil, as a
+// call with values does; extra ones are ignored.
+TEST(Function, NumberCallReadsMissingArgumentsAsNil) {
+  const Value f = fn(
+      [](double x, std::optional<double> y, std::optional<double> z) { return x + y.value_or(10) + z.value_or(100); });
+  const Value one[] = {Value(1)}, two[] = {Value(1), Value(2)}, four[] = {Value(1), Value(2), Value(3), Value(4)};
+  EXPECT_EQ(f.call_number(one), std::optional(111.0));
+  EXPECT_EQ(f.call_number(two), std::optional(103.0));
+  EXPECT_EQ(f.call_number(four), std::optional(6.0));
+  EXPECT_EQ(f.call_number(std::span<const Value>{}), std::nullopt);  // x is no number
+  EXPECT_EQ(f.number_of(1, 2), std::optional(103.0));
+}
+
 // A failing number call reports its fault once, and gives nothing.
 TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
   struct Faults final : Host {
