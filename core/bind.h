@@ -232,12 +232,7 @@ class Native final : public Function, public Typed {
   }
   detail::Number invoke_number(std::span<const Value> args) const override {
     if constexpr (gives_number_v<R>) {
-      // Every argument given (a caller that passes what the formula takes): read in place, with
-      // no check of the count at each one.
-      if constexpr (sizeof...(A) > 0)
-        if (args.size() < sizeof...(A)) [[unlikely]]
-          return padded_number(args);
-      return invoke_number_at(args.data(), std::index_sequence_for<A...>{});
+      return invoke_number_at(args, std::index_sequence_for<A...>{});
     } else {
       return Function::invoke_number(args);
     }
@@ -277,16 +272,10 @@ class Native final : public Function, public Typed {
   // Flattened: a formula's own result (an optional, whose one-byte flag GCC stores and reloads as a
   // word when it crosses a call) never leaves this frame, and what the formula asks is inlined.
   template <std::size_t... I>
-  [[gnu::flatten]] detail::Number invoke_number_at([[maybe_unused]] const Value* args,
+  [[gnu::flatten]] detail::Number invoke_number_at([[maybe_unused]] std::span<const Value> args,
                                                    std::index_sequence<I...>) const {
-    if (!(arg_t<A>::ok(args[I]) && ...)) return detail::no_number;
-    return as_number(f_(arg_t<A>::get(args[I])...));
-  }
-  // Fewer arguments than parameters: the missing ones read as nil, through the call with a full list.
-  [[gnu::noinline]] detail::Number padded_number(std::span<const Value> args) const {
-    Value full[sizeof...(A) + 1];
-    for (std::size_t i = 0; i < args.size() && i < sizeof...(A); ++i) full[i] = args[i];
-    return invoke_number(std::span<const Value>(full, sizeof...(A)));
+    if (!(arg_t<A>::ok(at(args, I)) && ...)) return detail::no_number;
+    return as_number(f_(arg_t<A>::get(at(args, I))...));
   }
   // A number result (or an optional one) as a number call gives it back.
   template <class N>
