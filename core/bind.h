@@ -314,19 +314,14 @@ class Native final : public Function, public Typed {
     }
   }();
   static detail::Number method_entry_at(const Function* self, const Value& obj, const double* x) {
-    return static_cast<const Native*>(self)->method_at(obj, x, std::make_index_sequence<sizeof...(A) - 1>{});
-  }
-  template <std::size_t... I>
-  [[gnu::flatten]] detail::Number method_at(const Value& obj, const double* x, std::index_sequence<I...>) const {
     if constexpr (method_entry_v) {
-      return method_rest<A...>(obj, x, std::index_sequence<I...>{});
+      return static_cast<const Native*>(self)->method_at<A...>(obj, x, std::make_index_sequence<sizeof...(A) - 1>{});
     } else {
       return detail::no_number;
     }
   }
   template <class First, class... Rest, std::size_t... I>
-  [[gnu::always_inline]] detail::Number method_rest(const Value& obj, const double* x,
-                                                    std::index_sequence<I...>) const {
+  [[gnu::flatten]] detail::Number method_at(const Value& obj, const double* x, std::index_sequence<I...>) const {
     if (!(arg_t<Rest>::ok(Value(x[I])) && ...)) return detail::no_number;
     return as_number(f_(obj, arg_t<Rest>::get(Value(x[I]))...));
   }

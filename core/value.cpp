@@ -297,7 +297,7 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
   // kept one, normalised) and its value are copied.
   return laid_out(
       *l, [&](std::size_t i, const Value& kept) { return kept.is_string() ? std::move(fields[i].key) : kept; },
-      [&](std::size_t i) { return fields[i].key.is_nil() ? std::move(fields[i].value) : fields[i].value; });
+      [&](std::size_t i) { return l->entries[i].key.is_string() ? std::move(fields[i].value) : fields[i].value; });
 }
 
 void Table::keep_layout(const Value& made, std::span<const Field> fields, std::uint64_t id) {
@@ -491,8 +491,8 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   const std::size_t slots_at = sizeof(Table) + narr * sizeof(Value);
   const std::size_t bytes = slots_at + cap * sizeof(Slot);
   Context* home = kPoolTables ? t_context : nullptr;
-  const std::uint8_t pool =
-      home && bytes <= 16 * Context::block_pools ? static_cast<std::uint8_t>(bytes / 16 - 1) : no_pool;
+  const unsigned size_pool = Context::pool_of(bytes);
+  const std::uint8_t pool = home && size_pool < Context::block_pools ? static_cast<std::uint8_t>(size_pool) : no_pool;
   void* block = pool != no_pool ? home->take_block(pool) : nullptr;
   if (!block) block = ::operator new(bytes);
   Table* t = new (block) Table;  // cannot throw; the members take their initialisers
@@ -522,16 +522,15 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
 // built by pushes grows a few times), and goes back there.
 void* Table::take_array(std::size_t cap) const {
   const std::size_t bytes = cap * sizeof(Value);
-  if (home_ && bytes <= 16 * Context::block_pools)
-    if (void* b = home_->take_block(static_cast<unsigned>(bytes / 16 - 1))) return b;
+  if (const unsigned pool = Context::pool_of(bytes); home_ && pool < Context::block_pools)
+    if (void* b = home_->take_block(pool)) return b;
   return ::operator new(bytes);
 }
 
 void Table::give_array(Value* a, std::size_t cap) const noexcept {
-  const std::size_t bytes = cap * sizeof(Value);
   if (!a) return;
-  if (home_ && bytes <= 16 * Context::block_pools) {
-    home_->give_block(static_cast<unsigned>(bytes / 16 - 1), a);
+  if (const unsigned pool = Context::pool_of(cap * sizeof(Value)); home_ && pool < Context::block_pools) {
+    home_->give_block(pool, a);
   } else {
     ::operator delete(a);
   }

@@ -460,6 +460,11 @@ class Context {
   // context, so the blocks outlive every table; they are freed with the context.
   // One pool per block size, in steps of 16 bytes up to 16 × block_pools.
   static constexpr unsigned block_pools = 128;
+  // The pool of blocks of this many bytes (a multiple of 16), or block_pools for a block too big
+  // to be pooled.
+  static constexpr unsigned pool_of(std::size_t bytes) noexcept {
+    return bytes <= 16 * block_pools ? static_cast<unsigned>(bytes / 16 - 1) : block_pools;
+  }
   void* take_block(unsigned pool) noexcept {
     Block* b = pools_[pool];
     if (b) pools_[pool] = b->next;
