@@ -45,8 +45,9 @@ void BM_Plain_MingzhongRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_Plain_MingzhongRatio);
 
-// The hit curve through the table: `call(cfg, key, arg)` gives the number, `cfg` the loaded table
-// and `key` the entry's name made once in the world's environment, as a caller that holds it.
+// The hit curve through the table: `call(cfg, key, x)` gives the number for the caller's number x,
+// `cfg` the loaded table and `key` the entry's name made once in the world's environment, as a
+// caller that holds it. The calls with values make them from x, as a caller does.
 template <class Call>
 void run_mingzhong(benchmark::State& state, Call call) {
   rt::StandInWorld w;
@@ -54,17 +55,15 @@ void run_mingzhong(benchmark::State& state, Call call) {
   const Value cfg = game_config(w);
   const Value key = "mingzhongRatio";
   std::size_t i = 0;
-  for (auto _ : state) {
-    const Value arg[] = {Value(kHits[i++ % kInputs])};
-    benchmark::DoNotOptimize(call(cfg, key, std::span<const Value>(arg)));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(call(cfg, key, kHits[i++ % kInputs]));
 }
 
 // The function looked up once and held.
 void BM_Table_MingzhongRatio(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
     if (f.is_nil()) f = cfg.get(key);
+    const Value arg[] = {Value(x)};
     return f.call(arg).first().number();
   });
 }
@@ -73,19 +72,20 @@ BENCHMARK(BM_Table_MingzhongRatio);
 // The same through the one-value call: no result list.
 void BM_Table_MingzhongRatio_One(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
     if (f.is_nil()) f = cfg.get(key);
+    const Value arg[] = {Value(x)};
     return f.call_one(arg).number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_One);
 
-// The same through the number call: the number comes back as a number, no Value is made.
+// The same through the number call with the number as it is: no Value is made either way.
 void BM_Table_MingzhongRatio_Number(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, std::span<const Value> arg) {
+  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
     if (f.is_nil()) f = cfg.get(key);
-    return f.call_number(arg).value_or(0);
+    return f.number_of(x).value_or(0);
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_Number);
@@ -103,44 +103,48 @@ BENCHMARK(BM_Table_MingzhongRatio_Formula);
 
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
+  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+    const Value arg[] = {Value(x)};
     return cfg.table()->get("mingzhongRatio").call(arg).first().number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
 
 void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
+  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+    const Value arg[] = {Value(x)};
     return cfg.table()->get("mingzhongRatio").call_one(arg).number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookupOne);
 
 void BM_Table_MingzhongRatio_WithLookupNumber(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, std::span<const Value> arg) {
-    return cfg.table()->get("mingzhongRatio").call_number(arg).value_or(0);
+  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+    return cfg.table()->get("mingzhongRatio").number_of(x).value_or(0);
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_WithLookupNumber);
 
 // The same with the held key at every call.
 void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
+  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
+    const Value arg[] = {Value(x)};
     return cfg.get(key).call(arg).first().number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKey);
 
 void BM_Table_MingzhongRatio_HeldKeyOne(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
+  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
+    const Value arg[] = {Value(x)};
     return cfg.table()->at(key).call_one(arg).number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKeyOne);
 
 void BM_Table_MingzhongRatio_HeldKeyNumber(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, std::span<const Value> arg) {
-    return cfg.table()->at(key).call_number(arg).value_or(0);
+  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
+    return cfg.table()->at(key).number_of(x).value_or(0);
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKeyNumber);

@@ -208,7 +208,7 @@ template <class F, class R, class... A>
 class Native final : public Function, public Typed {
  public:
   Native(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {
-    if constexpr (method_entry_v) set_method_entry(&method_entry_at, sizeof...(A) - 1);
+    if constexpr (entry_v) set_entry(&entry_at, signature<takes_number_v<A>...>());
   }
   bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
 
@@ -223,12 +223,6 @@ class Native final : public Function, public Typed {
   }
   Value invoke_one(std::span<const Value> args) const override {
     return invoke_one_at(args, std::index_sequence_for<A...>{});
-  }
-  NumberEntry number_entry(std::size_t arity) const noexcept override {
-    if constexpr (gives_number_v<R> && (takes_number_v<A> && ...) && sizeof...(A) > 0) {
-      if (arity == sizeof...(A)) return &numbers_entry;
-    }
-    return nullptr;
   }
   detail::Number invoke_number(std::span<const Value> args) const override {
     if constexpr (gives_number_v<R>) {
@@ -287,43 +281,50 @@ class Native final : public Function, public Typed {
       return {static_cast<double>(*r), 1};
     }
   }
-  // The entry of a call with numbers: each checked as its parameter takes it (a Finite refuses NaN,
-  // an int a fraction), as a call with values would.
-  static detail::Number numbers_entry(const Function* self, const double* x) {
-    return static_cast<const Native*>(self)->numbers_at(x, std::index_sequence_for<A...>{});
+  // The entry: every parameter takes a number or any value, and the result is a number. Each number
+  // is checked as its parameter takes it (a Finite refuses NaN, an int a fraction), as a call with
+  // values would; a value is passed as it is.
+  template <class P>
+  static constexpr bool any_value_v = std::is_same_v<std::remove_cvref_t<P>, Value>;
+  static constexpr bool entry_v =
+      gives_number_v<R> && ((takes_number_v<A> || any_value_v<A>)&&...) && sizeof...(A) <= max_entry_arity;
+  // Where the Ith parameter's argument lies in its array: the count of parameters of its kind
+  // before it.
+  template <std::size_t I>
+  static constexpr std::size_t place_of = [] {
+    constexpr bool number[] = {takes_number_v<A>..., false};
+    std::size_t n = 0;
+    for (std::size_t j = 0; j < I; ++j) n += number[j] == number[I];
+    return n;
+  }();
+  static detail::Number entry_at(const Function* self, const double* x, const Value* const* v) {
+    return static_cast<const Native*>(self)->entry_call(x, v, std::index_sequence_for<A...>{});
+  }
+  template <std::size_t I, class P>
+  [[gnu::always_inline]] static bool entry_ok(const double* x) noexcept {
+    if constexpr (takes_number_v<P>) {
+      return arg_t<P>::ok(Value(x[place_of<I>]));
+    } else {
+      return true;
+    }
+  }
+  template <std::size_t I, class P>
+  [[gnu::always_inline]] static decltype(auto) entry_arg(const double* x, const Value* const* v) noexcept {
+    if constexpr (takes_number_v<P>) {
+      return arg_t<P>::get(Value(x[place_of<I>]));
+    } else {
+      return static_cast<const Value&>(*v[place_of<I>]);
+    }
   }
   template <std::size_t... I>
-  [[gnu::flatten]] detail::Number numbers_at(const double* x, std::index_sequence<I...>) const {
-    if constexpr (gives_number_v<R> && (takes_number_v<A> && ...)) {
-      if (!(arg_t<A>::ok(Value(x[I])) && ...)) return detail::no_number;
-      return as_number(f_(arg_t<A>::get(Value(x[I]))...));
+  [[gnu::flatten]] detail::Number entry_call([[maybe_unused]] const double* x, [[maybe_unused]] const Value* const* v,
+                                             std::index_sequence<I...>) const {
+    if constexpr (entry_v) {
+      if (!(entry_ok<I, A>(x) && ...)) return detail::no_number;
+      return as_number(f_(entry_arg<I, A>(x, v)...));
     } else {
       return detail::no_number;
     }
-  }
-  // A method's entry: the object any value, the numbers after it each checked as its parameter
-  // takes them.
-  template <class First, class... Rest>
-  static constexpr bool method_params_v = std::is_same_v<std::remove_cvref_t<First>, Value> &&
-                                          (takes_number_v<Rest> && ...);
-  static constexpr bool method_entry_v = [] {
-    if constexpr (sizeof...(A) == 0 || !gives_number_v<R>) {
-      return false;
-    } else {
-      return method_params_v<A...>;
-    }
-  }();
-  static detail::Number method_entry_at(const Function* self, const Value& obj, const double* x) {
-    if constexpr (method_entry_v) {
-      return static_cast<const Native*>(self)->method_at<A...>(obj, x, std::make_index_sequence<sizeof...(A) - 1>{});
-    } else {
-      return detail::no_number;
-    }
-  }
-  template <class First, class... Rest, std::size_t... I>
-  [[gnu::flatten]] detail::Number method_at(const Value& obj, const double* x, std::index_sequence<I...>) const {
-    if (!(arg_t<Rest>::ok(Value(x[I])) && ...)) return detail::no_number;
-    return as_number(f_(obj, arg_t<Rest>::get(Value(x[I]))...));
   }
   F f_;
 };
@@ -402,14 +403,18 @@ class NumberFormula {
  public:
   NumberFormula() = default;
   explicit NumberFormula(Value f) : f_(std::move(f)) {
-    if (const Function* fun = f_.function()) entry_ = fun->number_entry(N);
+    constexpr std::uint32_t numbers = []<std::size_t... I>(std::index_sequence<I...>) {
+      return Function::signature<(I < N)...>();  // N numbers
+    }
+    (std::make_index_sequence<N>{});
+    if (f_.is_function()) entry_ = f_.function()->entry(numbers);
   }
   template <class... D>
   requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
   operator()(D... d) const noexcept {
     if (entry_) {
       const double x[N] = {static_cast<double>(d)...};
-      return f_.function()->call_entry(entry_, x).get();
+      return f_.function()->call_entry(entry_, x, nullptr).get();
     }
     const Value args[] = {Value(static_cast<double>(d))...};
     return f_.call_number(args);
@@ -418,7 +423,7 @@ class NumberFormula {
 
  private:
   Value f_;
-  Function::NumberEntry entry_ = nullptr;
+  Function::Entry entry_ = nullptr;
 };
 
 // The parameters of a function made by fn(); nullptr for any other value.

@@ -630,32 +630,34 @@ class Function : public Object {
   }
 
  public:
-  // A direct entry for a call with `arity` numbers, for a function whose parameters all take numbers
-  // and whose result is a number (a native formula); nullptr for any other. `NumberFormula` holds it.
-  using NumberEntry = detail::Number (*)(const Function* self, const double* args);
-  virtual NumberEntry number_entry(std::size_t arity) const noexcept {
-    (void)arity;
-    return nullptr;
+  // A direct entry for a call with numbers and values in a fixed order, for a native whose every
+  // parameter takes a number or any value and whose result is a number (a formula, a method over its
+  // object): the numbers in x and the values in v, each in the order they are passed. Read from the
+  // function itself, so that a caller finds it with no call.
+  using Entry = detail::Number (*)(const Function* self, const double* x, const Value* const* v);
+  // The signature of arguments of which those marked true are numbers and the others values.
+  static constexpr std::size_t max_entry_arity = 16;
+  template <bool... Number>
+  static constexpr std::uint32_t signature() noexcept {
+    if constexpr (sizeof...(Number) > max_entry_arity) {
+      return no_signature;
+    } else {
+      std::uint32_t numbers = 0, bit = 1;
+      ((numbers |= Number ? bit : 0, bit <<= 1), ...);
+      return static_cast<std::uint32_t>(sizeof...(Number)) << 16 | numbers;
+    }
   }
-  // Calls such an entry as `call_number` calls the function: in its context, catching any failure.
-  detail::Number call_entry(NumberEntry entry, const double* args) const noexcept {
-    return guarded(detail::no_number, [&] { return entry(this, args); });
-  }
-  // The entry of a method call with `arity` numbers after the object (a native whose first
-  // parameter takes any value and whose others take numbers, answering a number); nullptr for any
-  // other function. Read from the function itself, so that a method call finds it with no call.
-  using MethodEntry = detail::Number (*)(const Function* self, const Value& obj, const double* args);
-  MethodEntry method_entry(std::size_t arity) const noexcept {
-    return arity == method_arity_ ? method_entry_ : nullptr;
-  }
-  detail::Number call_method_entry(MethodEntry entry, const Value& obj, const double* args) const noexcept {
-    return guarded(detail::no_number, [&] { return entry(this, obj, args); });
+  // The entry for arguments of that signature; nullptr for any other, and for other functions.
+  Entry entry(std::uint32_t sig) const noexcept { return sig == signature_ ? entry_ : nullptr; }
+  // Calls it as `call_number` calls the function: in its context, catching any failure.
+  detail::Number call_entry(Entry e, const double* x, const Value* const* v) const noexcept {
+    return guarded(detail::no_number, [&] { return e(this, x, v); });
   }
 
  protected:
-  void set_method_entry(MethodEntry entry, std::uint32_t arity) noexcept {
-    method_entry_ = entry;
-    method_arity_ = arity;
+  void set_entry(Entry e, std::uint32_t sig) noexcept {
+    entry_ = e;
+    signature_ = sig;
   }
 
  private:
@@ -673,10 +675,11 @@ class Function : public Object {
   }
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
-  std::uint32_t method_arity_ = 0;  // in the tail padding of Object
-  Value name_;                      // a string, or nil
+  static constexpr std::uint32_t no_signature = ~std::uint32_t{0};
+  std::uint32_t signature_ = no_signature;  // in the tail padding of Object
+  Value name_;                              // a string, or nil
   Context* ctx_;
-  MethodEntry method_entry_ = nullptr;
+  Entry entry_ = nullptr;
 };
 
 // One key and value of a record literal. Mutable, so that the table made from a literal's list
@@ -986,8 +989,50 @@ Values Value::operator()(A&&... args) const noexcept {
   }
 }
 
+namespace detail {
+// The arguments of a call through a function's entry, as its caller passes them: numbers into one
+// array and values (borrowed) into the other, each in order. Usable when every argument is a number
+// or a value.
+template <class... A>
+struct EntryArgs {
+  static constexpr bool usable =
+      ((Arithmetic<A> || std::is_same_v<A, Value>)&&...) && sizeof...(A) <= Function::max_entry_arity;
+  static constexpr std::size_t nx = (std::size_t{Arithmetic<A>} + ... + 0);
+  static constexpr std::size_t nv = sizeof...(A) - nx;
+  static constexpr std::uint32_t sig = Function::signature<Arithmetic<A>...>();
+  template <class... B>
+  [[gnu::always_inline]] explicit EntryArgs(const B&... args) noexcept {
+    std::size_t i = 0, j = 0;
+    (place(i, j, args), ...);
+  }
+  double x[nx ? nx : 1];
+  const Value* v[nv ? nv : 1];
+
+ private:
+  template <class B>
+  [[gnu::always_inline]] void place(std::size_t& i, std::size_t& j, const B& arg) noexcept {
+    if constexpr (Arithmetic<B>) {
+      x[i++] = static_cast<double>(arg);
+    } else {
+      v[j++] = &arg;
+    }
+  }
+};
+}  // namespace detail
+
+// A function that takes exactly these numbers and values is called through its entry: no argument
+// list is made and no kind is checked but its numbers'.
 template <class... A>
 [[gnu::always_inline]] inline std::optional<double> Value::number_of(A&&... args) const noexcept {
+  using Entry = detail::EntryArgs<std::remove_cvref_t<A>...>;
+  if constexpr (Entry::usable) {
+    if (kind_ != Kind::function) return std::nullopt;
+    const Function* f = static_cast<const Function*>(obj_);
+    if (const Function::Entry e = f->entry(Entry::sig)) {
+      const Entry in(args...);
+      return f->call_entry(e, in.x, in.v).get();
+    }
+  }
   if constexpr (sizeof...(A) == 0) {
     return call_number({});
   } else {
@@ -1014,23 +1059,14 @@ Value call_method_one(const Value& obj, const Value& name, A&&... args) noexcept
   return t->at(name).call_one(pack.span());
 }
 
-// The same for its first result when it is a number. A native method that takes the numbers
-// passed is called through its own entry: no argument list, no check of the object's kind.
+// The same for its first result when it is a number. A native method over its object and the
+// numbers passed is called through its own entry (see `number_of`).
 template <class... A>
 [[gnu::always_inline]] inline std::optional<double> call_method_number(const Value& obj, const Value& name,
                                                                        A&&... args) noexcept {
   const Table* t = obj.table();
   if (!t) return std::nullopt;
-  const Value& method = t->at(name);
-  if constexpr ((Arithmetic<std::remove_cvref_t<A>> && ...)) {
-    if (const Function* f = method.function())
-      if (const Function::MethodEntry entry = f->method_entry(sizeof...(A))) {
-        const double x[sizeof...(A) + 1] = {static_cast<double>(args)...};
-        return f->call_method_entry(entry, obj, x).get();
-      }
-  }
-  const CallArgs<Value, std::remove_cvref_t<A>...> pack(obj, std::forward<A>(args)...);
-  return method.call_number(pack.span());
+  return t->at(name).number_of(obj, std::forward<A>(args)...);
 }
 
 }  // namespace gc

@@ -469,6 +469,53 @@ TEST(Function, MethodCallWithNumbersIsTheCallWithValues) {
   EXPECT_EQ(call_method_number(Value(3), "level"), std::nullopt);
 }
 
+// A number call with numbers and values gives what the call with the same values gives, whether
+// the function answers through its own entry (its parameters take those numbers and values in that
+// order) or not: each number checked as its parameter takes it, values passed as they are, other
+// orders, arities and kinds of function falling back to the call with values.
+TEST(Function, NumberCallWithNumbersAndValuesIsTheCallWithValues) {
+  const Value fs[] = {
+      fn([](double g, const Value& t) { return g + t.get("k").number_or(-1); }),
+      fn([](const Value& a, int n, const Value& b) {
+        return n * 10 + a.get("k").number_or(0) - b.get("k").number_or(0);
+      }),
+      fn([](Finite x, const Value& t) -> std::optional<double> {
+        if (!t.is_table()) return std::nullopt;
+        return x * 2;
+      }),
+      fn([](double x, const Value&) -> double {
+        if (x > 100) throw std::runtime_error("too big");
+        return x;
+      }),
+      fn([](const Value&, double x) { return x > 0; }),  // no number: nothing
+      fn([](std::string_view, double y) { return y; }),
+      fn([](double x, double y) { return x + y; }),
+      raw_fn([](std::span<const Value> args) { return args.empty() ? Value() : args.back(); }),
+      Value(3),
+  };
+  const Value t = rec({{"k", 4}}), u = rec({{"k", 1}});
+  for (const Value& f : fs) {
+    auto same = [&f](const auto&... a) {
+      const Value values[] = {Value(a)...};
+      const std::optional<double> want = f.call_number(values), got = f.number_of(a...);
+      ASSERT_EQ(got.has_value(), want.has_value());
+      if (want && !std::isnan(*want)) {
+        EXPECT_EQ(*got, *want);
+      }
+    };
+    for (const double x : {2.0, 2.5, -1.0, 200.0, double(NAN), double(INFINITY)}) {
+      same(x, t);
+      same(t, x);
+      same(t, x, u);
+      same(u, x, t);
+      same(x, x);
+      same(x);
+      same(x, t, u);
+      same(t, t);
+    }
+  }
+}
+
 // A number formula gives what the number call gives with the same numbers, whether the function
 // answers through its own entry or not: every parameter checked as it takes numbers, results that
 // are no number, failures, other arities and values that are no function.
