@@ -8,9 +8,6 @@
 #include <cmath>
 #include <span>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace gc::cfg::gameconfig {
 
@@ -66,10 +63,13 @@ struct Knee {
   double drop;
 };
 // max(t, 0) with no branch: the inputs cross the knees in every order, and a branch there would be
-// mispredicted (GCC turns std::max into one). The same value as std::max(t, 0.0), NaN included.
+// mispredicted (GCC makes one of std::max, and of t > 0 ? t : 0 too). On x86 it is maxsd into t's
+// own register, with no copy of t or clearing of its upper half as the intrinsics make. It differs
+// from std::max(t, 0.0) only for NaN (0 here), and a NaN input has already made the curve's sum NaN.
 inline double above_zero(double t) noexcept {
-#if defined(__SSE2__)
-  return _mm_cvtsd_f64(_mm_max_sd(_mm_setzero_pd(), _mm_set_sd(t)));
+#if defined(__SSE2__) && defined(__GNUC__)
+  asm("maxsd %1, %0" : "+x"(t) : "x"(0.0));
+  return t;
 #else
   return std::max(t, 0.0);
 #endif

@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,31 @@ TEST_F(Combat, Curves) {
   EXPECT_EQ(number(at("finalMingZhong")(-kInf)), 0.5);
   EXPECT_EQ(number(at("finalMingZhong")(kInf)), 0.98);
   EXPECT_EQ(number(at("finalBaoJi")(kInf)), 0.8);
+}
+
+// Each curve is the rules' sum, term by term in their order, to the bit: at and around every knee,
+// below zero, far out, at the infinities and at NaN (a NaN stays NaN).
+TEST_F(Combat, CurvesAreTheRulesSumExactly) {
+  using std::max;
+  auto hit = [](double h) {
+    return 0.7 + 0.000075 * h - 0.000025 * max(h - 1000, 0.0) - 0.000025 * max(h - 5000, 0.0) -
+           0.000017 * max(h - 20000, 0.0) - 0.000005 * max(h - 200000, 0.0) - 0.000002 * max(h - 600000, 0.0);
+  };
+  auto crit = [](double c) {
+    return 0.18 + 0.00012 * c - 0.00006 * max(c - 1000, 0.0) - 0.000035 * max(c - 5000, 0.0) -
+           0.000019 * max(c - 20000, 0.0);
+  };
+  std::vector<double> xs = {-1e6, -1, -0.0, 0, 0.5, 1e300, -kInf, kInf};
+  for (const double knee : {1000.0, 5000.0, 20000.0, 200000.0, 600000.0})
+    for (const double d : {-1.0, -1e-9, 0.0, 1e-9, 1.0, 7.25}) xs.push_back(knee + d);
+  for (const double x : xs) {
+    const double want_hit = hit(x), want_crit = crit(x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*number(at("mingzhongRatio")(x))), std::bit_cast<std::uint64_t>(want_hit))
+        << x;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*number(at("baoJiRatio")(x))), std::bit_cast<std::uint64_t>(want_crit)) << x;
+  }
+  EXPECT_TRUE(std::isnan(*number(at("mingzhongRatio")(NAN))));
+  EXPECT_TRUE(std::isnan(*number(at("shanBiRatio")(NAN))));
 }
 
 TEST_F(Combat, FiveElementPairsShareOneBonus) {
