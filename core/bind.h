@@ -286,8 +286,9 @@ class Native final : public Function, public Typed {
   // values would; a value is passed as it is.
   template <class P>
   static constexpr bool any_value_v = std::is_same_v<std::remove_cvref_t<P>, Value>;
-  static constexpr bool entry_v =
-      gives_number_v<R> && ((takes_number_v<A> || any_value_v<A>)&&...) && sizeof...(A) <= max_entry_arity;
+  template <class P>
+  static constexpr bool entry_param_v = takes_number_v<P> || any_value_v<P>;
+  static constexpr bool entry_v = gives_number_v<R> && (entry_param_v<A> && ...) && sizeof...(A) <= max_entry_arity;
   // Where the Ith parameter's argument lies in its array: the count of parameters of its kind
   // before it.
   template <std::size_t I>
@@ -403,11 +404,7 @@ class NumberFormula {
  public:
   NumberFormula() = default;
   explicit NumberFormula(Value f) : f_(std::move(f)) {
-    constexpr std::uint32_t numbers = []<std::size_t... I>(std::index_sequence<I...>) {
-      return Function::signature<(I < N)...>();  // N numbers
-    }
-    (std::make_index_sequence<N>{});
-    if (f_.is_function()) entry_ = f_.function()->entry(numbers);
+    if (f_.is_function()) entry_ = f_.function()->entry(signature(std::make_index_sequence<N>{}));
   }
   template <class... D>
   requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
@@ -422,6 +419,11 @@ class NumberFormula {
   const Value& function() const noexcept { return f_; }
 
  private:
+  // The signature of N numbers.
+  template <std::size_t... I>
+  static constexpr std::uint32_t signature(std::index_sequence<I...>) noexcept {
+    return Function::signature<(I < N)...>();
+  }
   Value f_;
   Function::Entry entry_ = nullptr;
 };

@@ -995,8 +995,9 @@ namespace detail {
 // or a value.
 template <class... A>
 struct EntryArgs {
-  static constexpr bool usable =
-      ((Arithmetic<A> || std::is_same_v<A, Value>)&&...) && sizeof...(A) <= Function::max_entry_arity;
+  template <class B>
+  static constexpr bool passes_v = Arithmetic<B> || std::is_same_v<B, Value>;
+  static constexpr bool usable = (passes_v<A> && ...) && sizeof...(A) <= Function::max_entry_arity;
   static constexpr std::size_t nx = (std::size_t{Arithmetic<A>} + ... + 0);
   static constexpr std::size_t nv = sizeof...(A) - nx;
   static constexpr std::uint32_t sig = Function::signature<Arithmetic<A>...>();
