@@ -406,6 +406,16 @@ class NumberFormula {
   explicit NumberFormula(Value f) : f_(std::move(f)) {
     if (f_.is_function()) entry_ = f_.function()->entry(signature(std::make_index_sequence<N>{}));
   }
+  // A formula moved from holds no function and gives nothing, as one made empty: its entry goes
+  // with the function, never left behind to be called on a function it no longer holds.
+  NumberFormula(const NumberFormula&) = default;
+  NumberFormula(NumberFormula&& o) noexcept : f_(std::move(o.f_)), entry_(std::exchange(o.entry_, nullptr)) {}
+  NumberFormula& operator=(const NumberFormula&) = default;
+  NumberFormula& operator=(NumberFormula&& o) noexcept {
+    f_ = std::move(o.f_);
+    entry_ = std::exchange(o.entry_, nullptr);
+    return *this;
+  }
   template <class... D>
   requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
   operator()(D... d) const noexcept {

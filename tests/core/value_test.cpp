@@ -555,6 +555,24 @@ TEST(Function, NumberFormulaIsTheNumberCall) {
   }
 }
 
+// A formula moved from gives nothing, and never calls the function it gave away (which may be gone);
+// the one it moved to, or was copied to, gives the number.
+TEST(Function, NumberFormulaMovedFromGivesNothing) {
+  NumberFormula<1> f(fn([](double x) { return x + 1; }));
+  NumberFormula<1> g(std::move(f));
+  EXPECT_EQ(f(1), std::nullopt);  // NOLINT(bugprone-use-after-move): the state a move leaves
+  EXPECT_EQ(g(1), std::optional(2.0));
+  {
+    NumberFormula<1> h(fn([](double x) { return x * 10; }));
+    g = std::move(h);
+    EXPECT_EQ(h(1), std::nullopt);  // NOLINT(bugprone-use-after-move)
+  }
+  EXPECT_EQ(g(1), std::optional(10.0));
+  const NumberFormula<1> copy = g;
+  EXPECT_EQ(copy(2), std::optional(20.0));
+  EXPECT_EQ(g(2), std::optional(20.0));
+}
+
 // A number call with fewer arguments than the function takes reads the missing ones as nil, as a
 // call with values does; extra ones are ignored.
 TEST(Function, NumberCallReadsMissingArgumentsAsNil) {
