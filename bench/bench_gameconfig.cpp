@@ -46,14 +46,15 @@ void BM_Plain_MingzhongRatio(benchmark::State& state) {
 BENCHMARK(BM_Plain_MingzhongRatio);
 
 // The hit curve through the table: `call(cfg, key, x)` gives the number for the caller's number x,
-// `cfg` the loaded table and `key` the entry's name made once in the world's environment, as a
-// caller that holds it. The calls with values make them from x, as a caller does.
+// `cfg` the loaded table and `key` the entry's name made once in the world's environment and held,
+// as a caller holds it (`key.key()` the name as a value). The calls with values make them from x,
+// as a caller does.
 template <class Call>
 void run_mingzhong(benchmark::State& state, Call call) {
   rt::StandInWorld w;
   rt::Scope in(w.env());
   const Value cfg = game_config(w);
-  const Value key = "mingzhongRatio";
+  const HeldKey key(Value("mingzhongRatio"));
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(call(cfg, key, kHits[i++ % kInputs]));
 }
@@ -61,8 +62,8 @@ void run_mingzhong(benchmark::State& state, Call call) {
 // The function looked up once and held.
 void BM_Table_MingzhongRatio(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
-    if (f.is_nil()) f = cfg.get(key);
+  run_mingzhong(state, [&](const Value& cfg, const HeldKey& key, double x) {
+    if (f.is_nil()) f = cfg.get(key.key());
     const Value arg[] = {Value(x)};
     return f.call(arg).first().number();
   });
@@ -72,8 +73,8 @@ BENCHMARK(BM_Table_MingzhongRatio);
 // The same through the one-value call: no result list.
 void BM_Table_MingzhongRatio_One(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
-    if (f.is_nil()) f = cfg.get(key);
+  run_mingzhong(state, [&](const Value& cfg, const HeldKey& key, double x) {
+    if (f.is_nil()) f = cfg.get(key.key());
     const Value arg[] = {Value(x)};
     return f.call_one(arg).number();
   });
@@ -83,8 +84,8 @@ BENCHMARK(BM_Table_MingzhongRatio_One);
 // The same through the number call with the number as it is: no Value is made either way.
 void BM_Table_MingzhongRatio_Number(benchmark::State& state) {
   Value f;
-  run_mingzhong(state, [&](const Value& cfg, const Value& key, double x) {
-    if (f.is_nil()) f = cfg.get(key);
+  run_mingzhong(state, [&](const Value& cfg, const HeldKey& key, double x) {
+    if (f.is_nil()) f = cfg.get(key.key());
     return f.number_of(x).value_or(0);
   });
 }
@@ -103,7 +104,7 @@ BENCHMARK(BM_Table_MingzhongRatio_Formula);
 
 // The same with the lookup of the entry by name at every call.
 void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+  run_mingzhong(state, [](const Value& cfg, const HeldKey&, double x) {
     const Value arg[] = {Value(x)};
     return cfg.table()->get("mingzhongRatio").call(arg).first().number();
   });
@@ -111,7 +112,7 @@ void BM_Table_MingzhongRatio_WithLookup(benchmark::State& state) {
 BENCHMARK(BM_Table_MingzhongRatio_WithLookup);
 
 void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+  run_mingzhong(state, [](const Value& cfg, const HeldKey&, double x) {
     const Value arg[] = {Value(x)};
     return cfg.table()->get("mingzhongRatio").call_one(arg).number();
   });
@@ -119,7 +120,7 @@ void BM_Table_MingzhongRatio_WithLookupOne(benchmark::State& state) {
 BENCHMARK(BM_Table_MingzhongRatio_WithLookupOne);
 
 void BM_Table_MingzhongRatio_WithLookupNumber(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value&, double x) {
+  run_mingzhong(state, [](const Value& cfg, const HeldKey&, double x) {
     return cfg.table()->get("mingzhongRatio").number_of(x).value_or(0);
   });
 }
@@ -127,25 +128,25 @@ BENCHMARK(BM_Table_MingzhongRatio_WithLookupNumber);
 
 // The same with the held key at every call.
 void BM_Table_MingzhongRatio_HeldKey(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
+  run_mingzhong(state, [](const Value& cfg, const HeldKey& key, double x) {
     const Value arg[] = {Value(x)};
-    return cfg.get(key).call(arg).first().number();
+    return cfg.get(key.key()).call(arg).first().number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKey);
 
 void BM_Table_MingzhongRatio_HeldKeyOne(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
+  run_mingzhong(state, [](const Value& cfg, const HeldKey& key, double x) {
     const Value arg[] = {Value(x)};
-    return cfg.table()->at(key).call_one(arg).number();
+    return key.in(cfg).call_one(arg).number();
   });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKeyOne);
 
+// The number call through the held key, which remembers its slot.
 void BM_Table_MingzhongRatio_HeldKeyNumber(benchmark::State& state) {
-  run_mingzhong(state, [](const Value& cfg, const Value& key, double x) {
-    return cfg.table()->at(key).number_of(x).value_or(0);
-  });
+  run_mingzhong(state,
+                [](const Value& cfg, const HeldKey& key, double x) { return key.in(cfg).number_of(x).value_or(0); });
 }
 BENCHMARK(BM_Table_MingzhongRatio_HeldKeyNumber);
 

@@ -10,6 +10,7 @@
 // current where it is called.
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -255,6 +256,7 @@ class Value {
 
   friend class Table;
   friend class Shape;
+  friend class HeldKey;
   Kind kind_;
   // In the padding after the kind: a table writes the low half of a key's hash here in its slots,
   // so that a probe passes the other keys of a chain without reading their strings (and a slot says
@@ -825,6 +827,36 @@ class Table final : public Object {
   template <class K>
   static bool read_layout(const Table& t, std::size_t n, K key_at, detail::ShapeLayout& l);
   friend class Shape;
+  friend class HeldKey;
+};
+
+// A key a caller holds and looks up again and again (a server naming a formula at every call). It
+// remembers the slot where it last found its entry, and the next lookup reads that slot first: a
+// key whose probe would pass other keys first finds its entry as quickly as one that lies where its
+// probe starts. The slot is a hint, checked against the key every time: any table, changed or not,
+// gives what `at` gives. The hint is read and written relaxed (plain moves on x86), so threads that
+// share a held key at most overwrite each other's hint.
+class HeldKey {
+ public:
+  explicit HeldKey(Value key) : key_(std::move(key)) {}
+  HeldKey(const HeldKey& o) : key_(o.key_), slot_(o.slot_.load(std::memory_order_relaxed)) {}
+  HeldKey& operator=(const HeldKey& o) {
+    key_ = o.key_;
+    slot_.store(o.slot_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    return *this;
+  }
+  const Value& key() const noexcept { return key_; }
+  // t.at(key()).
+  const Value& in(const Table& t) const noexcept;
+  // The same in a table value; nil for any other value.
+  const Value& in(const Value& t) const noexcept {
+    const Table* table = t.table();
+    return table ? in(*table) : nil;
+  }
+
+ private:
+  Value key_;
+  mutable std::atomic<std::uint32_t> slot_{0};
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative
@@ -893,6 +925,19 @@ inline const Value& Table::at(const Value& key) const noexcept {
     if (const Slot* s = find(key)) return s->val;
   }
   return nil;
+}
+
+inline const Value& HeldKey::in(const Table& t) const noexcept {
+  if (key_.is_string() && t.cap_) [[likely]] {
+    const Table::Slot& s = t.slots_[slot_.load(std::memory_order_relaxed) & (t.cap_ - 1)];
+    if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
+      return s.val;
+    const Table::Slot* found = t.find_obj(key_.str_obj());
+    if (!found) return nil;
+    slot_.store(static_cast<std::uint32_t>(found - t.slots_), std::memory_order_relaxed);
+    return found->val;
+  }
+  return t.at(key_);
 }
 
 inline Value Table::get(const Value& key) const noexcept {

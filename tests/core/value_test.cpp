@@ -91,6 +91,54 @@ TEST(Table, AbsentNilEmptyAndZeroAreTellable) {
   EXPECT_EQ(t.table()->size(), 2u);
 }
 
+// A held key gives what `at` gives, in whichever table it is asked and however that table changed
+// since it last looked: its remembered slot is only ever a hint. In a context its text is the
+// table's own key (the slot is read first); outside every context, or from another one, it is an
+// equal text.
+TEST(Table, HeldKeyGivesWhatAtGives) {
+  Context* ctx = Context::make(nullptr);
+  Context* other = Context::make(nullptr);
+  for (Context* held_in : {ctx, other, static_cast<Context*>(nullptr)}) {
+    std::optional<HeldKey> name, three;
+    {
+      std::optional<ContextScope> in;
+      if (held_in) in.emplace(held_in);
+      name.emplace(Value("name"));
+      three.emplace(Value(3));
+    }
+    ContextScope in(ctx);
+    auto same = [&](const Value& table) {
+      for (const HeldKey* k : {&*name, &*three}) {
+        const Value want = table.is_table() ? table.table()->at(k->key()) : Value();
+        EXPECT_EQ(k->in(table), want) << k->key().str_or("3");
+      }
+    };
+    Value t = rec({{"name", 1}, {"other", 2}});
+    same(t);
+    EXPECT_EQ(name->in(t), Value(1));
+    t.set("name", 5);  // a new value in the remembered slot
+    same(t);
+    t.set("name", Value());  // removed: the slot still holds the key, with no value
+    same(t);
+    t.set("name", 6);
+    for (int i = 0; i < 200; ++i) t.set("k" + std::to_string(i), i);  // rehashed: the slot moved
+    same(t);
+    EXPECT_EQ(name->in(t), Value(6));
+    const Value u = rec({{"a", 1}, {"b", 2}, {"c", 3}, {"name", 4}});  // another table, another slot
+    same(u);
+    same(t);
+    same(Value(Table::make()));  // no slots at all
+    same(rec({{"other", 1}}));   // the key absent
+    same(Value(3));              // no table
+    Value arr = Table::make();
+    for (int i = 1; i <= 4; ++i) arr.set(i, i * 10);
+    same(arr);  // a number key in the array part
+    EXPECT_EQ(three->in(arr), Value(30));
+  }
+  other->release();
+  ctx->release();
+}
+
 TEST(Table, SortedWalkIsNumbersThenStrings) {
   Value t = rec({{"b", 1}, {2, 1}, {"a", 1}, {-1, 1}, {0.5, 1}, {1, 1}, {"B", 1}});
   std::vector<std::string> order;

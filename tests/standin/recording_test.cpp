@@ -69,9 +69,10 @@ TEST(Recording, AskedItKeepsEveryCallAndStopsWhenTold) {
   EXPECT_TRUE(w.standin().calls().empty());
 }
 
-// The number paths of the combat formulas allocate nothing: a held formula, a number call by key and
-// the damage formula whose fighters answer methods of the stand-in, or native methods (through
-// their own entries), called with a list of values or with its arguments as they are.
+// The number paths of the combat formulas allocate nothing: a held formula, a number call by key (a
+// value or a held key) and the damage formula whose fighters answer methods of the stand-in, or
+// native methods (through their own entries), called with a list of values or with its arguments as
+// they are.
 TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
   rt::StandInWorld w;
   rt::Scope in(w.env());
@@ -80,6 +81,7 @@ TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
   const Value to = rt::make_fighter(w.standin(), 60, rec({{valueIDList::dec_role_damage, 0.05}}));
   const Value key = "mingzhongRatio";
   const NumberFormula<1> hit(cfg.get(key));
+  const HeldKey held(key);
   const Value hurt = cfg.get("hurt_formulas").get(1001);
   const Value bare = rec({{"getValue", fn([](const Value&, double id) { return id / 1000; })}});
   double sum = 0;
@@ -89,6 +91,7 @@ TEST(Recording, NumberCallsOfTheFormulasAllocateNothing) {
 
     const Value arg[] = {Value(1000.0 * i)};
     sum += hit(1000.0 * i).value_or(0) + cfg.table()->at(key).call_number(arg).value_or(0);
+    sum += held.in(cfg).number_of(1000.0 * i).value_or(0);
     const Value args[] = {Value(500 + i), Value(300), from, to};
     sum += hurt.call_number(args).value_or(0);
     sum += hurt.number_of(500 + i, 300, bare, bare).value_or(0) + hurt.number_of(500 + i, 300, from, bare).value_or(0);

@@ -163,5 +163,25 @@ TEST(Worlds, SeveralOnSeveralThreadsAtOnce) {
   }
 }
 
+// One held key shared by the threads of several worlds, as a server holding a formula's name once:
+// each thread finds its own world's entry. The slot the key remembers is a hint the threads
+// overwrite for one another, never a race.
+TEST(Worlds, AHeldKeySharedByThreadsFindsEachWorldsEntry) {
+  constexpr int kThreads = 4;
+  const HeldKey key(Value("weddingFeast_exp"));
+  std::vector<int> found(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      WorldPtr w = world_with_ratio(i + 2);
+      const Value formulas = w->lookup("TableCommon_LoadRaidFormulas");
+      const Value want = formulas.get("weddingFeast_exp");
+      for (int n = 0; n < 500; ++n) found[i] += key.in(formulas).identity() == want.identity() && want.is_table();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(found[i], 500) << i;
+}
+
 }  // namespace
 }  // namespace gc
