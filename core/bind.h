@@ -208,7 +208,7 @@ template <class F, class R, class... A>
 class Native final : public Function, public Typed {
  public:
   Native(F f, Value name) : Function(std::move(name)), f_(std::move(f)) {
-    if constexpr (entry_v) set_entry(&entry_at, signature<takes_number_v<A>...>());
+    if constexpr (entry_v) set_entry<takes_number_v<A>...>(&entry_at);
   }
   bool finite_domain() const noexcept override { return finite_domain_v<A...>; }
 
@@ -289,40 +289,32 @@ class Native final : public Function, public Typed {
   template <class P>
   static constexpr bool entry_param_v = takes_number_v<P> || any_value_v<P>;
   static constexpr bool entry_v = gives_number_v<R> && (entry_param_v<A> && ...) && sizeof...(A) <= max_entry_arity;
-  // Where the Ith parameter's argument lies in its array: the count of parameters of its kind
-  // before it.
-  template <std::size_t I>
-  static constexpr std::size_t place_of = [] {
-    constexpr bool number[] = {takes_number_v<A>..., false};
-    std::size_t n = 0;
-    for (std::size_t j = 0; j < I; ++j) n += number[j] == number[I];
-    return n;
-  }();
-  static detail::Number entry_at(const Function* self, const double* x, const Value* const* v) {
-    return static_cast<const Native*>(self)->entry_call(x, v, std::index_sequence_for<A...>{});
+  // What the entry takes for a parameter: a double for a number, the address of a value.
+  template <class P>
+  using entry_param_t = std::conditional_t<takes_number_v<P>, double, const Value*>;
+  static detail::Number entry_at(const Function* self, entry_param_t<A>... args) {
+    return static_cast<const Native*>(self)->entry_call(args...);
   }
-  template <std::size_t I, class P>
-  [[gnu::always_inline]] static bool entry_ok(const double* x) noexcept {
+  template <class P>
+  [[gnu::always_inline]] static bool entry_ok([[maybe_unused]] entry_param_t<P> a) noexcept {
     if constexpr (takes_number_v<P>) {
-      return arg_t<P>::ok(Value(x[place_of<I>]));
+      return arg_t<P>::ok(Value(a));
     } else {
       return true;
     }
   }
-  template <std::size_t I, class P>
-  [[gnu::always_inline]] static decltype(auto) entry_arg(const double* x, const Value* const* v) noexcept {
+  template <class P>
+  [[gnu::always_inline]] static decltype(auto) entry_arg(entry_param_t<P> a) noexcept {
     if constexpr (takes_number_v<P>) {
-      return arg_t<P>::get(Value(x[place_of<I>]));
+      return arg_t<P>::get(Value(a));
     } else {
-      return static_cast<const Value&>(*v[place_of<I>]);
+      return static_cast<const Value&>(*a);
     }
   }
-  template <std::size_t... I>
-  [[gnu::flatten]] detail::Number entry_call([[maybe_unused]] const double* x, [[maybe_unused]] const Value* const* v,
-                                             std::index_sequence<I...>) const {
+  [[gnu::flatten]] detail::Number entry_call([[maybe_unused]] entry_param_t<A>... args) const {
     if constexpr (entry_v) {
-      if (!(entry_ok<I, A>(x) && ...)) return detail::no_number;
-      return as_number(f_(entry_arg<I, A>(x, v)...));
+      if (!(entry_ok<A>(args) && ...)) return detail::no_number;
+      return as_number(f_(entry_arg<A>(args)...));
     } else {
       return detail::no_number;
     }
@@ -404,7 +396,7 @@ class NumberFormula {
  public:
   NumberFormula() = default;
   explicit NumberFormula(Value f) : f_(std::move(f)) {
-    if (f_.is_function()) entry_ = f_.function()->entry(signature(std::make_index_sequence<N>{}));
+    if (f_.is_function()) entry_ = entry_of(*f_.function(), std::make_index_sequence<N>{});
   }
   // A formula moved from holds no function and gives nothing, as one made empty: its entry goes
   // with the function, never left behind to be called on a function it no longer holds.
@@ -419,23 +411,21 @@ class NumberFormula {
   template <class... D>
   requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
   operator()(D... d) const noexcept {
-    if (entry_) {
-      const double x[N] = {static_cast<double>(d)...};
-      return f_.function()->call_entry(entry_, x, nullptr).get();
-    }
+    if (entry_) return f_.function()->call_entry(entry_, static_cast<double>(d)...).get();
     const Value args[] = {Value(static_cast<double>(d))...};
     return f_.call_number(args);
   }
   const Value& function() const noexcept { return f_; }
 
  private:
-  // The signature of N numbers.
+  // The entry of N numbers.
   template <std::size_t... I>
-  static constexpr std::uint32_t signature(std::index_sequence<I...>) noexcept {
-    return Function::signature<(I < N)...>();
+  static auto entry_of(const Function& f, std::index_sequence<I...>) noexcept {
+    return f.entry<(I < N)...>();
   }
+  using Entry = decltype(entry_of(std::declval<const Function&>(), std::make_index_sequence<N>{}));
   Value f_;
-  Function::Entry entry_ = nullptr;
+  Entry entry_ = nullptr;
 };
 
 // The parameters of a function made by fn(); nullptr for any other value.

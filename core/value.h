@@ -634,9 +634,12 @@ class Function : public Object {
  public:
   // A direct entry for a call with numbers and values in a fixed order, for a native whose every
   // parameter takes a number or any value and whose result is a number (a formula, a method over its
-  // object): the numbers in x and the values in v, each in the order they are passed. Read from the
-  // function itself, so that a caller finds it with no call.
-  using Entry = detail::Number (*)(const Function* self, const double* x, const Value* const* v);
+  // object). Its type is the call's own: each number a double and each value a pointer to it, so
+  // that the arguments go in registers, never stored to be read back. The function keeps it with
+  // its signature (which arguments are numbers) and gives it only for that signature, as the type it
+  // was made as. Read from the function itself, so that a caller finds it with no call.
+  template <bool... Number>
+  using Entry = detail::Number (*)(const Function* self, std::conditional_t<Number, double, const Value*>...);
   // The signature of arguments of which those marked true are numbers and the others values.
   static constexpr std::size_t max_entry_arity = 16;
   template <bool... Number>
@@ -650,16 +653,22 @@ class Function : public Object {
     }
   }
   // The entry for arguments of that signature; nullptr for any other, and for other functions.
-  Entry entry(std::uint32_t sig) const noexcept { return sig == signature_ ? entry_ : nullptr; }
+  template <bool... Number>
+  Entry<Number...> entry() const noexcept {
+    if (signature_ != signature<Number...>()) return nullptr;
+    return reinterpret_cast<Entry<Number...>>(entry_);
+  }
   // Calls it as `call_number` calls the function: in its context, catching any failure.
-  detail::Number call_entry(Entry e, const double* x, const Value* const* v) const noexcept {
-    return guarded(detail::no_number, [&] { return e(this, x, v); });
+  template <class E, class... P>
+  [[gnu::always_inline]] detail::Number call_entry(E e, P... args) const noexcept {
+    return guarded(detail::no_number, [&] { return e(this, args...); });
   }
 
  protected:
-  void set_entry(Entry e, std::uint32_t sig) noexcept {
-    entry_ = e;
-    signature_ = sig;
+  template <bool... Number>
+  void set_entry(Entry<Number...> e) noexcept {
+    entry_ = reinterpret_cast<void (*)()>(e);
+    signature_ = signature<Number...>();
   }
 
  private:
@@ -681,7 +690,7 @@ class Function : public Object {
   std::uint32_t signature_ = no_signature;  // in the tail padding of Object
   Value name_;                              // a string, or nil
   Context* ctx_;
-  Entry entry_ = nullptr;
+  void (*entry_)() = nullptr;  // an Entry of the signature
 };
 
 // One key and value of a record literal. Mutable, so that the table made from a literal's list
@@ -1035,48 +1044,29 @@ Values Value::operator()(A&&... args) const noexcept {
 }
 
 namespace detail {
-// The arguments of a call through a function's entry, as its caller passes them: numbers into one
-// array and values (borrowed) into the other, each in order. Usable when every argument is a number
-// or a value.
-template <class... A>
-struct EntryArgs {
-  template <class B>
-  static constexpr bool passes_v = Arithmetic<B> || std::is_same_v<B, Value>;
-  static constexpr bool usable = (passes_v<A> && ...) && sizeof...(A) <= Function::max_entry_arity;
-  static constexpr std::size_t nx = (std::size_t{Arithmetic<A>} + ... + 0);
-  static constexpr std::size_t nv = sizeof...(A) - nx;
-  static constexpr std::uint32_t sig = Function::signature<Arithmetic<A>...>();
-  template <class... B>
-  [[gnu::always_inline]] explicit EntryArgs(const B&... args) noexcept {
-    std::size_t i = 0, j = 0;
-    (place(i, j, args), ...);
+// Whether an argument can go to an entry (a number or a value), and how: a number as a double, a
+// value by its address (borrowed: the caller holds it for the call).
+template <class A>
+inline constexpr bool entry_arg_v = Arithmetic<A> || std::is_same_v<A, Value>;
+template <class A>
+[[gnu::always_inline]] inline auto entry_arg(const A& a) noexcept {
+  if constexpr (Arithmetic<A>) {
+    return static_cast<double>(a);
+  } else {
+    return &a;
   }
-  double x[nx ? nx : 1];
-  const Value* v[nv ? nv : 1];
-
- private:
-  template <class B>
-  [[gnu::always_inline]] void place(std::size_t& i, std::size_t& j, const B& arg) noexcept {
-    if constexpr (Arithmetic<B>) {
-      x[i++] = static_cast<double>(arg);
-    } else {
-      v[j++] = &arg;
-    }
-  }
-};
+}
 }  // namespace detail
 
 // A function that takes exactly these numbers and values is called through its entry: no argument
 // list is made and no kind is checked but its numbers'.
 template <class... A>
 [[gnu::always_inline]] inline std::optional<double> Value::number_of(A&&... args) const noexcept {
-  using Entry = detail::EntryArgs<std::remove_cvref_t<A>...>;
-  if constexpr (Entry::usable) {
+  if constexpr ((detail::entry_arg_v<std::remove_cvref_t<A>> && ...) && sizeof...(A) <= Function::max_entry_arity) {
     if (kind_ != Kind::function) return std::nullopt;
     const Function* f = static_cast<const Function*>(obj_);
-    if (const Function::Entry e = f->entry(Entry::sig)) {
-      const Entry in(args...);
-      return f->call_entry(e, in.x, in.v).get();
+    if (const auto e = f->entry<Arithmetic<std::remove_cvref_t<A>>...>()) {
+      return f->call_entry(e, detail::entry_arg(args)...).get();
     }
   }
   if constexpr (sizeof...(A) == 0) {
