@@ -292,8 +292,11 @@ class Native final : public Function, public Typed {
   // What the entry takes for a parameter: a double for a number, the address of a value.
   template <class P>
   using entry_param_t = std::conditional_t<takes_number_v<P>, double, const Value*>;
-  static detail::Number entry_at(const Function* self, entry_param_t<A>... args) {
-    return static_cast<const Native*>(self)->entry_call(args...);
+  // Flattened with the call's own context switch and handler, so that a formula that reads nothing
+  // of its context leaves the thread's context untouched.
+  [[gnu::flatten]] static detail::Number entry_at(const Function* self, entry_param_t<A>... args) noexcept {
+    const Native* n = static_cast<const Native*>(self);
+    return n->guarded(detail::no_number, [&] { return n->entry_call(args...); });
   }
   template <class P>
   [[gnu::always_inline]] static bool entry_ok([[maybe_unused]] entry_param_t<P> a) noexcept {
@@ -311,7 +314,7 @@ class Native final : public Function, public Typed {
       return static_cast<const Value&>(*a);
     }
   }
-  [[gnu::flatten]] detail::Number entry_call([[maybe_unused]] entry_param_t<A>... args) const {
+  [[gnu::always_inline]] detail::Number entry_call([[maybe_unused]] entry_param_t<A>... args) const {
     if constexpr (entry_v) {
       if (!(entry_ok<A>(args) && ...)) return detail::no_number;
       return as_number(f_(entry_arg<A>(args)...));

@@ -658,10 +658,12 @@ class Function : public Object {
     if (signature_ != signature<Number...>()) return nullptr;
     return reinterpret_cast<Entry<Number...>>(entry_);
   }
-  // Calls it as `call_number` calls the function: in its context, catching any failure.
+  // Calls it as `call_number` calls the function. The entry itself enters the function's context and
+  // catches any failure, where the compiler sees what the function does: a formula that reads
+  // nothing of its environment (a curve, a method giving a number it holds) then switches nothing.
   template <class E, class... P>
   [[gnu::always_inline]] detail::Number call_entry(E e, P... args) const noexcept {
-    return guarded(detail::no_number, [&] { return e(this, args...); });
+    return e(this, args...);
   }
 
  protected:
@@ -670,9 +672,6 @@ class Function : public Object {
     entry_ = reinterpret_cast<void (*)()>(e);
     signature_ = signature<Number...>();
   }
-
- private:
-  detail::Number number_call(std::span<const Value> args) const noexcept;
   // Runs `call` in this function's context; a failure is reported and gives `failed_result`.
   template <class R, class C>
   [[gnu::always_inline]] R guarded(R failed_result, C&& call) const noexcept {
@@ -684,6 +683,9 @@ class Function : public Object {
       return failed_result;
     }
   }
+
+ private:
+  detail::Number number_call(std::span<const Value> args) const noexcept;
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
   static constexpr std::uint32_t no_signature = ~std::uint32_t{0};

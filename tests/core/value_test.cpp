@@ -654,6 +654,67 @@ TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
   c->release();
 }
 
+// A call through a function's entry (a formula, a method with numbers, a held formula) runs in the
+// context the function was made in, whichever is in force where it is called (another, or none),
+// and gives the caller's back, after a failure too; the failure goes to the host of the function's
+// own context.
+TEST(Function, AnEntryRunsInItsOwnContextAndGivesTheCallersBack) {
+  struct Faults final : Host {
+    std::vector<std::string> seen;
+    void fault(std::string_view function, std::string_view what) noexcept override {
+      seen.push_back(std::string(function) + ": " + std::string(what));
+    }
+  } home_host, caller_host;
+  Context* home = Context::make(&home_host);
+  Context* caller = Context::make(&caller_host);
+  const Context* ran_in = nullptr;
+  Value formula, method, obj;
+  {
+    ContextScope in(home);
+    formula = fn(
+        [&ran_in](double x) -> double {
+          ran_in = current_context();
+          if (x > 100) throw std::runtime_error("too big");
+          return x + 1;
+        },
+        "formula");
+    method = fn(
+        [&ran_in](const Value& self, double x) -> double {
+          ran_in = current_context();
+          if (x > 100) throw std::runtime_error("too big");
+          return self.get("k").number_or(0) + x;
+        },
+        "method");
+    obj = rec({{"m", method}, {"k", 10}});
+  }
+  const NumberFormula<1> held(formula);
+  using Call =
+      std::optional<double> (*)(const Value& formula, const Value& obj, const NumberFormula<1>& held, double x);
+  const Call calls[] = {
+      [](const Value& f, const Value&, const NumberFormula<1>&, double x) { return f.number_of(x); },
+      [](const Value&, const Value& o, const NumberFormula<1>&, double x) { return call_method_number(o, "m", x); },
+      [](const Value&, const Value&, const NumberFormula<1>& h, double x) { return h(x); },
+  };
+  for (Context* where : {caller, static_cast<Context*>(nullptr)}) {
+    std::optional<ContextScope> in;
+    if (where) in.emplace(where);
+    for (const Call call : calls) {
+      for (const double x : {1.0, 200.0}) {
+        ran_in = nullptr;
+        const std::optional<double> got = call(formula, obj, held, x);
+        EXPECT_EQ(ran_in, home);
+        EXPECT_EQ(current_context(), where);
+        EXPECT_EQ(got.has_value(), x < 100);
+      }
+    }
+  }
+  EXPECT_EQ(home_host.seen.size(), 6U);
+  EXPECT_TRUE(caller_host.seen.empty());
+  formula = method = obj = Value();
+  home->release();
+  caller->release();
+}
+
 // A key named in code is one string per context: interned where it is asked, so that it is the
 // very key of that context's tables, and a string of none outside every context.
 TEST(Key, IsTheInternedStringOfEachContext) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "config/table_manual_common/gameconfig.h"
+#include "core/bind.h"
 #include "core/json.h"
 #include "standin/world.h"
 
@@ -47,6 +48,10 @@ TEST(Worlds, TwoOnOneThreadAnswerEachForItself) {
   Value fa = feast_exp(*a), fb = feast_exp(*b);
   EXPECT_EQ(answer(fa), two);
   EXPECT_EQ(answer(fb), three);
+  // The same through the formulas' number entries.
+  EXPECT_EQ(fa.number_of(10), two.number());
+  EXPECT_EQ(fb.number_of(10), three.number());
+  EXPECT_EQ(NumberFormula<1>(fb)(10), three.number());
   WorldPtr c = world_with_ratio(5);  // made last: changes nothing for the others
   EXPECT_EQ(answer(fa), two);
   EXPECT_EQ(answer(fb), three);
