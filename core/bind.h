@@ -399,22 +399,27 @@ class NumberFormula {
  public:
   NumberFormula() = default;
   explicit NumberFormula(Value f) : f_(std::move(f)) {
-    if (f_.is_function()) entry_ = entry_of(*f_.function(), std::make_index_sequence<N>{});
+    if (f_.is_function()) {
+      native_ = f_.function();
+      entry_ = entry_of(*native_, std::make_index_sequence<N>{});
+    }
   }
   // A formula moved from holds no function and gives nothing, as one made empty: its entry goes
   // with the function, never left behind to be called on a function it no longer holds.
   NumberFormula(const NumberFormula&) = default;
-  NumberFormula(NumberFormula&& o) noexcept : f_(std::move(o.f_)), entry_(std::exchange(o.entry_, nullptr)) {}
+  NumberFormula(NumberFormula&& o) noexcept
+      : f_(std::move(o.f_)), native_(std::exchange(o.native_, nullptr)), entry_(std::exchange(o.entry_, nullptr)) {}
   NumberFormula& operator=(const NumberFormula&) = default;
   NumberFormula& operator=(NumberFormula&& o) noexcept {
     f_ = std::move(o.f_);
+    native_ = std::exchange(o.native_, nullptr);
     entry_ = std::exchange(o.entry_, nullptr);
     return *this;
   }
   template <class... D>
   requires(sizeof...(D) == N && (std::is_convertible_v<D, double> && ...)) [[gnu::always_inline]] std::optional<double>
   operator()(D... d) const noexcept {
-    if (entry_) return f_.function()->call_entry(entry_, static_cast<double>(d)...).get();
+    if (entry_) return native_->call_entry(entry_, static_cast<double>(d)...).get();
     const Value args[] = {Value(static_cast<double>(d))...};
     return f_.call_number(args);
   }
@@ -428,6 +433,7 @@ class NumberFormula {
   }
   using Entry = decltype(entry_of(std::declval<const Function&>(), std::make_index_sequence<N>{}));
   Value f_;
+  const Function* native_ = nullptr;  // f_'s function, read with no check of its kind
   Entry entry_ = nullptr;
 };
 
