@@ -513,8 +513,17 @@ class Context {
 };
 
 namespace detail {
-// Constant-initialised, so that reading it is one load: no guard, no initialiser call.
-extern constinit thread_local Context* t_context;
+// Constant-initialised, so that reading it is one load: no guard, no initialiser call. In code built
+// for an executable (position-dependent or PIE) it is read at its fixed offset from the thread
+// pointer, with no register holding the offset; code that may go into a shared library (-fPIC)
+// keeps the compiler's default.
+#if defined(__PIE__) || !defined(__PIC__)
+#define GC_CONTEXT_TLS [[gnu::tls_model("local-exec")]]
+#else
+#define GC_CONTEXT_TLS
+#endif
+extern constinit thread_local Context* t_context GC_CONTEXT_TLS;
+#undef GC_CONTEXT_TLS
 }  // namespace detail
 
 // The context in force on this thread: the one the running function was built in, or the one a
