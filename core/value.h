@@ -948,8 +948,10 @@ inline const Value& Table::at(const Value& key) const noexcept {
 }
 
 inline const Value& HeldKey::in(const Table& t) const noexcept {
-  if (key_.is_string() && t.cap_) [[likely]] {
-    const Table::Slot& s = t.slots_[slot_.load(std::memory_order_relaxed) & (t.cap_ - 1)];
+  // Read before the hint: GCC reads a field again after any atomic load, relaxed or not.
+  const std::uint32_t cap = t.cap_;
+  if (key_.is_string() && cap) [[likely]] {
+    const Table::Slot& s = t.slots_[slot_.load(std::memory_order_relaxed) & (cap - 1)];
     if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
       return s.val;
     const Table::Slot* found = t.find_obj(key_.str_obj());

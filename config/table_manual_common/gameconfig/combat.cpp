@@ -18,15 +18,17 @@ const Key get_value_name{"getValue"};
 // fighter:name(args...) when the fighter has that method and it answers a number; nothing otherwise,
 // and the formula that asked gives nothing too. A formula holds the names as strings of the
 // environment that builds it, the one it runs in: a lookup by them in a fighter of that environment
-// compares pointers, and the call resolves nothing.
+// compares pointers, and the call resolves nothing. Held keys: fighters made alike keep a method in
+// the same slot, which the key reads first, so that a lookup costs the same whatever the process's
+// hash seed put in the way of its probe.
 struct Ask {
-  Value level = level_name.get();
-  Value get_value = get_value_name.get();
+  HeldKey level{level_name.get()};
+  HeldKey get_value{get_value_name.get()};
   [[gnu::always_inline]] std::optional<double> level_of(const Value& fighter) const {
-    return call_method_number(fighter, level);
+    return level.in(fighter).number_of(fighter);
   }
   [[gnu::always_inline]] std::optional<double> value_of(const Value& fighter, int value_id) const {
-    return call_method_number(fighter, get_value, value_id);
+    return get_value.in(fighter).number_of(fighter, value_id);
   }
 };
 
