@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/shared/gameconfig_arithmetic.h"
 #include "core/json.h"
 #include "standin/fighter.h"
 #include "tests/config/table_manual_common/gameconfig/support.h"
@@ -126,6 +127,38 @@ TEST_F(Combat, AFormulaWithoutUsableFightersGivesNothing) {
   // "default" reads only the two numbers.
   EXPECT_TRUE(hurt("default", 1000, 100, Value(), Value()));
   EXPECT_FALSE(number(at("hurt_formulas").get("default")(Value("1000"), 100)));
+}
+
+// Fighters laid out apart (other fields first, the methods set in another order, a bigger table)
+// answer each for itself, whichever the formula asked before, through the number call a server
+// makes and the call with values alike.
+TEST_F(Combat, FightersLaidOutApartAnswerEachForItself) {
+  auto bare = [](double level, double value, bool crowded) {
+    Value f = Table::make();
+    if (crowded) {
+      for (int i = 0; i < 20; ++i) f.set("field" + std::to_string(i), i);
+      f.set("getValue", fn([value](const Value&, double) { return value; }));
+      f.set("level", fn([level](const Value&) { return level; }));
+    } else {
+      f.set("level", fn([level](const Value&) { return level; }));
+      f.set("getValue", fn([value](const Value&, double) { return value; }));
+    }
+    return f;
+  };
+  const Value plain = bare(50, 0.1, false), crowded = bare(60, 0.05, true);
+  const Value formula = at("hurt_formulas").get(1001);
+  const double g = 1000, d = 100;
+  const double want_pc = cfg::gameconfig::hurt_hero_hero(g, d, 0.1, 0.05);
+  const double want_cp = cfg::gameconfig::hurt_hero_hero(g, d, 0.05, 0.1);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(formula.number_of(g, d, plain, crowded), want_pc);
+    EXPECT_EQ(formula.number_of(g, d, crowded, plain), want_cp);
+    EXPECT_EQ(hurt(1001, g, d, crowded, crowded), cfg::gameconfig::hurt_hero_hero(g, d, 0.05, 0.05));
+    EXPECT_EQ(hurt(1001, g, d, plain, plain), cfg::gameconfig::hurt_hero_hero(g, d, 0.1, 0.1));
+  }
+  // A pet's formula asks the levels.
+  EXPECT_EQ(hurt(2003, g, d, crowded, plain), cfg::gameconfig::hurt_pet_monster(g, d, 60, 50));
+  EXPECT_EQ(hurt(2003, g, d, plain, crowded), cfg::gameconfig::hurt_pet_monster(g, d, 50, 60));
 }
 
 TEST_F(Combat, MissingKindPairsFallBackToDefault) {
