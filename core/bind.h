@@ -293,10 +293,13 @@ class Native final : public Function, public Typed {
   template <class P>
   using entry_param_t = std::conditional_t<takes_number_v<P>, double, const Value*>;
   // Flattened with the call's own context switch and handler, so that a formula that reads nothing
-  // of its context leaves the thread's context untouched.
+  // of its context leaves the thread's context untouched. Made only where entry_v holds.
   [[gnu::flatten]] static detail::Number entry_at(const Function* self, entry_param_t<A>... args) noexcept {
     const Native* n = static_cast<const Native*>(self);
-    return n->guarded(detail::no_number, [&] { return n->entry_call(args...); });
+    return n->guarded(detail::no_number, [&]() -> detail::Number {
+      if (!(entry_ok<A>(args) && ...)) return detail::no_number;
+      return as_number(n->f_(entry_arg<A>(args)...));
+    });
   }
   template <class P>
   [[gnu::always_inline]] static bool entry_ok([[maybe_unused]] entry_param_t<P> a) noexcept {
@@ -312,14 +315,6 @@ class Native final : public Function, public Typed {
       return arg_t<P>::get(Value(a));
     } else {
       return static_cast<const Value&>(*a);
-    }
-  }
-  [[gnu::always_inline]] detail::Number entry_call([[maybe_unused]] entry_param_t<A>... args) const {
-    if constexpr (entry_v) {
-      if (!(entry_ok<A>(args) && ...)) return detail::no_number;
-      return as_number(f_(entry_arg<A>(args)...));
-    } else {
-      return detail::no_number;
     }
   }
   F f_;
