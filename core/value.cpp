@@ -64,7 +64,7 @@ class InternSet {
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       Str* x = slots_[i];
       if (!x) return nullptr;
-      if (x != dead() && x->hash == h && x->text == s) return x;
+      if (x != dead() && x->hash == h && x->text() == s) return x;
     }
   }
   void insert(Str* str) {
@@ -135,12 +135,26 @@ Context::~Context() {
     delete[] literals_;
   }
   delete strings_;
-  for (Block* b : pools_)
-    while (b) {
-      Block* next = b->next;
-      ::operator delete(b);
-      b = next;
-    }
+  while (Chunk* c = chunks_) {
+    chunks_ = c->before;
+    ::operator delete(c);
+  }
+}
+
+void* Context::cut_block(unsigned pool) {
+  const std::size_t bytes = 16 * (std::size_t{pool} + 1);
+  if (static_cast<std::size_t>(cut_end_ - cut_) < bytes) {
+    // What is left of the chunk goes to the pool of its size, never lost.
+    if (const std::size_t left = static_cast<std::size_t>(cut_end_ - cut_); left >= 16) give_block(pool_of(left), cut_);
+    auto* c = static_cast<Chunk*>(::operator new(chunk_bytes));
+    c->before = chunks_;
+    chunks_ = c;
+    cut_ = reinterpret_cast<char*>(c + 1);
+    cut_end_ = reinterpret_cast<char*>(c) + chunk_bytes;
+  }
+  void* b = cut_;
+  cut_ += bytes;
+  return b;
 }
 Context* Context::make(Host* host) { return new Context(host); }
 
@@ -320,7 +334,8 @@ void Table::keep_layout(const Value& made, std::span<const Field> fields, std::u
 ContextScope::ContextScope(Context* c) noexcept : saved_(t_context) { t_context = c; }
 ContextScope::~ContextScope() { t_context = saved_; }
 
-Str::Str(std::string_view s, std::size_t h, char* at) noexcept : hash(h), text(at, s.size()) {
+Str::Str(std::string_view s, std::size_t h) noexcept : size_(static_cast<std::uint32_t>(s.size())), hash(h) {
+  char* at = reinterpret_cast<char*>(this + 1);
   if (!s.empty()) std::memcpy(at, s.data(), s.size());
   at[s.size()] = '\0';
 }
@@ -328,8 +343,10 @@ Str::Str(std::string_view s, std::size_t h, char* at) noexcept : hash(h), text(a
 Str* Str::make(std::string_view s) { return make(s, hash_bytes(s)); }
 
 Str* Str::make(std::string_view s, std::size_t hash) {
+  static_assert(sizeof(Str) == 32);
+  if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("string too long");
   void* block = ::operator new(sizeof(Str) + s.size() + 1);
-  return new (block) Str(s, hash, static_cast<char*>(block) + sizeof(Str));
+  return new (block) Str(s, hash);
 }
 
 Str::~Str() {
@@ -392,7 +409,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
       const Str* y = b.str_obj();
       if (x == y) return true;
       if (x->owner && x->owner == y->owner) return false;  // one context interns a text once
-      return x->hash == y->hash && x->text == y->text;
+      return x->hash == y->hash && x->text() == y->text();
     }
     default: return a.obj_ == b.obj_;
   }
@@ -452,18 +469,15 @@ static std::size_t array_index(double d) noexcept {
 
 Table::~Table() {
   for (std::uint32_t i = 0; i < asize_; ++i) arr_[i].~Value();
-  if (!inline_arr_) give_array(arr_, acap_);
-  if (!inline_slots_) {
-    delete[] slots_;
-  } else {
-    // Slots past the last key hold nils, whose destruction does nothing. The walk reads the slots
-    // and count from locals: a release may call out, so members would be read again at every slot.
-    Slot* s = slots_;
-    for (std::uint32_t keys = used_; keys; ++s) {
-      keys -= !s->key.is_nil();
-      if (std::max(s->key.kind(), s->val.kind()) >= Kind::string) s->~Slot();
-    }
+  if (!inline_arr_) give_part(arr_, acap_ * sizeof(Value));
+  // Slots past the last key hold nils, whose destruction does nothing. The walk reads the slots
+  // and count from locals: a release may call out, so members would be read again at every slot.
+  Slot* s = slots_;
+  for (std::uint32_t keys = used_; keys; ++s) {
+    keys -= !s->key.is_nil();
+    if (std::max(s->key.kind(), s->val.kind()) >= Kind::string) s->~Slot();
   }
+  if (!inline_slots_) give_part(slots_, cap_ * sizeof(Slot));
 }
 
 namespace {
@@ -493,8 +507,7 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   Context* home = kPoolTables ? t_context : nullptr;
   const unsigned size_pool = Context::pool_of(bytes);
   const std::uint8_t pool = home && size_pool < Context::block_pools ? static_cast<std::uint8_t>(size_pool) : no_pool;
-  void* block = pool != no_pool ? home->take_block(pool) : nullptr;
-  if (!block) block = ::operator new(bytes);
+  void* block = pool != no_pool ? home->take_block(pool) : ::operator new(bytes);
   Table* t = new (block) Table;  // cannot throw; the members take their initialisers
   if (narr) {
     t->arr_ = reinterpret_cast<Value*>(static_cast<char*>(block) + sizeof(Table));
@@ -518,21 +531,20 @@ Value Table::make(std::size_t narr, std::size_t nhash) {
   return Value(t);
 }
 
-// A grown array part of a pooled table comes from its context's pools as the table did (a list
-// built by pushes grows a few times), and goes back there.
-void* Table::take_array(std::size_t cap) const {
-  const std::size_t bytes = cap * sizeof(Value);
+// A grown array part or slot array of a pooled table comes from its context's pools as the table
+// did (a list built by pushes grows a few times, a map built by sets rehashes), and goes back there.
+void* Table::take_part(std::size_t bytes) const {
   if (const unsigned pool = Context::pool_of(bytes); home_ && pool < Context::block_pools)
-    if (void* b = home_->take_block(pool)) return b;
+    return home_->take_block(pool);
   return ::operator new(bytes);
 }
 
-void Table::give_array(Value* a, std::size_t cap) const noexcept {
-  if (!a) return;
-  if (const unsigned pool = Context::pool_of(cap * sizeof(Value)); home_ && pool < Context::block_pools) {
-    home_->give_block(pool, a);
+void Table::give_part(void* p, std::size_t bytes) const noexcept {
+  if (!p) return;
+  if (const unsigned pool = Context::pool_of(bytes); home_ && pool < Context::block_pools) {
+    home_->give_block(pool, p);
   } else {
-    ::operator delete(a);
+    ::operator delete(p);
   }
 }
 
@@ -540,12 +552,12 @@ void Table::array_push(Value v) {
   if (asize_ == acap_) {
     if (acap_ >= std::numeric_limits<std::uint32_t>::max() / 2) throw std::length_error("table too large");
     const std::uint32_t cap = acap_ < 4 ? 4 : acap_ * 2;
-    Value* d = static_cast<Value*>(take_array(cap));
+    Value* d = static_cast<Value*>(take_part(cap * sizeof(Value)));
     for (std::uint32_t i = 0; i < asize_; ++i) {
       new (d + i) Value(std::move(arr_[i]));
       arr_[i].~Value();
     }
-    if (!inline_arr_) give_array(arr_, acap_);
+    if (!inline_arr_) give_part(arr_, acap_ * sizeof(Value));
     arr_ = d;
     acap_ = cap;
     inline_arr_ = false;
@@ -597,7 +609,7 @@ Value Table::get(std::string_view key) const noexcept {
 // The fewest slots (a power of two) that hold `want` keys at most three quarters full: the most an
 // insert allows, so a table made for its keys takes them with no rehash and no slot to spare.
 std::size_t Table::slot_count(std::size_t want) noexcept {
-  std::size_t cap = 4;
+  std::size_t cap = 2;  // one key and the empty slot that ends every probe
   while (cap * 3 < want * 4) cap *= 2;
   return cap;
 }
@@ -615,7 +627,8 @@ void Table::rehash(std::size_t want) {
   Slot* old = slots_;
   std::size_t old_cap = cap_;
   const bool old_inline = inline_slots_;
-  slots_ = new Slot[cap];
+  // All bits zero is a nil Value, as in make.
+  slots_ = static_cast<Slot*>(std::memset(take_part(cap * sizeof(Slot)), 0, cap * sizeof(Slot)));
   inline_slots_ = false;
   cap_ = cap;
   used_ = live_ = 0;
@@ -629,11 +642,8 @@ void Table::rehash(std::size_t want) {
     ++used_;
     ++live_;
   }
-  if (!old_inline) {
-    delete[] old;
-  } else {
-    for (std::size_t i = 0; i < old_cap; ++i) old[i].~Slot();
-  }
+  for (std::size_t i = 0; i < old_cap; ++i) old[i].~Slot();
+  if (!old_inline) give_part(old, old_cap * sizeof(Slot));
 }
 
 [[gnu::always_inline]] inline std::size_t Table::hash_of(const Value& key) noexcept {

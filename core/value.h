@@ -47,12 +47,20 @@ struct Object {
 // a context are interned in it, so the keys of one environment's tables are one object each and a
 // lookup by such a key compares pointers. Strings of different contexts (or of none) are still
 // equal by their text: interning saves work and memory, it never decides equality.
-// The text lies in the same allocation, after the object.
+// The text lies in the same allocation, right after the object, so the object keeps only its size
+// (in the tail padding of Object): 32 bytes a string.
 struct Str final : Object {
   static constexpr std::size_t intern_limit = 64;
+
+ private:
+  std::uint32_t size_;
+
+ public:
   std::size_t hash;
-  std::string_view text;     // the bytes after the object, followed by a NUL
   Context* owner = nullptr;  // the context that interned it; nullptr when interned nowhere
+  // The bytes after the object, followed by a NUL.
+  std::string_view text() const noexcept { return {reinterpret_cast<const char*>(this + 1), size_}; }
+  std::size_t size() const noexcept { return size_; }
   // A string of this text (whose hash is `hash`, when known), with no count yet.
   static Str* make(std::string_view s);
   static Str* make(std::string_view s, std::size_t hash);
@@ -61,7 +69,7 @@ struct Str final : Object {
   ~Str() override;
 
  private:
-  Str(std::string_view s, std::size_t h, char* at) noexcept;
+  Str(std::string_view s, std::size_t h) noexcept;
 };
 
 namespace detail {
@@ -194,7 +202,7 @@ class Value {
   // Unchecked accessors: call only after testing the kind.
   bool boolean() const noexcept { return bool_; }
   double number() const noexcept { return num_; }
-  std::string_view str() const noexcept { return static_cast<Str*>(obj_)->text; }
+  std::string_view str() const noexcept { return static_cast<Str*>(obj_)->text(); }
   const Str* str_obj() const noexcept { return static_cast<Str*>(obj_); }
 
   // Checked accessors: nullptr or the fallback where the kind differs.
@@ -458,8 +466,10 @@ class Context {
   }
 
   // Blocks of the small tables made in this context, kept for reuse when they go: building a list
-  // of records takes its blocks from here, not from the allocator. Each table holds a count on its
-  // context, so the blocks outlive every table; they are freed with the context.
+  // of records takes its blocks from here, not from the allocator. A block no pool holds is cut from
+  // the context's current chunk, with no allocator header beside it (16 bytes a table, a tenth of a
+  // small record). Each table holds a count on its context, so the blocks outlive every table;
+  // their chunks are freed with the context.
   // One pool per block size, in steps of 16 bytes up to 16 × block_pools.
   static constexpr unsigned block_pools = 128;
   // The pool of blocks of this many bytes (a multiple of 16), or block_pools for a block too big
@@ -467,9 +477,11 @@ class Context {
   static constexpr unsigned pool_of(std::size_t bytes) noexcept {
     return bytes <= 16 * block_pools ? static_cast<unsigned>(bytes / 16 - 1) : block_pools;
   }
-  void* take_block(unsigned pool) noexcept {
+  void* take_block(unsigned pool) {
     Block* b = pools_[pool];
-    if (b) pools_[pool] = b->next;
+    if (!b) [[unlikely]]
+      return cut_block(pool);
+    pools_[pool] = b->next;
     return b;
   }
   void give_block(unsigned pool, void* p) noexcept {
@@ -497,7 +509,7 @@ class Context {
   // The entry's string when it remembers this text at p (the loads of same_bytes stay within the
   // n bytes there).
   [[gnu::always_inline]] static Str* remembered_at(const Literal& e, const char* p, std::size_t n) noexcept {
-    return e.p == p && e.s->text.size() == n && same_bytes(p, e.s->text.data(), n) ? e.s : nullptr;
+    return e.p == p && e.s->size() == n && same_bytes(p, e.s->text().data(), n) ? e.s : nullptr;
   }
   std::uint32_t refs_ = 1;
   Host* host_;
@@ -510,6 +522,16 @@ class Context {
   // The first use of a text at p, or a text that changed since.
   Str* new_literal(const char* p, std::size_t n);
   Block* pools_[block_pools] = {};
+  // The chunks blocks are cut from, each linked to the one before; blocks are cut from the newest
+  // between `cut_` and `cut_end_`.
+  static constexpr std::size_t chunk_bytes = 16 * 1024;
+  struct alignas(16) Chunk {  // the blocks after it stay aligned as the allocator's own
+    Chunk* before;
+  };
+  Chunk* chunks_ = nullptr;
+  char* cut_ = nullptr;
+  char* cut_end_ = nullptr;
+  void* cut_block(unsigned pool);
 };
 
 namespace detail {
@@ -824,8 +846,8 @@ class Table final : public Object {
   void migrate_from_hash();
   void truncate_array(std::size_t keep);
   void array_push(Value v);
-  void* take_array(std::size_t cap) const;
-  void give_array(Value* a, std::size_t cap) const noexcept;
+  void* take_part(std::size_t bytes) const;
+  void give_part(void* p, std::size_t bytes) const noexcept;
 
   // Sizes are 32-bit: the first lies in the tail padding of Object, and the whole header is 64 bytes.
   std::uint32_t asize_ = 0;  // values in the array part
@@ -907,8 +929,8 @@ inline Function* Value::function() const noexcept {
 // Lookups are inline: a formula's lookup by a key of its own environment is a probe and a pointer
 // compare; a key of another context (or of none) compares its text once the hashes agree.
 inline bool same_text(const Str* a, const Str* b) noexcept {
-  return a == b || (a->hash == b->hash && a->text.size() == b->text.size() &&
-                    same_bytes(a->text.data(), b->text.data(), a->text.size()));
+  return a == b ||
+         (a->hash == b->hash && a->size() == b->size() && same_bytes(a->text().data(), b->text().data(), a->size()));
 }
 
 inline Table::Slot* Table::find_obj(const Str* key) const noexcept {

@@ -978,6 +978,119 @@ TEST(Table, GrownListsTakeAndGiveBackTheirContextsBlocks) {
   EXPECT_EQ(kept.get(33), Value(333));
 }
 
+// Tables of every pooled size alive at once, their slots grown by sets and their lists by pushes,
+// fill several of the context's chunks: each keeps exactly what was put in it while the others
+// are made, dropped and made again, so no two blocks share a byte.
+TEST(Table, BlocksOfAContextNeverOverlap) {
+  Context* c = Context::make(nullptr);
+  {
+    ContextScope in(c);
+    struct Made {
+      Value t;
+      int id, items, fields;
+    };
+    std::vector<Made> made;
+    int next = 0;
+    auto make = [&](int items, int fields) {
+      const int id = next++;
+      Value t = Table::make(static_cast<std::size_t>(items % 7), static_cast<std::size_t>(fields % 5));
+      for (int i = 1; i <= items; ++i) t.table()->push(id * 1000 + i);
+      for (int f = 0; f < fields; ++f) t.set("f" + std::to_string(f), id * 1000 + f);
+      made.push_back({t, id, items, fields});
+    };
+    auto holds_what_it_was_given = [](const Made& m) {
+      if (m.t.table()->size() != static_cast<std::size_t>(m.items + m.fields)) return false;
+      for (int i = 1; i <= m.items; ++i)
+        if (m.t.get(i) != Value(m.id * 1000 + i)) return false;
+      for (int f = 0; f < m.fields; ++f)
+        if (m.t.get("f" + std::to_string(f)) != Value(m.id * 1000 + f)) return false;
+      return true;
+    };
+    for (int items : {0, 1, 3, 8, 20, 64, 130})
+      for (int fields : {0, 1, 2, 3, 6, 13, 40, 70}) make(items, fields);
+    for (const Made& m : made) ASSERT_TRUE(holds_what_it_was_given(m)) << m.items << " " << m.fields;
+    for (std::size_t i = 0; i < made.size(); i += 2) made[i].t = Value();  // their blocks go back
+    for (int items : {2, 9, 33})
+      for (int fields : {1, 5, 21}) make(items, fields);
+    for (const Made& m : made)
+      if (!m.t.is_nil()) {
+        ASSERT_TRUE(holds_what_it_was_given(m)) << m.items << " " << m.fields;
+      }
+  }
+  c->release();
+}
+
+// A table of one key has two slots, one of them always empty: whatever was done to it, a lookup
+// of a key it does not hold ends, and a second key grows it.
+TEST(Table, ATableOfOneKeyFindsItAndEndsEveryMiss) {
+  struct Case {
+    const char* what;
+    void (*change)(Value&);
+    std::size_t size;
+    std::vector<Value> held, missing;
+  } cases[] = {
+      {"made for one field",
+       [](Value& t) {
+         t = rec({{"a", 1}});
+       },
+       1,
+       {"a"},
+       {"b", 1, 2.5}},
+      {"one set", [](Value& t) { t.set("a", 1); }, 1, {"a"}, {"b", 1}},
+      {"a number key", [](Value& t) { t.set(7.5, 1); }, 1, {7.5}, {"a", 7, 8.5}},
+      {"set, removed, another set",
+       [](Value& t) { t.set("a", 1), t.set("a", Value()), t.set("b", 2); },
+       1,
+       {"b"},
+       {"a", "c"}},
+      {"set, removed, the same set",
+       [](Value& t) { t.set("a", 1), t.set("a", Value()), t.set("a", 3); },
+       1,
+       {"a"},
+       {"b"}},
+      {"a second key", [](Value& t) { t.set("a", 1), t.set("b", 2); }, 2, {"a", "b"}, {"c", 1}},
+      {"grown to many",
+       [](Value& t) {
+         for (int i = 0; i < 9; ++i) t.set("k" + std::to_string(i), i);
+       },
+       9,
+       {"k0", "k8"},
+       {"k9"}},
+  };
+  for (const Case& c : cases) {
+    Context* ctx = Context::make(nullptr);
+    {
+      ContextScope in(ctx);
+      Value t = Table::make();
+      c.change(t);
+      for (const Value& k : c.held) EXPECT_FALSE(t.get(k).is_nil()) << c.what << ": " << key_text(k);
+      for (const Value& k : c.missing) EXPECT_TRUE(t.get(k).is_nil()) << c.what << ": " << key_text(k);
+      EXPECT_EQ(t.table()->size(), c.size) << c.what;
+    }
+    ctx->release();
+  }
+}
+
+// A string keeps its text whole, whatever its length and bytes: interned or not, made in a context
+// or in none, it equals the same text made elsewhere and finds it as a key.
+TEST(Value, AStringKeepsItsTextWholeAtEveryLength) {
+  Context* c = Context::make(nullptr);
+  for (std::size_t n : {0, 1, 7, 8, 15, 16, 17, 63, 64, 65, 200, 5000}) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text.push_back(i % 11 == 5 ? '\0' : static_cast<char>('a' + i % 26));
+    const Value outside{std::string_view(text)};
+    ContextScope in(c);
+    const Value inside{std::string_view(text)};
+    EXPECT_EQ(inside.str(), text) << n;
+    EXPECT_EQ(outside.str(), text) << n;
+    EXPECT_EQ(inside, outside) << n;
+    EXPECT_EQ(std::strlen(inside.str().data() + inside.str().size()), 0u) << n;  // a NUL after the text
+    const Value t = rec({{inside, n}});
+    EXPECT_EQ(t.get(outside), Value(static_cast<double>(n))) << n;
+  }
+  c->release();
+}
+
 // Text from a pointer is remembered by its address, but never trusted: a buffer written again
 // gives its new text, and a text longer than the interned ones is a string of its own.
 TEST(Value, TextAtAnAddressIsCheckedAgainstWhatItHolds) {
