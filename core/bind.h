@@ -293,8 +293,11 @@ class Native final : public Function, public Typed {
   template <class P>
   using entry_param_t = std::conditional_t<takes_number_v<P>, double, const Value*>;
   // Flattened with the call's own context switch and handler, so that a formula that reads nothing
-  // of its context leaves the thread's context untouched. Made only where entry_v holds.
-  [[gnu::flatten]] static detail::Number entry_at(const Function* self, entry_param_t<A>... args) noexcept {
+  // of its context leaves the thread's context untouched. Made only where entry_v holds. Aligned to
+  // a cache line, so that a formula's time is its own code's, not that of where the linker happened
+  // to put it among its neighbours (up to a tenth of a damage formula's time).
+  [[gnu::flatten, gnu::aligned(64)]] static detail::Number entry_at(const Function* self,
+                                                                    entry_param_t<A>... args) noexcept {
     const Native* n = static_cast<const Native*>(self);
     return n->guarded(detail::no_number, [&]() -> detail::Number {
       if (!(entry_ok<A>(args) && ...)) return detail::no_number;

@@ -972,10 +972,14 @@ inline const Value& Table::at(const Value& key) const noexcept {
 inline const Value& HeldKey::in(const Table& t) const noexcept {
   // Read before the hint: GCC reads a field again after any atomic load, relaxed or not.
   const std::uint32_t cap = t.cap_;
-  if (key_.is_string() && cap) [[likely]] {
-    const Table::Slot& s = t.slots_[slot_.load(std::memory_order_relaxed) & (cap - 1)];
-    if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
-      return s.val;
+  if (key_.is_string()) [[likely]] {
+    // A hint past the table's slots (it has none, or fewer than where the key was found last) is a
+    // miss like any other.
+    if (const std::uint32_t hint = slot_.load(std::memory_order_relaxed); hint < cap) [[likely]] {
+      const Table::Slot& s = t.slots_[hint];
+      if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
+        return s.val;
+    }
     const Table::Slot* found = t.find_obj(key_.str_obj());
     if (!found) return nil;
     slot_.store(static_cast<std::uint32_t>(found - t.slots_), std::memory_order_relaxed);
