@@ -880,7 +880,7 @@ class Table final : public Object {
 // share a held key at most overwrite each other's hint.
 class HeldKey {
  public:
-  explicit HeldKey(Value key) : key_(std::move(key)) {}
+  explicit HeldKey(Value key) : key_(std::move(key)), slot_(key_.is_string() ? 0 : no_slot) {}
   HeldKey(const HeldKey& o) : key_(o.key_), slot_(o.slot_.load(std::memory_order_relaxed)) {}
   HeldKey& operator=(const HeldKey& o) {
     key_ = o.key_;
@@ -898,7 +898,9 @@ class HeldKey {
 
  private:
   Value key_;
-  mutable std::atomic<std::uint32_t> slot_{0};
+  // A key that is no string has no hint: no table has that many slots, so its lookup is `at`'s.
+  static constexpr std::uint32_t no_slot = 0xffffffff;
+  mutable std::atomic<std::uint32_t> slot_;
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative
@@ -972,14 +974,14 @@ inline const Value& Table::at(const Value& key) const noexcept {
 inline const Value& HeldKey::in(const Table& t) const noexcept {
   // Read before the hint: GCC reads a field again after any atomic load, relaxed or not.
   const std::uint32_t cap = t.cap_;
-  if (key_.is_string()) [[likely]] {
-    // A hint past the table's slots (it has none, or fewer than where the key was found last) is a
-    // miss like any other.
-    if (const std::uint32_t hint = slot_.load(std::memory_order_relaxed); hint < cap) [[likely]] {
-      const Table::Slot& s = t.slots_[hint];
-      if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
-        return s.val;
-    }
+  // A hint past the table's slots (it has none, or fewer than where the key was found last, or the
+  // key is no string) is a miss like any other.
+  if (const std::uint32_t hint = slot_.load(std::memory_order_relaxed); hint < cap) [[likely]] {
+    const Table::Slot& s = t.slots_[hint];
+    if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
+      return s.val;
+  }
+  if (key_.is_string()) {
     const Table::Slot* found = t.find_obj(key_.str_obj());
     if (!found) return nil;
     slot_.store(static_cast<std::uint32_t>(found - t.slots_), std::memory_order_relaxed);

@@ -134,6 +134,9 @@ TEST(Table, HeldKeyGivesWhatAtGives) {
     for (int i = 1; i <= 4; ++i) arr.set(i, i * 10);
     same(arr);  // a number key in the array part
     EXPECT_EQ(three->in(arr), Value(30));
+    const Value sparse = rec({{3, "three"}, {"name", 7}});  // a number key in the hash part
+    same(sparse);
+    EXPECT_EQ(three->in(sparse), Value("three"));
   }
   other->release();
   ctx->release();
