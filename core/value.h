@@ -895,12 +895,36 @@ class HeldKey {
     const Table* table = t.table();
     return table ? in(*table) : nil;
   }
+  // call_method_number(obj, key(), args...): a method found at the hint is called straight through
+  // its entry, and every other case (a miss, another kind of function) goes out of line, so that
+  // the caller's code is the hit's alone.
+  template <class... A>
+  [[gnu::always_inline]] std::optional<double> method_number(const Value& obj, A&&... args) const noexcept;
 
  private:
   Value key_;
   // A key that is no string has no hint: no table has that many slots, so its lookup is `at`'s.
   static constexpr std::uint32_t no_slot = 0xffffffff;
   mutable std::atomic<std::uint32_t> slot_;
+  // The value at the hint when the hint holds the key; nullptr otherwise.
+  const Value* hit(const Table& t) const noexcept;
+  // Numbers by value, so that a constant argument stays a constant at the hit's call.
+  template <class A>
+  using passed_t = std::conditional_t<Arithmetic<A>, A, const A&>;
+  // The rest of method_number, given the method when the hint found it. A Number, not an optional:
+  // GCC returns an optional through memory, and the caller's read of its flag then waits on a store
+  // it cannot forward.
+  template <class... A>
+  [[gnu::noinline]] detail::Number method_number_missed(const Value* method, const Value& obj,
+                                                        passed_t<A>... args) const noexcept {
+    if (!method) {
+      const Table* t = obj.table();
+      if (!t) return detail::no_number;
+      method = &in(*t);
+    }
+    const std::optional<double> r = method->number_of(obj, args...);
+    return r ? detail::Number{*r, 1} : detail::no_number;
+  }
 };
 
 // Normalises a key: an integral number stays as is (1 and 1.0 are the same double), negative
@@ -971,7 +995,7 @@ inline const Value& Table::at(const Value& key) const noexcept {
   return nil;
 }
 
-inline const Value& HeldKey::in(const Table& t) const noexcept {
+inline const Value* HeldKey::hit(const Table& t) const noexcept {
   // Read before the hint: GCC reads a field again after any atomic load, relaxed or not.
   const std::uint32_t cap = t.cap_;
   // A hint past the table's slots (it has none, or fewer than where the key was found last, or the
@@ -979,8 +1003,14 @@ inline const Value& HeldKey::in(const Table& t) const noexcept {
   if (const std::uint32_t hint = slot_.load(std::memory_order_relaxed); hint < cap) [[likely]] {
     const Table::Slot& s = t.slots_[hint];
     if (s.key.obj_ == key_.obj_ && s.key.is_string()) [[likely]]
-      return s.val;
+      return &s.val;
   }
+  return nullptr;
+}
+
+inline const Value& HeldKey::in(const Table& t) const noexcept {
+  if (const Value* v = hit(t)) [[likely]]
+    return *v;
   if (key_.is_string()) {
     const Table::Slot* found = t.find_obj(key_.str_obj());
     if (!found) return nil;
@@ -1144,6 +1174,23 @@ template <class... A>
   const Table* t = obj.table();
   if (!t) return std::nullopt;
   return t->at(name).number_of(obj, std::forward<A>(args)...);
+}
+
+template <class... A>
+[[gnu::always_inline]] inline std::optional<double> HeldKey::method_number(const Value& obj,
+                                                                           A&&... args) const noexcept {
+  const Value* m = nullptr;
+  if (const Table* t = obj.table()) [[likely]]
+    m = hit(*t);
+  if constexpr ((detail::entry_arg_v<std::remove_cvref_t<A>> && ...) && sizeof...(A) < Function::max_entry_arity) {
+    if (m) [[likely]] {
+      if (const Function* f = m->function()) [[likely]] {
+        if (const auto e = f->entry<false, Arithmetic<std::remove_cvref_t<A>>...>()) [[likely]]
+          return f->call_entry(e, &obj, detail::entry_arg(args)...).get();
+      }
+    }
+  }
+  return method_number_missed<std::remove_cvref_t<A>...>(m, obj, args...).get();
 }
 
 }  // namespace gc

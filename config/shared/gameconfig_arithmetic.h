@@ -20,9 +20,11 @@ inline double quotient(double num, double den) noexcept { return den == 0 ? 0 : 
 // Hero and pet attack against defence: g² / (g + 8d).
 inline double hurt_default(double g, double d) noexcept { return quotient(g * g, g + 8 * d); }
 
-// Hero hits hero; A the attacker's extra share, D the target's share taken off.
+// Hero hits hero: the default hit scaled by the shares; A the attacker's extra share, D the
+// target's share taken off.
+inline double hero_hero_scale(double A, double D) noexcept { return 1 + A - D; }
 inline double hurt_hero_hero(double g, double d, double A, double D) noexcept {
-  return hurt_default(g, d) * (1 + A - D);
+  return hurt_default(g, d) * hero_hero_scale(A, D);
 }
 
 // Monster hits hero: the defence counts an eighth here, and a monster more than 20 levels above the

@@ -484,8 +484,10 @@ TEST(Function, NumberCallBorrowsTheValuesPassed) {
 
 // A method call with numbers gives what the call with values gives, whether the method answers
 // through its own entry (a native over the object and numbers) or not: each number checked as its
-// parameter takes it, the object passed as it is, failures giving nothing.
+// parameter takes it, the object passed as it is, failures giving nothing. The same by a held key,
+// whose hint one object's slot leaves for the next, where the method may lie elsewhere or nowhere.
 TEST(Function, MethodCallWithNumbersIsTheCallWithValues) {
+  const HeldKey held(Value("m"));
   const Value methods[] = {
       fn([](const Value& self, double x) { return self.get("k").number_or(0) + x; }),
       fn([](const Value&, Finite x) { return x * 2; }),
@@ -504,8 +506,12 @@ TEST(Function, MethodCallWithNumbersIsTheCallWithValues) {
       raw_fn([](std::span<const Value> args) { return args.size() > 1 ? args[1] : Value(); }),
       Value(3),
   };
+  Value crowded_table = Table::make();  // the method past other keys, in another slot than in obj
+  for (int i = 0; i < 20; ++i) crowded_table.set("k" + std::to_string(i), i);
+  const Value& crowded = crowded_table;
   for (const Value& m : methods) {
     const Value obj = rec({{"m", m}, {"k", 10}});
+    crowded_table.set("m", m);
     for (const double x : {2.0, 2.5, -1.0, 200.0, double(NAN), double(INFINITY), 1e300}) {
       const Value want = call_method(obj, "m", x).first();
       const std::optional<double> got = call_method_number(obj, "m", x);
@@ -513,11 +519,24 @@ TEST(Function, MethodCallWithNumbersIsTheCallWithValues) {
       if (got && !std::isnan(*got)) {
         EXPECT_EQ(*got, want.number()) << x;
       }
+      for (const Value* o : {&obj, &crowded, &obj}) {
+        const std::optional<double> by_held = held.method_number(*o, x), by_name = call_method_number(*o, "m", x);
+        ASSERT_EQ(by_held.has_value(), by_name.has_value()) << x;
+        if (by_held && !std::isnan(*by_held)) {
+          EXPECT_EQ(*by_held, *by_name) << x;
+        }
+      }
+      EXPECT_EQ(held.method_number(rec({{"k", 10}}), x), std::nullopt);  // no such method
+      EXPECT_EQ(held.method_number(Value(3), x), std::nullopt);          // no table
     }
   }
   const Value level = rec({{"level", fn([](const Value& self) { return self.get("lv"); })}, {"lv", 7}});
   EXPECT_EQ(call_method_number(level, "level"), std::optional(7.0));
   EXPECT_EQ(call_method_number(Value(3), "level"), std::nullopt);
+  const HeldKey held_level(Value("level"));
+  EXPECT_EQ(held_level.method_number(level), std::optional(7.0));
+  EXPECT_EQ(held_level.method_number(level), std::optional(7.0));  // from the hint
+  EXPECT_EQ(held_level.method_number(Value(3)), std::nullopt);
 }
 
 // A number call with numbers and values gives what the call with the same values gives, whether

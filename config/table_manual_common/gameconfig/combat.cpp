@@ -25,10 +25,10 @@ struct Ask {
   HeldKey level{level_name.get()};
   HeldKey get_value{get_value_name.get()};
   [[gnu::always_inline]] std::optional<double> level_of(const Value& fighter) const {
-    return level.in(fighter).number_of(fighter);
+    return level.method_number(fighter);
   }
   [[gnu::always_inline]] std::optional<double> value_of(const Value& fighter, int value_id) const {
-    return get_value.in(fighter).number_of(fighter, value_id);
+    return get_value.method_number(fighter, value_id);
   }
 };
 
@@ -46,10 +46,12 @@ Value hurt_formulas() {
       {"default", fn([](double g, double d) { return hurt_default(g, d); }, "hurt_formulas.default")},
       {1001, fn(
                  [a = Ask{}](double g, double d, const Value& from, const Value& to) -> Hit {
+                   // The default hit first: it waits for no fighter, so its division runs beside their calls.
+                   const double base = hurt_default(g, d);
                    auto A = a.value_of(from, valueIDList::add_role_damage),
                         D = a.value_of(to, valueIDList::dec_role_damage);
                    if (!A || !D) return std::nullopt;
-                   return hurt_hero_hero(g, d, *A, *D);
+                   return base * hero_hero_scale(*A, *D);
                  },
                  "hurt_formulas.1001")},
       {3001, fn(
