@@ -1119,6 +1119,10 @@ namespace detail {
 // value by its address (borrowed: the caller holds it for the call).
 template <class A>
 inline constexpr bool entry_arg_v = Arithmetic<A> || std::is_same_v<A, Value>;
+// Whether a call with these arguments can go to an entry at all.
+template <class... A>
+inline constexpr bool entry_call_v = (entry_arg_v<std::remove_cvref_t<A>> && ...) &&
+                                     sizeof...(A) <= Function::max_entry_arity;
 template <class A>
 [[gnu::always_inline]] inline auto entry_arg(const A& a) noexcept {
   if constexpr (Arithmetic<A>) {
@@ -1133,7 +1137,7 @@ template <class A>
 // list is made and no kind is checked but its numbers'.
 template <class... A>
 [[gnu::always_inline]] inline std::optional<double> Value::number_of(A&&... args) const noexcept {
-  if constexpr ((detail::entry_arg_v<std::remove_cvref_t<A>> && ...) && sizeof...(A) <= Function::max_entry_arity) {
+  if constexpr (detail::entry_call_v<A...>) {
     if (kind_ != Kind::function) return std::nullopt;
     const Function* f = static_cast<const Function*>(obj_);
     if (const auto e = f->entry<Arithmetic<std::remove_cvref_t<A>>...>()) {
@@ -1182,7 +1186,7 @@ template <class... A>
   const Value* m = nullptr;
   if (const Table* t = obj.table()) [[likely]]
     m = hit(*t);
-  if constexpr ((detail::entry_arg_v<std::remove_cvref_t<A>> && ...) && sizeof...(A) < Function::max_entry_arity) {
+  if constexpr (detail::entry_call_v<const Value&, A...>) {  // the object first
     if (m) [[likely]] {
       if (const Function* f = m->function()) [[likely]] {
         if (const auto e = f->entry<false, Arithmetic<std::remove_cvref_t<A>>...>()) [[likely]]
