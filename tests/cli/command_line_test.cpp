@@ -97,7 +97,7 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
       {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--world", kWorld}, 0, {"2025-03-17T00:00:00 Mon"}, ""},
       {{"call", "g_global", "send", "@self", "--bogus"}, 2, {}, "unknown option \"--bogus\""},
       // Usage errors exit 2.
-      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 ({not json): malformed JSON"},
+      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 (\"{not json\"): malformed JSON"},
       {{"dump", "TableAuto_LoadchannelToArea", "1..x"}, 2, {}, "empty segment"},
       {{"call", "TableAuto_LoadchannelToArea"}, 2, {}, "call needs the key path of a function"},
   };
@@ -121,7 +121,8 @@ TEST(CommandLine, NamesModulesAndFaults) {
       {{"dump", "GameServerList"},
        1,
        {},
-       "module \"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT",
+       "\"GameServerList\" failed to load: its module \"serverConfig\" "
+       "(local_cfg/table_manual_common/serverConfig) failed: setting GAMECFG_ZONE_PORT",
        "GAMECFG_ZONE_PORT=70000x",
        "70000x"},
       {{"dump", "GameServerList", "channelToServerID"}, 0, {}, ""},

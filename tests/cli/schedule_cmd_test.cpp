@@ -108,8 +108,10 @@ TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
        1,
        "no key \"luakStor\"; did you mean \"luakStore\"?"},
       {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, 1, "unknown name \"NoSuchTable\""},
-      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 1, "expression \"0 25 * * *\": hour field \"25\""},
-      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 1, "expected 5 fields"},
+      // A malformed expression is a malformed argument.
+      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 2, "expression \"0 25 * * *\": hour field \"25\""},
+      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 2, "expected 5 fields"},
+      {{"schedule", "0 0 * * 8", "--at", "2026-12-26T10:00"}, 2, "weekday field \"8\""},
       {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, 2, "--at: time \"2026-02-30T10:00\": day 30"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, 2, "expected YYYY-MM-DDTHH:MM"},
       {{"schedule", "0 0 * * 2"}, 2, "--at TIME is required"},
