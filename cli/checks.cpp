@@ -75,9 +75,8 @@ void add_layout_command(CLI::App& app, std::string& world_file, std::string& res
                   "an element name: the record stored under it, or with --lang the one that language takes");
   cmd->add_option("--lang", a.lang, "client language: cn, tw (the base elements), en, vn, kr (their variants)");
   add_world_options(*cmd, world_file, res_root);
-  cmd->footer(
-      "Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
-      "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
+  cmd->footer(examples({"gamecfg layout sgamelogin/serverlistpsinfo",
+                        "gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn"}));
   cmd->callback([&] {
     action = [&] {
       // A mistyped language would silently show the base elements.

@@ -104,6 +104,12 @@ std::string read_file(const std::string& path, std::string_view what, std::size_
   return text;
 }
 
+std::string examples(std::initializer_list<const char*> lines, const char* header) {
+  std::string s = header;
+  for (const char* l : lines) s += std::string("\n  ") + l;
+  return s + "\n";
+}
+
 void add_world_options(CLI::App& cmd, std::string& world_file, std::string& res_dir) {
   // An empty path names no file; taken for "no world" it would silently drop the world asked for.
   cmd.add_option("--world", world_file, "JSON world file configuring the stand-in runtime (examples/world.json)")

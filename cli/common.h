@@ -42,6 +42,16 @@ inline constexpr std::size_t kMaxWorldFile = 4u << 20;
 // cannot be opened or one larger than `limit` fails.
 std::string read_file(const std::string& path, std::string_view what, std::size_t limit);
 
+// The examples of a help page, one command line a line; `header` says where they run from (every
+// page but the tool's own points to the tool's, which says how to put it on PATH).
+std::string examples(
+    std::initializer_list<const char*> lines,
+    const char* header = "Examples (from the project root, with the tool on PATH: see gamecfg --help):");
+// How to put the tool on PATH, as the tool's own help page says it.
+inline constexpr const char* kOnPath =
+    "The examples call gamecfg from the project root; after the build, put it on PATH there with\n"
+    "  export PATH=\"$PWD/build/dev:$PATH\"\n";
+
 // Adds --world and --res to a command, so that its help lists them and they may follow it.
 void add_world_options(CLI::App& cmd, std::string& world_file, std::string& res_dir);
 

@@ -105,49 +105,8 @@ T must(std::optional<T> read, const Target& tg, const std::string& why, std::str
   fail(message);
 }
 
-// One firing of a segmented schedule: when, the point (1-based, as listed) and its expression.
-struct Firing {
-  Instant at;
-  std::size_t point;
-  const Expr* expr;
-};
-
 Value firing_answer(const Firing& f) {
   return rec({{"time", when(f.at)}, {"point", static_cast<double>(f.point)}, {"expression", f.expr->text()}});
-}
-
-// The `count` earliest firings after `t` of any point, in time order (of two at one minute, the one
-// listed first). Each expression's firings are merged one at a time, so that the work and the memory
-// follow the points plus `count`, not the points times `count`.
-std::vector<Firing> earliest_firings(const std::vector<std::vector<Expr>>& points, const Instant& t,
-                                     std::size_t count) {
-  struct Next {
-    Firing firing;
-    std::size_t order;  // the expression's place in the list, which breaks a tie
-  };
-  const auto later = [](const Next& a, const Next& b) {
-    return a.firing.at != b.firing.at ? b.firing.at < a.firing.at : b.order < a.order;
-  };
-  std::vector<Next> heap;
-  std::size_t order = 0;
-  for (std::size_t p = 0; p < points.size(); ++p)
-    for (const Expr& e : points[p]) {
-      if (auto at = sched::next_occurrence(e, t)) heap.push_back({{*at, p + 1, &e}, order});
-      ++order;
-    }
-  std::make_heap(heap.begin(), heap.end(), later);
-  std::vector<Firing> out;
-  while (out.size() < count && !heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end(), later);
-    Next n = heap.back();
-    heap.pop_back();
-    out.push_back(n.firing);
-    if (auto at = sched::next_occurrence(*n.firing.expr, n.firing.at)) {
-      heap.push_back({{*at, n.firing.point, n.firing.expr}, n.order});
-      std::push_heap(heap.begin(), heap.end(), later);
-    }
-  }
-  return out;
 }
 
 // --next and --prev on a list of points: the firings of any point, each with the point it belongs to.
@@ -315,6 +274,39 @@ struct ExpressionWalk {
 
 }  // namespace
 
+// Each expression's firings are merged one at a time, so that the work and the memory follow the
+// points plus `count`, not the points times `count`.
+std::vector<Firing> earliest_firings(const std::vector<std::vector<Expr>>& points, const Instant& t,
+                                     std::size_t count) {
+  struct Next {
+    Firing firing;
+    std::size_t order;  // the expression's place in the list, which breaks a tie
+  };
+  const auto later = [](const Next& a, const Next& b) {
+    return a.firing.at != b.firing.at ? b.firing.at < a.firing.at : b.order < a.order;
+  };
+  std::vector<Next> heap;
+  std::size_t order = 0;
+  for (std::size_t p = 0; p < points.size(); ++p)
+    for (const Expr& e : points[p]) {
+      if (auto at = sched::next_occurrence(e, t)) heap.push_back({{*at, p + 1, &e}, order});
+      ++order;
+    }
+  std::make_heap(heap.begin(), heap.end(), later);
+  std::vector<Firing> out;
+  while (out.size() < count && !heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Next n = heap.back();
+    heap.pop_back();
+    out.push_back(n.firing);
+    if (auto at = sched::next_occurrence(*n.firing.expr, n.firing.at)) {
+      heap.push_back({{*at, n.firing.point, n.firing.expr}, n.order});
+      std::push_heap(heap.begin(), heap.end(), later);
+    }
+  }
+  return out;
+}
+
 bool looks_like_schedule_expression(std::string_view text) noexcept {
   int fields = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -360,9 +352,8 @@ void add_schedule_command(CLI::App& app, std::string& world_file, std::string& r
   cmd->add_flag("--prev", r->prev, "the most recent occurrence at or before TIME");
   cmd->add_flag("--segment", r->segment, "the segment in force of a segmented schedule");
   cmd->add_flag("--open", r->open, "the state of a window, a list of windows or the treasure config");
-  cmd->footer(
-      "Examples (from the project root):\n  gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3\n"
-      "  gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00\n");
+  cmd->footer(examples({"gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3",
+                        "gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00"}));
   cmd->callback([r, cmd, &world_file, &action] {
     r->extra = cmd->remaining();
     action = [r, &world_file] {

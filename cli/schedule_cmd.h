@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "schedule/schedule.h"
+
 namespace gc::cfg {
 class World;
 }
@@ -32,6 +34,18 @@ namespace gc::cli {
 //              windows: "open" (any), while all are closed "opens" (the first to open), and
 //              "windows" (each as a window); the treasure config: "up", "instance"
 void add_schedule_command(CLI::App& app, std::string& world_file, std::string& res_dir, std::function<int()>& action);
+
+// One firing of a list of points: when, the point (1-based, as listed) and its expression.
+struct Firing {
+  sched::Instant at;
+  std::size_t point;
+  const sched::Expr* expr;
+};
+
+// The `count` earliest firings after `t` of any point, in time order (of two at one minute, the one
+// listed first), as `schedule --next` gives them.
+std::vector<Firing> earliest_firings(const std::vector<std::vector<sched::Expr>>& points, const sched::Instant& t,
+                                     std::size_t count);
 
 // Whether a string of a table other than the schedule table is taken for a schedule expression:
 // exactly five fields separated by runs of blanks, made only of digits, '*', ',', '-' and '/'.

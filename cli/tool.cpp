@@ -211,18 +211,6 @@ int cmd_check(const Options& o) {
   return faults.table()->empty() ? 0 : 1;
 }
 
-// How the examples are run: the same line on every help page, the PATH setting on the tool's own.
-constexpr const char* kExamplesFrom = "Examples (from the project root, with the tool on PATH: see gamecfg --help):";
-constexpr const char* kOnPath =
-    "The examples call gamecfg from the project root; after the build, put it on PATH with\n"
-    "  export PATH=\"$PWD/build/dev:$PATH\"\n";
-
-std::string examples(std::initializer_list<const char*> lines) {
-  std::string s = kExamplesFrom;
-  for (const char* l : lines) s += std::string("\n  ") + l;
-  return s + "\n";
-}
-
 // Every option a command takes, as written on the command line, the tool's own among them.
 std::vector<std::string> option_names(const CLI::App& cmd, const CLI::App& app) {
   std::vector<std::string> names;
@@ -281,7 +269,8 @@ int parse_and_run(int argc, char** argv, std::string_view version) {
   app.set_version_flag("--version", std::string(version), "Print the version and exit");
   Options o;
   add_world_options(app, o.world_file, o.res_dir);
-  app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"}) +
+  app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"},
+                      "Examples:") +
              kOnPath);
 
   std::string name, path, topic;
@@ -339,7 +328,7 @@ int parse_and_run(int argc, char** argv, std::string_view version) {
   call->allow_extras();
   call->fallthrough(false);
   add_world_options(*call, o.world_file, o.res_dir);
-  call->footer(examples({"gamecfg call table_manual_common/gameconfig hurt_formulas.default 100 -5",
+  call->footer(examples({"gamecfg call table_manual_common/gameconfig hurt_formulas.default 100 50",
                          "gamecfg --world examples/world.json call g_global m_role.getValue @world.m_role 1"}) +
                "The loader's name, TableCommon_LoadGameConfig, names the test variant loaded after it, which is in\n"
                "force; the module path names the real formula.\n");
