@@ -67,8 +67,9 @@ using ToolWorld = rt::EnteredWorld;
 // named. A world's channel must be one that an area of the channel-to-area table lists.
 std::unique_ptr<ToolWorld> load_world(const std::string& world_file);
 
-// The globals a global-table or global-function module assigns, in name order (serverConfig and
-// GameServerList); empty for other kinds and for a module that fails to install.
+// The globals a global-table, global-function or string-table module assigns, in name order
+// (serverConfig and GameServerList); a module that fails on its deployment settings is asked with
+// them at their defaults. Empty for loaders and chunks, and for a module that fails even so.
 std::vector<std::string> globals_of(const rt::Module& m);
 
 // "; did you mean "a", "b" or "c"?" naming the at most three candidates closest to `wanted`, or
