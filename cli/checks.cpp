@@ -87,7 +87,7 @@ void add_layout_command(CLI::App& app, std::string& world_file, std::string& res
       }
       std::string err;
       // A path the reader refuses whatever the root holds is a malformed argument.
-      if (!layout::relative_path(a.path, &err)) usage_error(err);
+      if (!layout::relative_path(a.path, &err)) usage_error(err + closest(res_root, a));
       auto out = layout::describe(res_root, a.path, a.element, a.lang, &err);
       if (!out) fail(err + closest(res_root, a));
       print_text(std::move(*out));

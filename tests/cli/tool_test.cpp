@@ -148,6 +148,7 @@ TEST(ToolLayout, DescriptorsElementsAndLanguages) {
       {{"layout", ".."}, 2, "'.' or '..' segment"},
       {{"layout", "/etc/passwd"}, 2, "refused: absolute"},
       {{"layout", "x.json"}, 2, "no .json extension"},
+      {{"layout", "sgamelogin/serverlistpsinfo.json"}, 2, "did you mean \"sgamelogin/serverlistpsinfo\"?"},
       {{"layout", "a//b"}, 2, "empty segment"},
       {{"layout", "sgamelogin/nosuchscreen"}, 1, "nosuchscreen"},
       {{"layout", "sgamelogin/serverlistpsinfo", "no_such_element"}, 1, "no_such_element"},
