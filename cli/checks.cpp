@@ -14,7 +14,9 @@ namespace gc::cli {
 
 std::vector<std::string> descriptor_paths(const std::string& res_root) {
   std::string err;
-  return layout::list_descriptors(res_root, &err);
+  std::vector<std::string> paths = layout::list_descriptors(res_root, &err);
+  if (!err.empty()) fail(err);
+  return paths;
 }
 
 std::size_t check_tables(cfg::World& world, std::vector<CheckFault>& faults) {
@@ -30,7 +32,11 @@ std::size_t check_tables(cfg::World& world, std::vector<CheckFault>& faults) {
 std::size_t check_descriptors(const std::string& res_root, std::vector<CheckFault>& faults) {
   std::string err;
   const std::size_t descriptors = layout::list_descriptors(res_root, &err).size();
-  if (!err.empty()) faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
+  if (!err.empty()) {
+    // A root that cannot be listed holds nothing to check: its one fault is said once.
+    faults.push_back({res_root, "", std::string(layout::rule_name(layout::Rule::read)), err});
+    return 0;
+  }
   for (const layout::Fault& f : layout::check_all(res_root))
     faults.push_back({f.descriptor, f.element, std::string(layout::rule_name(f.rule)), f.message});
   return descriptors;
@@ -60,7 +66,7 @@ std::string closest(const std::string& res_root, const LayoutArgs& a) {
   return did_you_mean(a.path, paths);
 }
 
-void add_layout_command(CLI::App& app, const std::string& res_root, std::function<int()>& action) {
+void add_layout_command(CLI::App& app, std::string& world_file, std::string& res_root, std::function<int()>& action) {
   static LayoutArgs a;
   auto* cmd = app.add_subcommand("layout", "Print a layout descriptor, or the element record a client language sees");
   cmd->add_option("PATH", a.path, "descriptor path under the descriptor root (sgamelogin/serverlistpsinfo)")
@@ -68,26 +74,23 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
   cmd->add_option("ELEMENT", a.element,
                   "an element name: the record stored under it, or with --lang the one that language takes");
   cmd->add_option("--lang", a.lang, "client language: cn, tw (the base elements), en, vn, kr (their variants)");
-  cmd->footer(
-      "Examples (from the project root):\n  gamecfg layout sgamelogin/serverlistpsinfo\n"
-      "  gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn\n");
+  add_world_options(*cmd, world_file, res_root);
+  cmd->footer(examples({"gamecfg layout sgamelogin/serverlistpsinfo",
+                        "gamecfg layout sgamelogin/serverlistpsinfo text_scdl --lang vn"}));
   cmd->callback([&] {
     action = [&] {
       // A mistyped language would silently show the base elements.
       if (!a.lang.empty() && std::find(std::begin(kLanguages), std::end(kLanguages), a.lang) == std::end(kLanguages)) {
         std::string known;
         for (const char* l : kLanguages) known += std::string(known.empty() ? "" : ", ") + l;
-        std::cerr << "gamecfg: unknown --lang \"" << a.lang << "\"; known: " << known << "\n";
-        return 2;
+        usage_error("unknown --lang " + quote(a.lang) + "; known: " + known);
       }
       std::string err;
+      // A path the reader refuses whatever the root holds is a malformed argument.
+      if (!layout::relative_path(a.path, &err)) usage_error(err + closest(res_root, a));
       auto out = layout::describe(res_root, a.path, a.element, a.lang, &err);
-      if (!out) {
-        std::cerr << "gamecfg: " << err << closest(res_root, a) << "\n";
-        return 1;
-      }
-      std::cout << *out;
-      if (out->empty() || out->back() != '\n') std::cout << "\n";  // one line end, as every command ends
+      if (!out) fail(err + closest(res_root, a));
+      print_text(std::move(*out));
       return 0;
     };
   });
@@ -95,10 +98,9 @@ void add_layout_command(CLI::App& app, const std::string& res_root, std::functio
 
 }  // namespace
 
-void add_commands(CLI::App& app, const std::string& world_file, const std::string& res_root,
-                  std::function<int()>& action) {
-  add_schedule_command(app, world_file, action);
-  add_layout_command(app, res_root, action);
+void add_commands(CLI::App& app, std::string& world_file, std::string& res_root, std::function<int()>& action) {
+  add_schedule_command(app, world_file, res_root, action);
+  add_layout_command(app, world_file, res_root, action);
 }
 
 }  // namespace gc::cli

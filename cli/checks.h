@@ -18,6 +18,7 @@ struct CheckFault {
   std::string file, element, rule, message;
 };
 
+// Every descriptor under the root; a root that cannot be listed fails.
 std::vector<std::string> descriptor_paths(const std::string& res_root);
 // The faults of the loaded tables beyond their load (every schedule expression that does not
 // parse), appended to `faults`; answers how many expressions were read.
@@ -27,7 +28,6 @@ std::size_t check_tables(cfg::World& world, std::vector<CheckFault>& faults);
 std::size_t check_descriptors(const std::string& res_root, std::vector<CheckFault>& faults);
 // Adds the schedule and layout commands; `action` is set to the chosen command's body. The world
 // file and descriptor root are read when the action runs (after parsing).
-void add_commands(CLI::App& app, const std::string& world_file, const std::string& res_root,
-                  std::function<int()>& action);
+void add_commands(CLI::App& app, std::string& world_file, std::string& res_root, std::function<int()>& action);
 
 }  // namespace gc::cli

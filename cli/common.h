@@ -1,6 +1,7 @@
 // What the tool's commands share: their error, the world they run in, and NAME lookup.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,40 @@ struct Failure {
 [[noreturn]] inline void fail(std::string message) { throw Failure{std::move(message)}; }
 [[noreturn]] inline void usage_error(std::string message) { throw Failure{std::move(message), 2}; }
 
-std::string read_file(const std::string& path, std::string_view what);
+// A text from the command line or from a file as a message shows it: a JSON string, so that an
+// error stays one line whatever the text holds.
+std::string quote(std::string_view text);
+
+// Prints "gamecfg: <message>" on standard error, as one line.
+void print_error(std::string_view message);
+
+// Prints a text, or a value as JSON, on standard output, ending with one line end.
+void print_text(std::string text);
+void print(const Value& v);
+
+// The process exit code once a command's output is written: `code`, or 1 with an error line when
+// standard output could not take it all (a full disk, a closed pipe).
+int finish_output(int code);
+
+// The most a world file may hold; a larger one, or a device that never ends, is refused.
+inline constexpr std::size_t kMaxWorldFile = 4u << 20;
+
+// The text of a file named on the command line, at most `limit` bytes; a folder, a file that
+// cannot be opened or one larger than `limit` fails.
+std::string read_file(const std::string& path, std::string_view what, std::size_t limit);
+
+// The examples of a help page, one command line a line; `header` says where they run from (every
+// page but the tool's own points to the tool's, which says how to put it on PATH).
+std::string examples(
+    std::initializer_list<const char*> lines,
+    const char* header = "Examples (from the project root, with the tool on PATH: see gamecfg --help):");
+// How to put the tool on PATH, as the tool's own help page says it.
+inline constexpr const char* kOnPath =
+    "The examples call gamecfg from the project root; after the build, put it on PATH there with\n"
+    "  export PATH=\"$PWD/build/dev:$PATH\"\n";
+
+// Adds --world and --res to a command, so that its help lists them and they may follow it.
+void add_world_options(CLI::App& cmd, std::string& world_file, std::string& res_dir);
 
 // The descriptor root found from the tool's own location: the installed data (share/gamecfg/gui
 // beside its bin folder), else the source tree's config/local_res/gui seen from its build folder.
@@ -33,8 +67,9 @@ using ToolWorld = rt::EnteredWorld;
 // named. A world's channel must be one that an area of the channel-to-area table lists.
 std::unique_ptr<ToolWorld> load_world(const std::string& world_file);
 
-// The globals a global-table or global-function module assigns, in name order (serverConfig and
-// GameServerList); empty for other kinds and for a module that fails to install.
+// The globals a global-table, global-function or string-table module assigns, in name order
+// (serverConfig and GameServerList); a module that fails on its deployment settings is asked with
+// them at their defaults. Empty for loaders and chunks, and for a module that fails even so.
 std::vector<std::string> globals_of(const rt::Module& m);
 
 // "; did you mean "a", "b" or "c"?" naming the at most three candidates closest to `wanted`, or

@@ -1,7 +1,7 @@
 #include "cli/schedule_cmd.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -31,7 +31,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 enum class Mode { next, prev, segment, open };
 
 struct Request {
-  std::vector<std::string> target;
+  std::string target;
+  std::vector<std::string> extra;  // further arguments: an unquoted expression, or an unknown option
   std::string at;
   std::string next;
   bool prev = false;
@@ -57,7 +58,7 @@ std::size_t next_count(const Request& r) {
   for (char c : s) digits = digits && c >= '0' && c <= '9';
   if (digits) n = std::stol(s);
   if (!digits || n < 1 || n > kMaxNext)
-    usage_error("--next \"" + s + "\": expected a whole number from 1 to " + std::to_string(kMaxNext));
+    usage_error("--next " + quote(s) + ": expected a whole number from 1 to " + std::to_string(kMaxNext));
   return static_cast<std::size_t>(n);
 }
 
@@ -72,7 +73,7 @@ struct Target {
 
 Target resolve(const std::string& text, const std::string& world_file) {
   const bool expression = std::any_of(text.begin(), text.end(), is_blank);
-  Target tg{nullptr, expression ? "expression \"" + text + "\"" : text, expression ? "" : text, Value(text)};
+  Target tg{nullptr, expression ? "expression " + quote(text) : text, expression ? "" : text, Value(text)};
   if (!expression || !world_file.empty()) tg.world = load_world(world_file);  // a named world must load either way
   if (expression) return tg;
   const std::vector<Value> path = keypath(text);
@@ -97,16 +98,12 @@ Value when(const std::optional<Instant>& t) { return t ? when(*t) : Value(); }
 
 template <class T>
 T must(std::optional<T> read, const Target& tg, const std::string& why, std::string_view hint = {}) {
-  if (!read) fail(tg.where + ": " + why + std::string(hint));
-  return std::move(*read);
+  if (read) return std::move(*read);
+  // An expression from the command line that does not read is a malformed argument.
+  const std::string message = tg.where + ": " + why + std::string(hint);
+  if (tg.key.empty()) usage_error(message);
+  fail(message);
 }
-
-// One firing of a segmented schedule: when, the point (1-based, as listed) and its expression.
-struct Firing {
-  Instant at;
-  std::size_t point;
-  const Expr* expr;
-};
 
 Value firing_answer(const Firing& f) {
   return rec({{"time", when(f.at)}, {"point", static_cast<double>(f.point)}, {"expression", f.expr->text()}});
@@ -117,29 +114,23 @@ Value points_answer(const Target& tg, Mode mode, const Instant& t, std::size_t c
   std::string why;
   const std::vector<std::vector<Expr>> points =
       must(cfg::read_segments(tg.value, &why), tg, why, " (--next and --prev take an expression or a list of them)");
-  std::vector<Firing> firings;
   bool fires = false;
-  for (std::size_t p = 0; p < points.size(); ++p) {
-    for (const Expr& e : points[p]) {
-      fires = fires || e.can_fire();
-      if (mode == Mode::prev) {
-        if (auto at = sched::prev_occurrence(e, t)) firings.push_back({*at, p + 1, &e});
-      } else {
-        for (const Instant& at : sched::next_occurrences(e, t, count)) firings.push_back({at, p + 1, &e});
-      }
-    }
-  }
-  std::stable_sort(firings.begin(), firings.end(), [](const Firing& a, const Firing& b) { return a.at < b.at; });
+  for (const std::vector<Expr>& any : points)
+    for (const Expr& e : any) fires = fires || e.can_fire();
   out.set("points", static_cast<double>(points.size()));
   out.set("fires", fires);
   if (mode == Mode::prev) {
     // The latest; of two at one minute the one listed later, as the segment in force counts it.
-    if (!firings.empty()) out.set("prev", firing_answer(firings.back()));
+    std::optional<Firing> latest;
+    for (std::size_t p = 0; p < points.size(); ++p)
+      for (const Expr& e : points[p])
+        if (auto at = sched::prev_occurrence(e, t); at && (!latest || !(*at < latest->at))) latest = {*at, p + 1, &e};
+    if (latest) out.set("prev", firing_answer(*latest));
     return out;
   }
   if (!fires) return out;
   Value list = Table::make(count);
-  for (std::size_t i = 0; i < firings.size() && i < count; ++i) list.table()->push(firing_answer(firings[i]));
+  for (const Firing& f : earliest_firings(points, t, count)) list.table()->push(firing_answer(f));
   out.set("next", list);
   return out;
 }
@@ -227,8 +218,11 @@ Value open_answer(const Target& tg, const Instant& t, Value out) {
 }
 
 Value answer(const Request& r, const std::string& world_file) {
-  if (r.target.size() != 1)
-    usage_error("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.target.size()) +
+  for (const std::string& e : r.extra)
+    if (e.size() > 1 && e[0] == '-' && !std::isdigit(static_cast<unsigned char>(e[1])))
+      usage_error("schedule: unknown option " + quote(e));
+  if (!r.extra.empty())
+    usage_error("expected one EXPR-OR-KEYPATH, got " + std::to_string(r.extra.size() + 1) +
                 " (quote an expression: \"0 0 * * 2\")");
   const Mode mode = mode_of(r);
   if (r.at.empty()) usage_error("--at TIME is required (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS)");
@@ -236,7 +230,7 @@ Value answer(const Request& r, const std::string& world_file) {
   const std::optional<Instant> t = sched::parse_time(r.at, &why);
   if (!t) usage_error("--at: " + why);
   const std::size_t count = next_count(r);
-  const Target tg = resolve(r.target.front(), world_file);
+  const Target tg = resolve(r.target, world_file);
   if (tg.key.empty() && (mode == Mode::segment || mode == Mode::open))
     usage_error(std::string(mode == Mode::segment ? "--segment" : "--open") + " needs the key path of a table entry (" +
                 std::string(cfg::kScheduleTable) + (mode == Mode::segment ? ".luakStore" : ".netherWorldOpenPoints") +
@@ -249,22 +243,6 @@ Value answer(const Request& r, const std::string& world_file) {
     case Mode::open: return open_answer(tg, *t, out);
     default: return point_answer(tg, mode, *t, count, out);
   }
-}
-
-int run_schedule(const Request& r, const std::string& world_file) {
-  try {
-    std::string out;
-    write_json(out, answer(r, world_file));
-    out.push_back('\n');
-    std::cout << out;
-    return 0;
-  } catch (const Failure& e) {
-    std::cerr << "gamecfg: " << e.message << "\n";
-    return e.code;
-  } catch (const std::exception& e) {
-    std::cerr << "gamecfg: " << e.what() << "\n";
-  }
-  return 1;
 }
 
 // ---- the check of every loaded table ----
@@ -296,6 +274,39 @@ struct ExpressionWalk {
 
 }  // namespace
 
+// Each expression's firings are merged one at a time, so that the work and the memory follow the
+// points plus `count`, not the points times `count`.
+std::vector<Firing> earliest_firings(const std::vector<std::vector<Expr>>& points, const Instant& t,
+                                     std::size_t count) {
+  struct Next {
+    Firing firing;
+    std::size_t order;  // the expression's place in the list, which breaks a tie
+  };
+  const auto later = [](const Next& a, const Next& b) {
+    return a.firing.at != b.firing.at ? b.firing.at < a.firing.at : b.order < a.order;
+  };
+  std::vector<Next> heap;
+  std::size_t order = 0;
+  for (std::size_t p = 0; p < points.size(); ++p)
+    for (const Expr& e : points[p]) {
+      if (auto at = sched::next_occurrence(e, t)) heap.push_back({{*at, p + 1, &e}, order});
+      ++order;
+    }
+  std::make_heap(heap.begin(), heap.end(), later);
+  std::vector<Firing> out;
+  while (out.size() < count && !heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Next n = heap.back();
+    heap.pop_back();
+    out.push_back(n.firing);
+    if (auto at = sched::next_occurrence(*n.firing.expr, n.firing.at)) {
+      heap.push_back({{*at, n.firing.point, n.firing.expr}, n.order});
+      std::push_heap(heap.begin(), heap.end(), later);
+    }
+  }
+  return out;
+}
+
 bool looks_like_schedule_expression(std::string_view text) noexcept {
   int fields = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -323,12 +334,17 @@ std::vector<std::pair<std::string, std::string>> bad_schedule_expressions(cfg::W
   return std::move(walk.bad);
 }
 
-void add_schedule_command(CLI::App& app, const std::string& world_file, std::function<int()>& action) {
+void add_schedule_command(CLI::App& app, std::string& world_file, std::string& res_dir, std::function<int()>& action) {
   auto r = std::make_shared<Request>();
   CLI::App* cmd = app.add_subcommand(
       "schedule", "When a schedule expression fires, which segment is in force, whether a window is open");
   cmd->add_option("EXPR-OR-KEYPATH", r->target,
-                  "an expression (\"0 0 * * 2\") or the key path of a table entry (TableServer_Time.luakStore)");
+                  "an expression (\"0 0 * * 2\") or the key path of a table entry (TableServer_Time.luakStore)")
+      ->required();
+  // Exactly one is taken; the rest are kept to say what went wrong (an expression left unquoted).
+  cmd->allow_extras();
+  cmd->fallthrough(false);
+  add_world_options(*cmd, world_file, res_dir);
   cmd->add_option("--at", r->at, "the local time asked about, YYYY-MM-DDTHH:MM[:SS] (required)");
   // N is checked by the command itself, so that a missing or bad N is reported like every other error.
   r->next_option =
@@ -336,10 +352,15 @@ void add_schedule_command(CLI::App& app, const std::string& world_file, std::fun
   cmd->add_flag("--prev", r->prev, "the most recent occurrence at or before TIME");
   cmd->add_flag("--segment", r->segment, "the segment in force of a segmented schedule");
   cmd->add_flag("--open", r->open, "the state of a window, a list of windows or the treasure config");
-  cmd->footer(
-      "Examples (from the project root):\n  gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3\n"
-      "  gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00\n");
-  cmd->callback([r, &world_file, &action] { action = [r, &world_file] { return run_schedule(*r, world_file); }; });
+  cmd->footer(examples({"gamecfg schedule \"0 0 * * 2\" --at 2025-03-14T10:00 --next 3",
+                        "gamecfg schedule TableServer_Time.luakStore --at 2025-03-14T10:00"}));
+  cmd->callback([r, cmd, &world_file, &action] {
+    r->extra = cmd->remaining();
+    action = [r, &world_file] {
+      print(answer(*r, world_file));
+      return 0;
+    };
+  });
 }
 
 }  // namespace gc::cli

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "schedule/schedule.h"
+
 namespace gc::cfg {
 class World;
 }
@@ -16,8 +18,8 @@ class World;
 namespace gc::cli {
 
 // Adds `schedule EXPR-OR-KEYPATH --at TIME [--next N | --prev | --segment | --open]`; `action` is
-// set to its body, which reads the world file when it runs, prints JSON on success and, on any
-// error, one line "gamecfg: <message>" on standard error and returns 1 (2 for a usage error).
+// set to its body, which reads the world file when it runs and prints JSON; an error is thrown as
+// a Failure (exit 2 for a usage error, a malformed expression among them).
 //
 // The argument is an expression when it holds a blank, else a key path whose first segment is a
 // loader or a global (TableServer_Time.luakStore). Every answer holds "at" (and "key" for a key
@@ -31,7 +33,19 @@ namespace gc::cli {
 //   --open     a window: "open", while open "opened" and "closes", while closed "opens"; a list of
 //              windows: "open" (any), while all are closed "opens" (the first to open), and
 //              "windows" (each as a window); the treasure config: "up", "instance"
-void add_schedule_command(CLI::App& app, const std::string& world_file, std::function<int()>& action);
+void add_schedule_command(CLI::App& app, std::string& world_file, std::string& res_dir, std::function<int()>& action);
+
+// One firing of a list of points: when, the point (1-based, as listed) and its expression.
+struct Firing {
+  sched::Instant at;
+  std::size_t point;
+  const sched::Expr* expr;
+};
+
+// The `count` earliest firings after `t` of any point, in time order (of two at one minute, the one
+// listed first), as `schedule --next` gives them.
+std::vector<Firing> earliest_firings(const std::vector<std::vector<sched::Expr>>& points, const sched::Instant& t,
+                                     std::size_t count);
 
 // Whether a string of a table other than the schedule table is taken for a schedule expression:
 // exactly five fields separated by runs of blanks, made only of digits, '*', ',', '-' and '/'.

@@ -1,9 +1,11 @@
 #include "cli/tool.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "cli/checks.h"
 #include "cli/common.h"
@@ -25,15 +27,8 @@ struct Options {
 
 std::unique_ptr<ToolWorld> make_world(const Options& o) { return load_world(o.world_file); }
 
-void print(const Value& v) {
-  std::string out;
-  write_json(out, v);
-  out.push_back('\n');
-  std::cout << out;
-}
-
 int cmd_list(const Options& o) {
-  if (!o.world_file.empty()) make_world(o);  // a named world must still be readable
+  const auto w = make_world(o);
   struct Entry {
     std::string name;
     const rt::Module* module;
@@ -61,6 +56,15 @@ int cmd_list(const Options& o) {
     }
     out.table()->push(row);
   }
+  // The environment's own globals (g_macro, valueIDList, g_global, ...), which dump answers to as well.
+  std::set<std::string> listed;
+  for (const Entry& e : entries) listed.insert(e.name);
+  for (const auto& [k, v] : w->env().globals().table()->sorted_pairs())
+    if (k.is_string() && !listed.count(std::string(k.str())))
+      out.table()->push(rec({{"name", k},
+                             {"module", "runtime"},
+                             {"side", "common"},
+                             {"kind", "global " + std::string(kind_name(v.kind()))}}));
   for (const std::string& d : descriptor_paths(o.res_dir))
     out.table()->push(rec({{"name", d}, {"module", d}, {"side", "client"}, {"kind", "descriptor"}}));
   print(out);
@@ -88,7 +92,7 @@ Value argument(rt::StandInWorld& w, const std::string& text, std::size_t index, 
   std::string err;
   auto v = parse_json(text, &err);
   if (!v)
-    usage_error("argument " + std::to_string(index) + " (" + text + "): " + err +
+    usage_error("argument " + std::to_string(index) + " (" + quote(text) + "): " + err +
                 " (a string argument is written \"\\\"text\\\"\")");
   return *v;
 }
@@ -124,12 +128,13 @@ int cmd_call(const Options& o, const std::string& name, const std::vector<std::s
   std::size_t first_arg = 0;
   if (!root.is_function()) {
     if (rest.empty())
-      usage_error("call needs the key path of a function inside \"" + name + "\" (or the name of a global function)");
+      usage_error("call needs the key path of a function inside " + quote(name) +
+                  " (or the name of a global function)");
     const std::vector<Value> kp = keypath(rest.front());
     if (kp.empty()) usage_error("call needs the key path of a function");
     fnv = at_path(root, kp, name);
     if (!fnv.is_function())
-      fail(name + ": \"" + rest.front() + "\" is a " + std::string(kind_name(fnv.kind())) + ", not a function");
+      fail(name + ": " + quote(rest.front()) + " is a " + std::string(kind_name(fnv.kind())) + ", not a function");
     self = at_path(root, std::vector<Value>(kp.begin(), kp.end() - 1), name);
     where = name + "." + rest.front();
     first_arg = 1;
@@ -148,7 +153,12 @@ int cmd_call(const Options& o, const std::string& name, const std::vector<std::s
   if (!misfit.empty()) log.table()->push(Value(misfit));
   if (!log.table()->empty()) out.set("errors", log);
   print(out);
-  if (!misfit.empty()) std::cerr << "gamecfg: " << misfit << "\n";
+  // Standard error carries one line however many there are: the misfit argument, else the first
+  // guard's text, and how many more "errors" holds.
+  if (const std::size_t n = log.table()->length(); n > 0) {
+    const std::string first = misfit.empty() ? std::string(log.get(1).str()) : misfit;
+    print_error(first + (n > 1 ? " (and " + std::to_string(n - 1) + " more in \"errors\")" : ""));
+  }
   return 0;
 }
 
@@ -159,10 +169,10 @@ int cmd_run(const Options& o, const std::string& name) {
     std::vector<std::string> chunks;
     for (const rt::Module& x : w->tables().modules())
       if (x.kind == rt::ModuleKind::chunk) chunks.emplace_back(x.name);
-    fail("unknown chunk \"" + name + "\" (see `gamecfg list`)" + did_you_mean(name, chunks));
+    fail("unknown chunk " + quote(name) + " (see `gamecfg list`)" + did_you_mean(name, chunks));
   }
   if (m->kind != rt::ModuleKind::chunk)
-    fail("\"" + name + "\" is a " + std::string(rt::kind_name(m->kind)) + ", not a chunk");
+    fail(quote(name) + " is a " + std::string(rt::kind_name(m->kind)) + ", not a chunk");
   w->standin().clear_calls();
   m->install(w->env());
   print(rec({{"calls", w->standin().calls_value()}}));
@@ -201,15 +211,54 @@ int cmd_check(const Options& o) {
   return faults.table()->empty() ? 0 : 1;
 }
 
-std::string examples(std::initializer_list<const char*> lines) {
-  std::string s = "Examples (from the project root):";
-  for (const char* l : lines) s += std::string("\n  ") + l;
-  return s + "\n";
+// Every option a command takes, as written on the command line, the tool's own among them.
+std::vector<std::string> option_names(const CLI::App& cmd, const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* a : {&cmd, &app})
+    for (const CLI::Option* opt : a->get_options({})) {
+      for (const std::string& n : opt->get_lnames()) names.push_back("--" + n);
+      for (const std::string& n : opt->get_snames()) names.push_back("-" + n);
+    }
+  return names;
 }
 
-}  // namespace
+// The first word of a command line that names no command or option, said with the closest known
+// ones; empty when every word is known, and the parser's own message says what is wrong. A word that
+// starts with '-' and a digit is a number (a key path's "-1"); `call` takes any other word but
+// "--..." as an argument.
+std::string unknown_word(CLI::App& app, int argc, char** argv) {
+  CLI::App* at = &app;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") break;
+    const bool option = word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1])) &&
+                        (at->get_name() != "call" || word[1] == '-');
+    if (option) {
+      const std::string name = word.substr(0, word.find('='));
+      const CLI::Option* opt = at->get_option_no_throw(name);
+      if (!opt && at != &app) opt = app.get_option_no_throw(name);
+      if (!opt) {
+        const std::string where = at == &app ? "" : " for " + at->get_name();
+        return "unknown option " + quote(name) + where + did_you_mean(name, option_names(*at, app));
+      }
+      // Step over the option's value.
+      if (opt->get_items_expected_max() > 0 && word.find('=') == std::string::npos && i + 1 < argc &&
+          (opt->get_items_expected_min() > 0 || argv[i + 1][0] != '-'))
+        ++i;
+      continue;
+    }
+    if (at != &app) continue;
+    std::vector<std::string> commands;
+    for (CLI::App* sub : app.get_subcommands({})) {
+      if (sub->get_name() == word) at = sub;
+      commands.push_back(sub->get_name());
+    }
+    if (at == &app) return "unknown command " + quote(word) + did_you_mean(word, commands);
+  }
+  return {};
+}
 
-int run(int argc, char** argv, std::string_view version) {
+int parse_and_run(int argc, char** argv, std::string_view version) {
   CLI::App app{
       "gamecfg: load, inspect and exercise the game's rule tables and layout descriptors.\n"
       "Output is JSON on standard output; errors go to standard error with a non-zero exit."};
@@ -219,11 +268,10 @@ int run(int argc, char** argv, std::string_view version) {
   app.fallthrough();
   app.set_version_flag("--version", std::string(version), "Print the version and exit");
   Options o;
-  app.add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (examples/world.json)");
-  app.add_option(
-      "--res", o.res_dir,
-      "descriptor root (default: the installed descriptors, or the source tree's config/local_res/gui from a build)");
-  app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"}));
+  add_world_options(app, o.world_file, o.res_dir);
+  app.footer(examples({"gamecfg check", "gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg help dump"},
+                      "Examples:") +
+             kOnPath);
 
   std::string name, path, topic;
   std::vector<std::string> args;
@@ -236,23 +284,24 @@ int run(int argc, char** argv, std::string_view version) {
     action = [&] {
       // The formatter itself: App::help() would describe the command chosen, which is `help`.
       if (topic.empty()) {
-        std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+        print_text(app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal));
         return 0;
       }
       std::vector<std::string> commands;
       for (const CLI::App* sub : app.get_subcommands({})) {
         if (sub->get_name() == topic) {
-          std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(),
-                                                       CLI::AppFormatMode::Normal);
+          print_text(
+              sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(), CLI::AppFormatMode::Normal));
           return 0;
         }
         commands.push_back(sub->get_name());
       }
-      usage_error("no command \"" + topic + "\"" + did_you_mean(topic, commands));
+      usage_error("no command " + quote(topic) + did_you_mean(topic, commands));
     };
   });
 
-  auto* list = app.add_subcommand("list", "Every registered loader, global table, function, chunk and descriptor");
+  auto* list = app.add_subcommand("list", "Every registered loader, global, chunk and descriptor, with its kind");
+  add_world_options(*list, o.world_file, o.res_dir);
   list->footer(examples({"gamecfg list"}));
   list->callback([&] { action = [&] { return cmd_list(o); }; });
 
@@ -260,6 +309,7 @@ int run(int argc, char** argv, std::string_view version) {
   dump->add_option("NAME", name, "a loader, a module path or a global (g_macro, gstr_ui_text, ...)")->required();
   dump->add_option("KEYPATH", path,
                    "dot-separated keys; whole numbers and #k name number keys, as the output writes them");
+  add_world_options(*dump, o.world_file, o.res_dir);
   dump->footer(examples(
       {"gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg dump TableCommon_LoadFaction 'build.#2.name'"}));
   dump->callback([&] { action = [&] { return cmd_dump(o, name, path); }; });
@@ -277,10 +327,11 @@ int run(int argc, char** argv, std::string_view version) {
       ->allow_extra_args(false);
   call->allow_extras();
   call->fallthrough(false);
-  call->add_option("--world", o.world_file, "JSON world file configuring the stand-in runtime (as before the command)");
-  call->add_option("--res", o.res_dir, "descriptor root (as before the command)");
-  call->footer(examples({"gamecfg call TableCommon_LoadGameConfig hurt_formulas.default 100 -5",
-                         "gamecfg --world examples/world.json call g_global m_role.getValue @world.m_role 1"}));
+  add_world_options(*call, o.world_file, o.res_dir);
+  call->footer(examples({"gamecfg call table_manual_common/gameconfig hurt_formulas.default 100 50",
+                         "gamecfg --world examples/world.json call g_global m_role.getValue @world.m_role 1"}) +
+               "The loader's name, TableCommon_LoadGameConfig, names the test variant loaded after it, which is in\n"
+               "force; the module path names the real formula.\n");
   call->callback([&] {
     action = [&] {
       std::vector<std::string> rest;
@@ -288,7 +339,7 @@ int run(int argc, char** argv, std::string_view version) {
       rest.insert(rest.end(), args.begin(), args.end());
       for (std::string& extra : call->remaining()) {
         // No JSON text starts with "--"; "-5" is a number.
-        if (extra.rfind("--", 0) == 0) usage_error("call: unknown option \"" + extra + "\"");
+        if (extra.rfind("--", 0) == 0) usage_error("call: unknown option " + quote(extra));
         rest.push_back(std::move(extra));
       }
       return cmd_call(o, name, rest);
@@ -297,10 +348,12 @@ int run(int argc, char** argv, std::string_view version) {
 
   auto* runc = app.add_subcommand("run", "Run a hot-fix chunk against the stand-in runtime and print its calls");
   runc->add_option("CHUNK", name, "the chunk's name")->required();
+  add_world_options(*runc, o.world_file, o.res_dir);
   runc->footer(examples({"gamecfg run kickAllRole", "gamecfg --world examples/world.json run kickAllRole"}));
   runc->callback([&] { action = [&] { return cmd_run(o, name); }; });
 
   auto* check = app.add_subcommand("check", "Load every module and descriptor, validate them, print a summary");
+  add_world_options(*check, o.world_file, o.res_dir);
   check->footer(examples({"gamecfg check"}));
   check->callback([&] { action = [&] { return cmd_check(o); }; });
 
@@ -316,18 +369,23 @@ int run(int argc, char** argv, std::string_view version) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     // Usage errors are one line, like every other error; --help says the rest.
-    std::cerr << "gamecfg: " << e.what() << " (see gamecfg --help)\n";
+    const std::string unknown = unknown_word(app, argc, argv);
+    print_error((unknown.empty() ? std::string(e.what()) : unknown) + " (see gamecfg --help)");
     return 2;
   }
   try {
     return action ? action() : 0;
   } catch (const Failure& f) {
-    std::cerr << "gamecfg: " << f.message << "\n";
+    print_error(f.message);
     return f.code;
   } catch (const std::exception& e) {
-    std::cerr << "gamecfg: " << e.what() << "\n";
+    print_error(e.what());
     return 1;
   }
 }
+
+}  // namespace
+
+int run(int argc, char** argv, std::string_view version) { return finish_output(parse_and_run(argc, argv, version)); }
 
 }  // namespace gc::cli

@@ -25,9 +25,47 @@ void write_number(std::string& out, double d) {
   out.append(buf, r.ptr);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at s[i], or 0 when none does (a stray
+// continuation byte, an overlong form, a surrogate, a code point past U+10FFFF, a cut sequence).
+std::size_t utf8_length(std::string_view s, std::size_t i) {
+  const auto at = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+  const unsigned c = at(0);
+  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    const bool second = c == 0xE0 ? cont(1, 0xA0) : c == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+    return second && cont(2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    const bool second = c == 0xF0 ? cont(1, 0x90) : c == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+    return second && cont(2) && cont(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void write_json_string(std::string& out, std::string_view s) {
   out.push_back('"');
-  for (unsigned char c : s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      // JSON text is UTF-8: a byte that begins no character is written as U+FFFD, so that every
+      // output reads back (the string is the one part of a value JSON cannot carry exactly).
+      const std::size_t n = utf8_length(s, i);
+      if (n == 0) {
+        out += "\\ufffd";
+        ++i;
+      } else {
+        out.append(s.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -177,6 +215,13 @@ struct Writer {
   }
 };
 
+// A key as a message names it: escaped, so that the message stays one line.
+std::string quoted_key(std::string_view k) {
+  std::string out;
+  write_json_string(out, k);
+  return out;
+}
+
 // Builds values straight from the parser's events, so that duplicate keys can be refused
 // (a DOM would silently keep the last one).
 class Reader : public nlohmann::json_sax<nlohmann::json> {
@@ -206,10 +251,10 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
   }
   bool key(string_t& k) override {
     Frame& f = stack_.back();
-    if (f.special) return fail("\"" + f.special_name + "\" must be the only member of its object");
+    if (f.special) return fail(quoted_key(f.special_name) + " must be the only member of its object");
     if (!k.empty() && k[0] == '$') {
-      if (!f.keys.empty()) return fail("\"" + k + "\" must be the only member of its object");
-      if (k != "$num") return fail("\"" + k + "\" names no readable value");
+      if (!f.keys.empty()) return fail(quoted_key(k) + " must be the only member of its object");
+      if (k != "$num") return fail(quoted_key(k) + " names no readable value");
       f.special = true;
       f.special_name = k;
       return true;
@@ -226,7 +271,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
         double d = 0;
         auto r = std::from_chars(num.data(), num.data() + num.size(), d);
         if (num.empty() || r.ec != std::errc() || r.ptr != num.data() + num.size() || std::isnan(d))
-          return fail("\"" + k + "\" is not a number key");
+          return fail(quoted_key(k) + " is not a number key");
         key = Value(d);
       }
     } else if (!k.empty() && k[0] == '~') {
@@ -234,7 +279,7 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
     } else {
       key = Value(k);
     }
-    if (f.keys.count(k_of(key))) return fail("duplicate key \"" + k + "\"");
+    if (f.keys.count(k_of(key))) return fail("duplicate key " + quoted_key(k));
     f.keys.insert(k_of(key));
     f.key = key;
     return true;

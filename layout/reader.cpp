@@ -205,6 +205,26 @@ bool inside(const fs::path& root, const fs::path& file) {
   return r == root.end() && f != file.end();
 }
 
+// The file a root-relative descriptor path names, symlinks followed; refused unless it is a regular
+// file that really lies under the root (a symlink may point anywhere).
+std::optional<fs::path> resolve(const fs::path& root, std::string_view rel, std::string* error) {
+  const fs::path file = root / (std::string(rel) + ".json");
+  const std::string label = file.string();
+  std::error_code ec;
+  const fs::path real_root = fs::canonical(root, ec);
+  if (ec) return fail(error, "descriptor root " + root.string() + ": " + ec.message());
+  const fs::path real = fs::canonical(file, ec);
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+    std::error_code link;
+    if (fs::is_symlink(file, link)) return fail(error, label + ": a symlink to nothing");
+    return fail(error, descriptor_name(rel) + ": no such descriptor (" + label + ")");
+  }
+  if (ec) return fail(error, label + ": " + ec.message());
+  if (!inside(real_root, real)) return fail(error, label + ": resolves outside the descriptor root");
+  if (!fs::is_regular_file(real, ec)) return fail(error, label + ": not a regular file");
+  return real;
+}
+
 std::optional<std::string> slurp(const fs::path& file, const std::string& label, std::string* error) {
   std::error_code ec;
   const auto size = fs::file_size(file, ec);
@@ -273,19 +293,10 @@ std::optional<Descriptor> read(const fs::path& root, std::string_view path, std:
   try {
     auto rel = relative_path(path, error);
     if (!rel) return std::nullopt;
-    const fs::path file = root / (std::string(*rel) + ".json");
-    const std::string label = file.string();
-    std::error_code ec;
-    const fs::path real_root = fs::canonical(root, ec);
-    if (ec) return fail(error, "descriptor root " + root.string() + ": " + ec.message());
-    const fs::path real = fs::canonical(file, ec);
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-      return fail(error, descriptor_name(*rel) + ": no such descriptor (" + label + ")");
-    if (ec) return fail(error, label + ": " + ec.message());
-    // A symlink may point anywhere; only what really lies under the root is read.
-    if (!inside(real_root, real)) return fail(error, label + ": resolves outside the descriptor root");
-    if (!fs::is_regular_file(real, ec)) return fail(error, label + ": not a regular file");
-    auto text = slurp(real, label, error);
+    const auto real = resolve(root, *rel, error);
+    if (!real) return std::nullopt;
+    const std::string label = (root / (std::string(*rel) + ".json")).string();
+    auto text = slurp(*real, label, error);
     if (!text) return std::nullopt;
     return parse(*text, label, error);
   } catch (...) {
@@ -300,8 +311,10 @@ std::vector<std::string> data_files(const fs::path& root, std::string* error) no
     std::error_code ec;
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
     for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+      // A folder is walked; any other entry named as a data file is one, and `read` says what is
+      // wrong with it (a symlink to nothing or to a folder, a symlink loop, a FIFO): none is skipped.
       std::error_code kind;
-      if (it->path().extension() != ".json" || !it->is_regular_file(kind)) continue;
+      if (it->path().extension() != ".json" || (!it->is_symlink(kind) && it->is_directory(kind))) continue;
       out.push_back(it->path().lexically_relative(root).replace_extension().generic_string());
     }
     if (ec) {
@@ -319,8 +332,9 @@ std::vector<std::string> data_files(const fs::path& root, std::string* error) no
 std::vector<std::string> list_descriptors(const fs::path& root, std::string* error) noexcept {
   std::vector<std::string> out;
   try {
+    // Only what `read` takes: a path it accepts, naming a regular file inside the root.
     for (const std::string& rel : data_files(root, error))
-      if (relative_path(rel, nullptr)) out.push_back(descriptor_name(rel));
+      if (relative_path(rel, nullptr) && resolve(root, rel, nullptr)) out.push_back(descriptor_name(rel));
   } catch (...) {
     set_error(error, "descriptor root " + root.string() + ": cannot be listed");
     out.clear();

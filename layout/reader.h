@@ -37,10 +37,12 @@ std::optional<Descriptor> parse(std::string_view text, std::string_view file, st
 // Loads root/<path>.json. The file must resolve, symlinks followed, to a regular file inside the root.
 std::optional<Descriptor> read(const std::filesystem::path& root, std::string_view path, std::string* error) noexcept;
 
-// Every descriptor under the root, by canonical name, sorted.
+// Every descriptor under the root that `read` takes (a path it accepts, a regular file inside the root), by
+// canonical name, sorted.
 std::vector<std::string> list_descriptors(const std::filesystem::path& root, std::string* error) noexcept;
 
-// Root-relative paths of every .json file under the root, sorted, including those `read` would refuse.
+// Root-relative paths of every entry under the root named *.json but a folder, sorted, including those `read`
+// would refuse (a symlink leading outside the root or to nothing, a FIFO).
 std::vector<std::string> data_files(const std::filesystem::path& root, std::string* error) noexcept;
 
 // Loaded descriptors by path. An entry never changes or goes away once loaded, so the records it hands out stay

@@ -1,8 +1,11 @@
 // The tool as a designer types it: command lines with what they print and their exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include "core/build.h"
@@ -79,6 +82,13 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
        {"\"results\": []"},
        "argument 2 is a string (\"x\"), expected a number"},
       {{"call", "TableCommon_LoadGameConfig", "hurt_formulas.default", "100", "-5"}, 0, {"\"results\": [11]"}, ""},
+      // The module path names the real formula, not the test variant in force by load order.
+      {{"call", "table_manual_common/gameconfig", "hurt_formulas.default", "100", "50"}, 0, {"\"results\": [20]"}, ""},
+      // What a guard logged is in "errors" and, as one line, on standard error; the exit status unchanged.
+      {{"call", "TableCommon_LoadHoroscope", "exp_formulas", "1", "1", "1"},
+       0,
+       {"\"errors\": [\"Horoscope Exp_Formulas Color Error!\"]"},
+       "Horoscope Exp_Formulas Color Error!"},
       // A global function is called by its name alone.
       {{"call", "getSpecialSurfaceID", "@world.m_role", R"([{"typeID": 301001001, "limitCount": 2}])"},
        0,
@@ -97,11 +107,185 @@ TEST(CommandLine, ArgumentsArriveAsWritten) {
       {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--world", kWorld}, 0, {"2025-03-17T00:00:00 Mon"}, ""},
       {{"call", "g_global", "send", "@self", "--bogus"}, 2, {}, "unknown option \"--bogus\""},
       // Usage errors exit 2.
-      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 ({not json): malformed JSON"},
+      {{"call", "g_global", "send", "{not json"}, 2, {}, "argument 1 (\"{not json\"): malformed JSON"},
       {{"dump", "TableAuto_LoadchannelToArea", "1..x"}, 2, {}, "empty segment"},
       {{"call", "TableAuto_LoadchannelToArea"}, 2, {}, "call needs the key path of a function"},
   };
   for (const Line& l : lines) expect(l);
+}
+
+// Output that standard output does not take is an error, whatever the command.
+TEST(CommandLine, AFailedWriteIsAnError) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"list"},
+      {"check"},
+      {"dump", "valueIDList"},
+      {"call", "table_manual_common/gameconfig", "hurt_formulas.default", "100", "50"},
+      {"run", "kickAllRole"},
+      {"layout", "sgamelogin/serverlistpsinfo"},
+      {"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00"},
+      {"help"},
+      {"help", "dump"},
+      {"--help"},
+      {"dump", "--help"},
+      {"--version"},
+  };
+  for (const auto& args : commands) {
+    std::string cmd = test::shell_quote(GAMECFG_BINARY);
+    for (const std::string& a : args) cmd += " " + test::shell_quote(a);
+    const test::ToolRun r = test::run_shell(cmd + " >/dev/full");
+    EXPECT_EQ(r.code, 1) << args[0];
+    EXPECT_EQ(r.err, "gamecfg: cannot write the output to standard output: No space left on device\n") << args[0];
+  }
+}
+
+// What the tool does not know is named, with the closest it does.
+TEST(CommandLine, UnknownWordsAreNamed) {
+  const Line lines[] = {
+      {{"dum"}, 2, {}, "unknown command \"dum\"; did you mean \"dump\"?"},
+      {{"frobnicate"}, 2, {}, "unknown command \"frobnicate\" (see gamecfg --help)"},
+      {{"-x"}, 2, {}, "unknown option \"-x\""},
+      {{"--bogus"}, 2, {}, "unknown option \"--bogus\" (see gamecfg --help)"},
+      {{"--wrold", kWorld, "list"}, 2, {}, "unknown option \"--wrold\"; did you mean \"--world\"?"},
+      {{"dump", "-x"}, 2, {}, "unknown option \"-x\" for dump"},
+      {{"dump", "valueIDList", "--nxt"}, 2, {}, "unknown option \"--nxt\" for dump"},
+      {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--nxt", "3"}, 2, {}, "unknown option \"--nxt\""},
+      {{"list", "--world", kWorld, "--bogus"}, 2, {}, "unknown option \"--bogus\" for list"},
+      // A word of '-' and digits is a number, as the key of a list.
+      {{"dump", "TableAuto_LoadchannelToArea", "-1"}, 1, {}, "no key \"-1\""},
+      {{}, 2, {}, "A subcommand is required"},
+  };
+  for (const Line& l : lines) expect(l);
+}
+
+// Every input an error echoes is escaped there, so that an error is one line.
+TEST(CommandLine, EchoedInputStaysOnOneLine) {
+  const Line lines[] = {
+      {{"dump", "foo\nbar"}, 1, {}, "unknown name \"foo\\nbar\""},
+      {{"dump", "valueIDList", "no\nkey"}, 1, {}, "valueIDList: no key"},
+      {{"call", "g_global", "send", "{\n"}, 2, {}, "argument 1 (\"{\\n\"): malformed JSON"},
+      {{"call", "g_global", "no\rthing"}, 1, {}, "g_global: "},
+      {{"run", "a\nb"}, 1, {}, "unknown chunk \"a\\nb\""},
+      {{"schedule", "0 0 * * 8\n", "--at", "2025-03-14T10:00"}, 2, {}, "expression \"0 0 * * 8\\n\""},
+      {{"schedule", "0 0 * * 2", "--at", "2025-03-14T10:00", "--next", "1\n"}, 2, {}, "--next \"1\\n\""},
+      {{"--world", "/no/such\nworld.json", "list"}, 1, {}, "cannot read world file \"/no/such\\nworld.json\""},
+      {{"layout", "sgamelogin/serverlistpsinfo", "no\nsuch"}, 1, {}, "no element"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "--lang", "v\ni"}, 2, {}, "unknown --lang \"v\\ni\""},
+      {{"help", "du\nmp"}, 2, {}, "no command \"du\\nmp\""},
+      {{"du\nmp"}, 2, {}, "unknown command \"du\\nmp\""},
+  };
+  for (const Line& l : lines) expect(l);
+}
+
+// The world file is read whole but never past its bound, and what is no file says so.
+TEST(CommandLine, WorldFileIsAFileWithinItsBound) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("gamecfg_world_dir_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string big = test::temp_file("big_world.json", "{\"seed\": 7" + std::string(5 << 20, ' ') + "}");
+  const Line lines[] = {
+      {{"--world", "", "list"}, 2, {}, "--world: an empty path names no file"},
+      {{"dump", "valueIDList", "--world", ""}, 2, {}, "--world: an empty path names no file"},
+      {{"--world", folder.string(), "list"},
+       1,
+       {},
+       "cannot read world file \"" + folder.string() + "\": Is a directory"},
+      {{"--world", "/dev/zero", "list"}, 1, {}, "\"/dev/zero\": larger than 4 MiB"},
+      {{"--world", big, "list"}, 1, {}, "larger than 4 MiB"},
+  };
+  for (const Line& l : lines) expect(l);
+  // A pipe has no size to ask for first, and is read as a file is.
+  const test::ToolRun piped = test::run_shell("echo '{\"seed\": 7}' | " + test::shell_quote(GAMECFG_BINARY) +
+                                              " --world /dev/stdin dump valueIDList bangyuan");
+  EXPECT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(piped.out, "12\n");
+  fs::remove_all(folder);
+  fs::remove(big);
+}
+
+// A root that cannot be listed is said once; every entry named as a data file is listed only when
+// layout reads it, and a check names each one it cannot read.
+TEST(CommandLine, DescriptorRootFaultsAreEachSaidOnce) {
+  namespace fs = std::filesystem;
+  const Line lines[] = {
+      {{"--res", "/nonexistent", "list"}, 1, {}, "descriptor root /nonexistent: No such file or directory"},
+      {{"--res", "/nonexistent", "layout", "sgamelogin/serverlistpsinfo"}, 1, {}, "/nonexistent"},
+  };
+  for (const Line& l : lines) expect(l);
+  const test::ToolRun missing = test::run_tool({"--res", "/nonexistent", "check"});
+  EXPECT_EQ(missing.code, 1);
+  Value faults = test::json_of(missing).get("faults");
+  ASSERT_TRUE(faults.is_table()) << missing.out;
+  EXPECT_EQ(faults.table()->length(), 1u) << missing.out;
+  EXPECT_EQ(faults.get(1).get("file"), Value("/nonexistent"));
+
+  const fs::path base = fs::temp_directory_path() / ("gamecfg_root_" + std::to_string(::getpid()));
+  const fs::path root = base / "gui";
+  fs::create_directories(root / "s");
+  const std::string plain = R"({"elements": {"a": {"pos": [0, 0, 0, 0, 1136, 640]}}})";
+  std::ofstream(root / "s/good.json") << plain;
+  std::ofstream(base / "secret.json") << plain;
+  std::ofstream(root / "s/bad\xff.json") << plain;
+  fs::create_symlink(base / "secret.json", root / "s/leak.json");
+  fs::create_symlink(root / "s/nothing.json", root / "s/dangling.json");
+  fs::create_symlink(root / "s/loop.json", root / "s/loop.json");
+  ASSERT_EQ(::mkfifo((root / "s/fifo.json").c_str(), 0600), 0);
+
+  const test::ToolRun list = test::run_tool({"--res", root.string(), "list"});
+  ASSERT_EQ(list.code, 0) << list.err;
+  std::vector<std::string> listed;
+  const Value rows = test::json_of(list);
+  for (const Value& row : rows.table()->sequence())
+    if (row.get("kind") == Value("descriptor")) listed.emplace_back(row.get("name").str());
+  EXPECT_EQ(listed, std::vector<std::string>{"local_res/gui/s/good"});
+  for (const std::string& d : listed) EXPECT_EQ(test::run_tool({"--res", root.string(), "layout", d}).code, 0) << d;
+
+  // Every fault is valid JSON, a file name that is not UTF-8 among them.
+  const test::ToolRun check = test::run_tool({"--res", root.string(), "check"});
+  EXPECT_EQ(check.code, 1);
+  std::map<std::string, std::string> by_file;
+  const Value found = test::json_of(check).get("faults");
+  ASSERT_TRUE(found.is_table()) << check.out;
+  for (const Value& f : found.table()->sequence()) by_file[std::string(f.get("file").str())] = f.get("message").str();
+  const std::pair<const char*, const char*> expected[] = {
+      {"local_res/gui/s/bad\xef\xbf\xbd", "refused"}, {"local_res/gui/s/dangling", "a symlink to nothing"},
+      {"local_res/gui/s/fifo", "not a regular file"}, {"local_res/gui/s/leak", "resolves outside the descriptor root"},
+      {"local_res/gui/s/loop", "symbolic links"},
+  };
+  EXPECT_EQ(by_file.size(), std::size(expected)) << check.out;
+  for (const auto& [file, says] : expected) EXPECT_NE(by_file[file].find(says), std::string::npos) << file;
+  fs::remove_all(base);
+}
+
+// list names every global dump takes, with its kind.
+TEST(CommandLine, ListNamesEveryGlobalDumpTakes) {
+  const test::ToolRun r = test::run_tool({"list"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::map<std::string, std::string> kinds;
+  const Value rows = test::json_of(r);
+  for (const Value& row : rows.table()->sequence()) kinds[std::string(row.get("name").str())] = row.get("kind").str();
+  const std::pair<const char*, const char*> expected[] = {
+      {"g_macro", "global table"},
+      {"valueIDList", "global table"},
+      {"g_client_macro", "global table"},
+      {"MSG_CG", "global table"},
+      {"ENTRANCE_TYPES", "global table"},
+      {"RAID_TYPE", "global table"},
+      {"g_global", "global table"},
+      {"gstr_ui_text", "string tables"},
+      {"gstr_msg_tip", "global table"},
+      {"GameServerList", "global table"},
+      {"getSpecialSurfaceID", "global function"},
+  };
+  for (const auto& [name, kind] : expected) EXPECT_EQ(kinds[name], kind) << name;
+  test::World w;
+  for (const auto& [k, v] : w.env().globals().table()->sorted_pairs())
+    if (k.is_string()) {
+      EXPECT_TRUE(kinds.count(std::string(k.str()))) << k.str() << " is not listed";
+    }
+
+  // A global of a module that failed to load is still listed, and dump says why it is missing.
+  expect({{"list"}, 0, {"\"name\": \"GameServerList\""}, "", "GAMECFG_ZONE_PORT=70000x"});
 }
 
 TEST(CommandLine, NamesModulesAndFaults) {
@@ -121,7 +305,8 @@ TEST(CommandLine, NamesModulesAndFaults) {
       {{"dump", "GameServerList"},
        1,
        {},
-       "module \"serverConfig\" failed to load: setting GAMECFG_ZONE_PORT",
+       "\"GameServerList\" failed to load: its module \"serverConfig\" "
+       "(local_cfg/table_manual_common/serverConfig) failed: setting GAMECFG_ZONE_PORT",
        "GAMECFG_ZONE_PORT=70000x",
        "70000x"},
       {{"dump", "GameServerList", "channelToServerID"}, 0, {}, ""},
@@ -224,9 +409,33 @@ TEST(CommandLine, VersionAndHelp) {
   EXPECT_NE(help.out.find("Examples"), std::string::npos) << help.out;
   EXPECT_EQ(help.out, dashes.out);
   EXPECT_EQ(test::run_tool({"help", "call"}).out, test::run_tool({"call", "--help"}).out);
+
+  // Every command's page shows how it is called and the options every command takes.
+  const std::pair<const char*, const char*> usage[] = {
+      {"list", "Usage: gamecfg list [OPTIONS]\n"},
+      {"dump", "Usage: gamecfg dump [OPTIONS] NAME [KEYPATH]\n"},
+      {"call", "Usage: gamecfg call [OPTIONS] NAME [KEYPATH] [ARG...]\n"},
+      {"run", "Usage: gamecfg run [OPTIONS] CHUNK\n"},
+      {"schedule", "Usage: gamecfg schedule [OPTIONS] EXPR-OR-KEYPATH\n"},  // exactly one
+      {"layout", "Usage: gamecfg layout [OPTIONS] PATH [ELEMENT]\n"},
+      {"check", "Usage: gamecfg check [OPTIONS]\n"},
+  };
+  for (const auto& [command, line] : usage) {
+    const test::ToolRun r = test::run_tool({command, "--help"});
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  --world TEXT"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  --res TEXT"), std::string::npos) << r.out;
+  }
+  // The call example names the real formula by its module path, and says why.
+  const test::ToolRun call = test::run_tool({"call", "--help"});
+  EXPECT_NE(call.out.find("  gamecfg call table_manual_common/gameconfig hurt_formulas.default"), std::string::npos)
+      << call.out;
+  EXPECT_NE(call.out.find("the module path names the real formula"), std::string::npos) << call.out;
 }
 
-// Every example that --help shows, and every one the README gives, runs as shown from the project root.
+// Every example that --help shows, and every one the README gives, runs as shown from the project root,
+// with the tool put on PATH as the README and the tool's own page say (the tested build's folder in
+// place of the dev build's).
 TEST(CommandLine, ExamplesRunAsShown) {
   std::vector<std::string> examples;
   auto collect = [&](const std::string& text, const std::string& indent) {
@@ -241,12 +450,18 @@ TEST(CommandLine, ExamplesRunAsShown) {
     collect(r.out, "  ");
     EXPECT_GT(examples.size(), before) << c << " --help shows no example";
   }
-  std::ifstream readme(std::string(GAMECFG_SOURCE_DIR) + "/README.md");
-  collect(std::string(std::istreambuf_iterator<char>(readme), {}), "    ");
+  std::ifstream in(std::string(GAMECFG_SOURCE_DIR) + "/README.md");
+  const std::string readme(std::istreambuf_iterator<char>(in), {});
+  collect(readme, "    ");
   ASSERT_GT(examples.size(), 10u);
+  const std::string on_path = "    export PATH=\"$PWD/build/dev:$PATH\"\n";
+  ASSERT_NE(readme.find(on_path), std::string::npos) << "the README says how to put the tool on PATH";
+  ASSERT_NE(test::run_tool({"--help"}).out.find(on_path.substr(2)), std::string::npos);
+  const std::string tested = std::filesystem::path(GAMECFG_BINARY).parent_path().string();
+  const std::string path = "export PATH=" + test::shell_quote(tested) + ":\"$PATH\"";
   for (const std::string& e : examples) {
-    const test::ToolRun r = test::run_shell("cd " + test::shell_quote(GAMECFG_SOURCE_DIR) + " && " +
-                                            test::shell_quote(GAMECFG_BINARY) + " " + e);
+    const test::ToolRun r =
+        test::run_shell("cd " + test::shell_quote(GAMECFG_SOURCE_DIR) + " && " + path + " && gamecfg " + e);
     EXPECT_EQ(r.code, 0) << "gamecfg " << e << "\n" << r.err;
     EXPECT_TRUE(parse_json(r.out)) << "gamecfg " << e << "\n" << r.out;
   }

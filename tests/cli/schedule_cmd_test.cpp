@@ -1,11 +1,14 @@
 // `gamecfg schedule` end to end, and the check of every schedule expression in the loaded tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "cli/schedule_cmd.h"
 #include "core/build.h"
 #include "core/json.h"
+#include "schedule/schedule.h"
+#include "tests/support/cost.h"
 #include "tests/support/tool.h"
 #include "tests/support/world.h"
 
@@ -108,8 +111,10 @@ TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
        1,
        "no key \"luakStor\"; did you mean \"luakStore\"?"},
       {{"schedule", "NoSuchTable.x", "--at", "2026-12-26T10:00"}, 1, "unknown name \"NoSuchTable\""},
-      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 1, "expression \"0 25 * * *\": hour field \"25\""},
-      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 1, "expected 5 fields"},
+      // A malformed expression is a malformed argument.
+      {{"schedule", "0 25 * * *", "--at", "2026-12-26T10:00"}, 2, "expression \"0 25 * * *\": hour field \"25\""},
+      {{"schedule", "0 0 * *", "--at", "2026-12-26T10:00"}, 2, "expected 5 fields"},
+      {{"schedule", "0 0 * * 8", "--at", "2026-12-26T10:00"}, 2, "weekday field \"8\""},
       {{"schedule", "0 0 * * 2", "--at", "2026-02-30T10:00"}, 2, "--at: time \"2026-02-30T10:00\": day 30"},
       {{"schedule", "0 0 * * 2", "--at", "2026-12-26 10:00"}, 2, "expected YYYY-MM-DDTHH:MM"},
       {{"schedule", "0 0 * * 2"}, 2, "--at TIME is required"},
@@ -145,6 +150,63 @@ TEST(ScheduleCommand, ErrorsAreOneLineWithTheirExitStatus) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
   }
+}
+
+std::vector<std::vector<sched::Expr>> points_of(const std::vector<std::vector<const char*>>& texts) {
+  std::vector<std::vector<sched::Expr>> points;
+  for (const auto& any : texts) {
+    points.emplace_back();
+    for (const char* t : any) points.back().push_back(*sched::parse_expr(t));
+  }
+  return points;
+}
+
+// The earliest firings of a list of points are those of every point's own, merged: in time order,
+// of two at one minute the point listed first, and never more than there are.
+TEST(ScheduleCommand, NextOfAListOfPointsIsTheEarliestOfAll) {
+  const sched::Instant at{2026, 12, 26, 13, 37, 0};
+  const struct {
+    std::vector<std::vector<const char*>> points;
+    std::size_t count;
+  } cases[] = {
+      {{{"0 9 * * *"}, {"0 12 * * *"}, {"0 21 * * *"}}, 7},
+      {{{"0 12 * * *"}, {"0 12 * * *", "30 12 * * *"}}, 5},  // one minute twice: the point listed first leads
+      {{{"0 0 30 2 *"}, {"0 0 * * 2"}}, 3},                  // a point that never fires gives nothing
+      {{{"0 0 1 1 *"}}, 1000},                               // no more than there are before 9999-12-31
+      {{{"0 0 30 2 *"}}, 4},
+  };
+  for (const auto& c : cases) {
+    const auto points = points_of(c.points);
+    std::vector<cli::Firing> all;
+    for (std::size_t p = 0; p < points.size(); ++p)
+      for (const sched::Expr& e : points[p])
+        for (const sched::Instant& t : sched::next_occurrences(e, at, c.count)) all.push_back({t, p + 1, &e});
+    std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) { return x.at < y.at; });
+    if (all.size() > c.count) all.resize(c.count);
+    const std::vector<cli::Firing> got = cli::earliest_firings(points, at, c.count);
+    ASSERT_EQ(got.size(), all.size()) << c.points.front().front();
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].at, all[i].at) << i;
+      EXPECT_EQ(got[i].point, all[i].point) << i;
+      EXPECT_EQ(got[i].expr, all[i].expr) << i;
+    }
+  }
+}
+
+// The N earliest of many points cost about what the first does: keeping N of every point costs a
+// thousand times more here (and memory to match).
+TEST(ScheduleCommand, ManyPointsCostTheirEarliestFiringsOnly) {
+  std::vector<std::vector<sched::Expr>> points;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text =
+        std::to_string(i % 60) + " " + std::to_string(i / 60 % 24) + " * * " + std::to_string(i % 7 + 1);
+    points.push_back({*sched::parse_expr(text)});
+  }
+  const sched::Instant at{2026, 12, 26, 13, 37, 0};
+  EXPECT_EQ(cli::earliest_firings(points, at, 1000).size(), 1000u);
+  EXPECT_LT(testing::cost_ratio([&] { cli::earliest_firings(points, at, 1000); },
+                                [&] { cli::earliest_firings(points, at, 1); }),
+            5.0);
 }
 
 TEST(ScheduleCheck, WhatCountsAsAnExpression) {

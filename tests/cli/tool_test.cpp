@@ -138,18 +138,24 @@ TEST(ToolLayout, DescriptorsElementsAndLanguages) {
   r = test::run_tool({"layout", "sgamelogin/serverlistpsinfo", "beijing", "--lang", "en"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("beijing"), std::string::npos);
+  // A path refused whatever the root holds is a malformed argument (2); one that names nothing, 1.
   struct Case {
     std::vector<std::string> args;
+    int code;
     const char* mentions;
   } cases[] = {
-      {{"layout", "../../../etc/passwd"}, ".."},
-      {{"layout", "/etc/passwd"}, "refused"},
-      {{"layout", "sgamelogin/nosuchscreen"}, "nosuchscreen"},
-      {{"layout", "sgamelogin/serverlistpsinfo", "no_such_element"}, "no_such_element"},
+      {{"layout", "../../../etc/passwd"}, 2, ".."},
+      {{"layout", ".."}, 2, "'.' or '..' segment"},
+      {{"layout", "/etc/passwd"}, 2, "refused: absolute"},
+      {{"layout", "x.json"}, 2, "no .json extension"},
+      {{"layout", "sgamelogin/serverlistpsinfo.json"}, 2, "did you mean \"sgamelogin/serverlistpsinfo\"?"},
+      {{"layout", "a//b"}, 2, "empty segment"},
+      {{"layout", "sgamelogin/nosuchscreen"}, 1, "nosuchscreen"},
+      {{"layout", "sgamelogin/serverlistpsinfo", "no_such_element"}, 1, "no_such_element"},
   };
   for (const auto& c : cases) {
     auto e = test::run_tool(c.args);
-    EXPECT_EQ(e.code, 1) << c.args[1];
+    EXPECT_EQ(e.code, c.code) << c.args[1];
     EXPECT_NE(e.err.find(c.mentions), std::string::npos) << c.args[1] << " -> " << e.err;
     EXPECT_TRUE(e.out.empty());
   }

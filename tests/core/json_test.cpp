@@ -35,6 +35,31 @@ TEST(Json, WritesTheLosslessForm) {
   for (const auto& c : cases) EXPECT_EQ(to_json(c.v, {false}), c.json);
 }
 
+// JSON text is UTF-8: what is not is written as U+FFFD, in strings and keys alike, and the output reads back.
+TEST(Json, BytesThatAreNotUtf8AreReplaced) {
+  struct Case {
+    std::string text;
+    const char* json;
+  } cases[] = {
+      {"bad\xff", R"("bad\ufffd")"},
+      {"\x80", R"("\ufffd")"},                                // a continuation byte alone
+      {"\xc0\xaf", R"("\ufffd\ufffd")"},                      // an overlong '/'
+      {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},            // a surrogate
+      {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // past U+10FFFF
+      {"\xe8\xa1", R"("\ufffd\ufffd")"},                      // cut short at the end
+      {"\xe8\xa1x", R"("\ufffd\ufffdx")"},                    // cut short before another character
+      {"\xe8\xa1\x80\xc3\xa9\xf0\x9f\x98\x80", "\"\xe8\xa1\x80\xc3\xa9\xf0\x9f\x98\x80\""},  // well formed: as written
+      {"nl\n\x01", R"("nl\n\u0001")"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_json(Value(c.text), {false}), c.json) << c.text;
+    const std::string keyed = to_json(rec({{c.text, 1}}), {false});
+    EXPECT_EQ(keyed, std::string("{") + c.json + ":1}") << c.text;
+    std::string err;
+    EXPECT_TRUE(parse_json(keyed, &err)) << keyed << ": " << err;
+  }
+}
+
 TEST(Json, RoundTripsNumbersKeysAndInfinity) {
   Value v = rec({{1, 0.1 + 0.2},
                  {0, "zero"},
@@ -111,6 +136,12 @@ TEST(Json, ReaderRefusesWhatNamesNoValue) {
   EXPECT_FALSE(parse_json(deep, &err));  // hostile nesting is refused, not a stack overflow later
   EXPECT_NE(err.find("nesting"), std::string::npos) << err;
   EXPECT_TRUE(parse_json(std::string(150, '[') + std::string(150, ']')));
+
+  // A key the message names is escaped, so that the message is one line.
+  for (const char* text : {R"({"a\nb":1,"a\nb":2})", R"({"#1\n":1})", R"({"x":1,"$n\ru":2})"}) {
+    EXPECT_FALSE(parse_json(text, &err)) << text;
+    EXPECT_EQ(err.find_first_of("\n\r"), std::string::npos) << err;
+  }
 }
 
 TEST(KeyPath, WholeNumbersNameNumberKeys) {

@@ -41,7 +41,9 @@ TEST(Golden, EveryLoaderAndGlobalTableHasADump) {
   const Value all = json_of(r);
   for (const Value& e : all.table()->sequence()) {
     if (e.get("kind") == Value("loader")) listed.insert(std::string(e.get("module").str()));
-    if (e.get("kind") == Value("global table")) listed.insert(std::string(e.get("name").str()));
+    // The runtime's own globals are no module's tables.
+    if (e.get("kind") == Value("global table") && e.get("module") != Value("runtime"))
+      listed.insert(std::string(e.get("name").str()));
   }
   EXPECT_EQ(golden_names(), listed) << "run scripts/golden and review the diff";
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <utility>
 #include <vector>
@@ -125,17 +127,38 @@ TEST(CheckAll, ReportsEveryFileAndNeverStopsAtTheFirst) {
   scratch.write("feature/notes.txt", "not a descriptor");
   scratch.write("secret.json", testing::one_plain, false);
   fs::create_symlink(scratch.outside() / "secret.json", scratch.root() / "feature/leak.json");
+  // Entries that are no regular file are each a fault of their own, never skipped.
+  fs::create_symlink(scratch.root() / "feature/nothing.json", scratch.root() / "feature/dangling.json");
+  fs::create_symlink(scratch.root() / "feature/loop.json", scratch.root() / "feature/loop.json");
+  fs::create_directories(scratch.root() / "feature/folder");
+  fs::create_symlink(scratch.root() / "feature/folder", scratch.root() / "feature/tofolder.json");
+  ASSERT_EQ(::mkfifo((scratch.root() / "feature/fifo.json").c_str(), 0600), 0);
 
-  Found found;
-  for (const Fault& f : check_all(scratch.root())) found.emplace_back(f.descriptor + "|" + f.element, f.rule);
-  EXPECT_EQ(found, (Found{{"local_res/gui/feature/bad name|", Rule::read},
-                          {"local_res/gui/feature/leak|", Rule::read},
-                          {"local_res/gui/feature/offbox|a", Rule::box},
-                          {"local_res/gui/feature/page/broken|", Rule::read}}));
+  std::vector<std::pair<std::string, std::string>> found;  // descriptor|element, message
+  for (const Fault& f : check_all(scratch.root())) found.emplace_back(f.descriptor + "|" + f.element, f.message);
+  const struct {
+    const char* where;
+    const char* says;
+  } expected[] = {
+      {"local_res/gui/feature/bad name|", "refused"},
+      {"local_res/gui/feature/dangling|", "a symlink to nothing"},
+      {"local_res/gui/feature/fifo|", "not a regular file"},
+      {"local_res/gui/feature/leak|", "resolves outside the descriptor root"},
+      {"local_res/gui/feature/loop|", "symbolic links"},
+      {"local_res/gui/feature/offbox|a", "must be 640"},
+      {"local_res/gui/feature/page/broken|", "bad JSON"},
+      {"local_res/gui/feature/tofolder|", "not a regular file"},
+  };
+  ASSERT_EQ(found.size(), std::size(expected));
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].first, expected[i].where);
+    EXPECT_THAT(found[i].second, HasSubstr(expected[i].says)) << found[i].first;
+  }
 
+  // The listing holds exactly what `read` takes: what a check refuses to read is not listed.
   EXPECT_EQ(list_descriptors(scratch.root(), nullptr),
-            (std::vector<std::string>{"local_res/gui/feature/good", "local_res/gui/feature/leak",
-                                      "local_res/gui/feature/offbox", "local_res/gui/feature/page/broken"}));
+            (std::vector<std::string>{"local_res/gui/feature/good", "local_res/gui/feature/offbox",
+                                      "local_res/gui/feature/page/broken"}));
 }
 
 TEST(CheckAll, MissingRootIsAFault) {
