@@ -53,7 +53,7 @@ void add_vip_part(StandIn& s, const Value& role) {
 }
 
 Read read_rights(StandIn& s, const Value& v) {
-  if (!is_object(v)) return fail("must be an object from NEW_VIP_RIGHT member to value");
+  if (!v.is_table()) return fail("must be an object from NEW_VIP_RIGHT member to value");
   Value set = vip::rights(s.root().get("m_role"));
   if (!set.is_table()) return fail("the player has no VIP part");
   std::vector<std::pair<Value, Value>> granted;
@@ -62,6 +62,7 @@ Read read_rights(StandIn& s, const Value& v) {
     if (!is_right(right)) return fail(named(k) + " is no NEW_VIP_RIGHT member");
     granted.emplace_back(right, x);
   }
+  if (Read r = one_spelling(v, right_members(), "NEW_VIP_RIGHT member"); !r) return r;
   // The section is the player's whole rights set: what it does not name is not granted.
   for (const auto& [k, x] : set.table()->sorted_pairs()) set.set(k, Value());
   for (const auto& [right, x] : granted) set.set(right, x);
