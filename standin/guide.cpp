@@ -148,10 +148,12 @@ void install_sections(StandIn& s) {
     Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
     if (!is_list(v)) return fail("must be a list of {level, element}");
     Value orbs = Table::make();
+    double at = 0;
     for (const Value& o : v.table()->sequence()) {
       Value element = world_key(o.get("element"), elements);
+      ++at;
       if (!o.get("level").is_number() || element.is_nil())
-        return fail("each orb needs a level (a number) and an element (a FIVE_ELEMENTS member)");
+        return fail("orb " + named(Value(at)) + " needs a level (a number) and an element (a FIVE_ELEMENTS member)");
       orbs.table()->push(rec({{"level", o.get("level")}, {"element", element}}));
     }
     guide::set_spirit_orbs(st, orbs);

@@ -70,11 +70,14 @@ Read read_rights(StandIn& s, const Value& v) {
 }
 
 Read read_state(StandIn& s, const Value& v) {
+  if (!v.is_table()) return fail("must be {\"level\": 0..20, \"trial\": true or false}");
+  for (const auto& [k, x] : v.table()->sorted_pairs())
+    if (!(k == Value("level") || k == Value("trial")))
+      return fail(named(k) + " is no field of the VIP state (level, trial)");
   Value level = v.get("level"), trial = v.get("trial");
-  if (!v.is_table() || !level.is_number() || !(trial.is_nil() || trial.is_bool()))
-    return fail("must be {\"level\": 0..20, \"trial\": true or false}");
   const std::optional<int> whole = whole_in(level, 0, kMaxVipLevel);
   if (!whole) return fail("\"level\" must be a whole number from 0 to 20");
+  if (!(trial.is_nil() || trial.is_bool())) return fail("\"trial\" must be true or false");
   if (!vip::set_state(s.root().get("m_role"), *whole, trial.truthy())) return fail("the player has no VIP part");
   return {};
 }
