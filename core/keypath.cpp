@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/json.h"
+#include "core/keytext.h"
 
 namespace gc {
 
@@ -104,24 +105,20 @@ std::optional<KeyPath> parse_keypath(std::string_view path, std::string* error) 
 }
 
 std::string keypath_segment(const Value& key) {
-  std::string s;
+  if (!key.is_number() && !key.is_string()) return "<" + std::string(kind_name(key.kind())) + ">";  // none names it
   if (key.is_number()) {
     const double d = key.number();
-    if (std::isinf(d)) return d > 0 ? "#inf" : "#-inf";
     if (std::trunc(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    s.push_back('#');
-    write_number(s, d);
-    return s.find('.') == std::string::npos ? s : "\"" + s + "\"";
   }
-  if (!key.is_string()) return "<" + std::string(kind_name(key.kind())) + ">";  // no segment names it
-  const std::string_view k = key.str();
-  const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
+  // As the JSON form writes it; in its quotes where a dot would split it or it would read otherwise.
+  const std::string written = json_key_text(key);
   double n;
-  if (k.empty() || k[0] == '"' || k.find('.') != std::string_view::npos || whole_number(k, n)) {
-    write_json_string(s, marked ? "~" + std::string(k) : std::string(k));
-    return s;
-  }
-  return marked ? "~" + std::string(k) : std::string(k);
+  if (!written.empty() && written[0] != '"' && written.find('.') == std::string::npos &&
+      !(key.is_string() && whole_number(written, n)))
+    return written;
+  std::string s;
+  write_json_string(s, written);
+  return s;
 }
 
 std::string keypath_text(const KeyPath& path, std::size_t upto) {

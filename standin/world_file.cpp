@@ -43,16 +43,9 @@ Value world_key(const Value& key, const Value& members) {
 }
 
 std::string as_written(const Value& key) {
+  if (!key.is_number() && !key.is_string()) return key_text(key);
   std::string text;
-  if (key.is_number()) {
-    write_json_string(text, "#" + key_text(key));
-  } else if (key.is_string()) {
-    const std::string_view k = key.str();
-    const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
-    write_json_string(text, marked ? "~" + std::string(k) : std::string(k));
-  } else {
-    text = key_text(key);
-  }
+  write_json_string(text, json_key_text(key));
   return text;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/json.h"
 #include "core/keypath.h"
+#include "core/keytext.h"
 #include "tests/support/tool.h"
 #include "tests/support/world.h"
 
@@ -17,18 +18,7 @@ namespace {
 // A key as the JSON form writes it, with its quotes: "#2", "~#x", "0".
 std::string as_output_writes(const Value& key) {
   std::string text;
-  if (key.is_number()) {
-    std::string k = "#";
-    if (std::isinf(key.number()))
-      k += key.number() > 0 ? "inf" : "-inf";
-    else
-      write_number(k, key.number());
-    write_json_string(text, k);
-  } else {
-    const std::string_view k = key.str();
-    const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
-    write_json_string(text, marked ? "~" + std::string(k) : std::string(k));
-  }
+  write_json_string(text, json_key_text(key));
   return text;
 }
 
