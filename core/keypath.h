@@ -2,10 +2,11 @@
 //
 //   3, -1, 0      a whole number: the number key, or the string key of those digits where the table
 //                 has no such number key
-//   #2, #inf      the number key as the JSON form writes it (as "2" is)
-//   ~#x           "~" before a string key that begins with '#', '$' or '~' (the string key "#x")
-//   "..."         a key exactly as the JSON form writes it, quotes included: the one form that holds
-//                 a dot, a quote or nothing ("203.0.113.20", "#0.5", "0" the string key, "")
+//   #2, #inf      the number key only, as the JSON form writes it
+//   ~#x, ~0       "~" before a string key: that string key only ("#x", "0")
+//   "..."         a key exactly as the JSON form writes it, quotes included: the one form for a key
+//                 with a dot, one that begins with a quote, and the empty key ("203.0.113.20",
+//                 "#0.5", "0" the string key, "")
 //   anything else the string key itself
 #pragma once
 

@@ -16,7 +16,7 @@ namespace gc::rt {
 Value make_fighter(StandIn& s, double level, const Value& values = Value(), std::string owner = "fighter");
 
 // The world section "fighters": an object from fighter name to {"level": n, "values": {id: amount}}
-// and plain fields of the object named as the runtime names them ("m_typeID": 40001), a value id
+// and plain fields of the object, named m_... as the runtime names them ("m_typeID": 40001), a value id
 // written as a number or as the name of its `valueIDList` member. Each fighter stands at
 // g_global.m_fighters.<name>, so that the tool reaches it as @world.m_fighters.<name>.
 void install_fighter(StandIn& s);
