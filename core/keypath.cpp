@@ -106,11 +106,8 @@ std::optional<KeyPath> parse_keypath(std::string_view path, std::string* error) 
 
 std::string keypath_segment(const Value& key) {
   if (!key.is_number() && !key.is_string()) return "<" + std::string(kind_name(key.kind())) + ">";  // none names it
-  if (key.is_number()) {
-    const double d = key.number();
-    if (std::trunc(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-  }
-  // As the JSON form writes it; in its quotes where a dot would split it or it would read otherwise.
+  // As the JSON form writes it ("#3": bare digits could reach a string key instead); in its quotes
+  // where a dot would split it or it would read otherwise.
   const std::string written = json_key_text(key);
   double n;
   if (!written.empty() && written[0] != '"' && written.find('.') == std::string::npos &&

@@ -196,8 +196,9 @@ TEST(KeyPath, QuotedSegmentsHoldDotsFractionsAndDigitStrings) {
     EXPECT_NE(error.find(why), std::string::npos) << path << ": " << error;
   }
   // A message writes a path so that it reads back to the same keys.
-  const KeyPath odd = {Value("203.0.113.20"), Value(0.5), Value("7"), Value("#x"), Value("")};
-  EXPECT_EQ(keypath_text(odd, odd.size()), R"("203.0.113.20"."#0.5"."7".~#x."")");
+  const KeyPath odd = {Value("203.0.113.20"), Value(0.5), Value("7"), Value("#x"), Value(""), Value(3)};
+  EXPECT_EQ(keypath_text(odd, odd.size()), R"("203.0.113.20"."#0.5"."7".~#x."".#3)");
+  EXPECT_EQ(keypath_text(*parse_keypath("a.03.#3"), 3), "a.03.#3");  // as given
 }
 
 }  // namespace
