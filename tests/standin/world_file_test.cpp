@@ -190,6 +190,8 @@ TEST(WorldFile, SeedIsReadExactly) {
   };
   EXPECT_NE(draws(R"({"seed": 18446744073709551615})"), draws(R"({"seed": 18446744073709551614})"));
   EXPECT_NE(draws(R"({"seed": 9007199254740993})"), draws(R"({"seed": 9007199254740992})"));
+  EXPECT_EQ(draws(R"({"s\u0065ed": 18446744073709551615, "channel": "default"})"),
+            draws(R"({"channel": "default", "seed": 18446744073709551615})"));
   EXPECT_EQ(draws(R"({"seed": 7})"), draws(R"({ "seed" :7 , "g_global": {"seed": 8}})"));
   for (const char* world : {R"({"seed": 18446744073709551616})", R"({"seed": -1})", R"({"seed": 7.0})",
                             R"({"seed": 7e0})", R"({"seed": "7"})"})
