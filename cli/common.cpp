@@ -353,7 +353,7 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint) {
   fail(message + std::string(hint));
 }
 
-std::vector<Value> keypath(const std::string& text) {
+KeyPath keypath(const std::string& text) {
   std::string err;
   auto p = parse_keypath(text, &err);
   if (!p) usage_error(err);
@@ -364,15 +364,15 @@ Value at_path(const Value& root, const std::string& path, std::string_view name)
   return at_path(root, keypath(path), name);
 }
 
-Value at_path(const Value& root, const std::vector<Value>& path, std::string_view name) {
+Value at_path(const Value& root, const KeyPath& path, std::string_view name) {
   std::string err;
   if (auto v = walk(root, path, &err)) return *v;
   // Name the keys closest to the first one missing, from the table that lacks it.
   Value cur = root;
-  for (const Value& key : path) {
-    Value next = cur.is_table() ? cur.get(key) : Value();
+  for (const KeySegment& seg : path) {
+    Value next = step(cur, seg);
     if (next.is_nil()) {
-      if (key.is_string() && cur.is_table()) {
+      if (const Value& key = seg.key; key.is_string() && cur.is_table()) {
         std::vector<std::string> keys;
         for (const auto& [k, v] : cur.table()->sorted_pairs())
           if (k.is_string()) keys.emplace_back(k.str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/world.h"
+#include "core/keypath.h"
 #include "standin/world.h"
 
 namespace gc::cli {
@@ -83,7 +84,7 @@ Value named(cfg::World& w, const std::string& name, std::string_view hint = {});
 
 // The value at a key path ("build.#2.name") inside `root`; a missing key names the keys closest to it.
 Value at_path(const Value& root, const std::string& path, std::string_view name);
-Value at_path(const Value& root, const std::vector<Value>& path, std::string_view name);
-std::vector<Value> keypath(const std::string& text);
+Value at_path(const Value& root, const KeyPath& path, std::string_view name);
+KeyPath keypath(const std::string& text);
 
 }  // namespace gc::cli

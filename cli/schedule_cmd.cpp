@@ -76,10 +76,10 @@ Target resolve(const std::string& text, const std::string& world_file) {
   Target tg{nullptr, expression ? "expression " + quote(text) : text, expression ? "" : text, Value(text)};
   if (!expression || !world_file.empty()) tg.world = load_world(world_file);  // a named world must load either way
   if (expression) return tg;
-  const std::vector<Value> path = keypath(text);
+  const KeyPath path = keypath(text);
   if (path.empty()) usage_error("expected an expression or a key path, got an empty argument");
-  const std::string name = keypath_text(path, 1);
-  const std::vector<Value> rest(path.begin() + 1, path.end());
+  const std::string name = path.front().key.is_string() ? std::string(path.front().key.str()) : keypath_text(path, 1);
+  const KeyPath rest(path.begin() + 1, path.end());
   tg.value = at_path(named(*tg.world, name, rest.empty() ? "; an expression has five fields, as in \"0 0 * * 2\"" : ""),
                      rest, name);
   return tg;

@@ -130,12 +130,12 @@ int cmd_call(const Options& o, const std::string& name, const std::vector<std::s
     if (rest.empty())
       usage_error("call needs the key path of a function inside " + quote(name) +
                   " (or the name of a global function)");
-    const std::vector<Value> kp = keypath(rest.front());
+    const KeyPath kp = keypath(rest.front());
     if (kp.empty()) usage_error("call needs the key path of a function");
     fnv = at_path(root, kp, name);
     if (!fnv.is_function())
       fail(name + ": " + quote(rest.front()) + " is a " + std::string(kind_name(fnv.kind())) + ", not a function");
-    self = at_path(root, std::vector<Value>(kp.begin(), kp.end() - 1), name);
+    self = at_path(root, KeyPath(kp.begin(), kp.end() - 1), name);
     where = name + "." + rest.front();
     first_arg = 1;
   }
@@ -308,7 +308,9 @@ int parse_and_run(int argc, char** argv, std::string_view version) {
   auto* dump = app.add_subcommand("dump", "Print a loaded table (or the value at KEYPATH inside it) as JSON");
   dump->add_option("NAME", name, "a loader, a module path or a global (g_macro, gstr_ui_text, ...)")->required();
   dump->add_option("KEYPATH", path,
-                   "dot-separated keys; whole numbers and #k name number keys, as the output writes them");
+                   "dot-separated keys: a whole number names the number key (else the string key of its digits), "
+                   "#k the number key, and any key is taken as the output writes it, in its quotes "
+                   "('webWhitelistIPs.\"203.0.113.20\"')");
   add_world_options(*dump, o.world_file, o.res_dir);
   dump->footer(examples(
       {"gamecfg dump TableAuto_LoadchannelToArea 4.channels", "gamecfg dump TableCommon_LoadFaction 'build.#2.name'"}));

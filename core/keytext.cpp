@@ -1,5 +1,7 @@
 #include "core/keytext.h"
 
+#include <cmath>
+
 #include "core/json.h"
 
 namespace gc {
@@ -13,6 +15,19 @@ std::string key_text(const Value& key) {
     s = "<" + std::string(kind_name(key.kind())) + ">";
   }
   return s;
+}
+
+std::string json_key_text(const Value& key) {
+  if (key.is_number()) {
+    const double d = key.number();
+    if (std::isinf(d)) return d > 0 ? "#inf" : "#-inf";
+    std::string s = "#";
+    write_number(s, d);
+    return s;
+  }
+  const std::string_view k = key.is_string() ? key.str() : std::string_view();
+  const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
+  return marked ? "~" + std::string(k) : std::string(k);
 }
 
 }  // namespace gc

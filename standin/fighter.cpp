@@ -9,13 +9,15 @@ namespace gc::rt {
 
 namespace {
 
-// A fighter's record {level, values}; the fighter itself into `out`.
+// A fighter's record {level, values, further plain fields}; the fighter itself into `out`.
 Read read_fighter(StandIn& s, const Value& name, const Value& f, Value& out) {
   const std::string where = named(name);
-  if (!is_object(f)) return fail(where + " must be an object {level, values}");
+  if (!f.is_table()) return fail(where + " must be an object {level, values, further fields}");
+  // Beside level and values (its state, read by its methods), plain fields as the runtime names
+  // them (m_typeID), so that a misspelt "lvl" is still refused.
   for (const auto& [k, x] : f.table()->sorted_pairs())
-    if (!(k == Value("level") || k == Value("values")))
-      return fail(where + ": " + named(k) + " is no field of a fighter (level, values)");
+    if (!(k == Value("level") || k == Value("values") || (k.is_string() && k.str().starts_with("m_"))))
+      return fail(where + ": " + named(k) + " is no field of a fighter (level, values, or a plain field m_...)");
   Value level = f.get("level"), values = f.get("values");
   if (!level.is_nil() && !level.is_number()) return fail(where + ".level must be a number");
   Value ids = Table::make();
@@ -27,6 +29,10 @@ Read read_fighter(StandIn& s, const Value& name, const Value& f, Value& out) {
     if (!read) return fail(where + ".values: " + read.why());
   }
   out = make_fighter(s, level.number_or(1), ids, std::string(name.str()));
+  // Plain fields the rules read off the object itself (a monster's m_typeID).
+  f.table()->each([&](const Value& k, const Value& x) {
+    if (!(k == Value("level") || k == Value("values"))) out.set(k, x);
+  });
   return {};
 }
 

@@ -15,8 +15,9 @@ namespace gc::rt {
 // by owner name, and the methods read it when called.
 Value make_fighter(StandIn& s, double level, const Value& values = Value(), std::string owner = "fighter");
 
-// The world section "fighters": an object from fighter name to {"level": n, "values": {id: amount}},
-// a value id written as a number or as the name of its `valueIDList` member. Each fighter stands at
+// The world section "fighters": an object from fighter name to {"level": n, "values": {id: amount}}
+// and plain fields of the object, named m_... as the runtime names them ("m_typeID": 40001), a value id
+// written as a number or as the name of its `valueIDList` member. Each fighter stands at
 // g_global.m_fighters.<name>, so that the tool reaches it as @world.m_fighters.<name>.
 void install_fighter(StandIn& s);
 

@@ -1,10 +1,12 @@
 #include "standin/guide.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "core/build.h"
+#include "core/keytext.h"
 #include "runtime/enums.h"
 #include "standin/screens.h"
 #include "standin/standin.h"
@@ -119,7 +121,7 @@ void install_sections(StandIn& s) {
   s.add_section("roleAnswers", [](StandIn& st, const Value& v) {
     return each_entry(v, "an object from part to method to answer",
                       [&](const Value& part, const Value& methods) -> Read {
-                        if (!part.is_string() || !is_object(methods))
+                        if (!part.is_string() || !methods.is_table())
                           return fail(named(part) + " must be an object from method to answer");
                         for (const auto& [name, x] : methods.table()->sorted_pairs()) {
                           bool known = false;
@@ -128,6 +130,11 @@ void install_sections(StandIn& s) {
                           if (!known) return fail(named(part) + ": " + named(name) + " answers nothing here");
                           // An object answers by its arguments ("3", "1,4"); anything else is the answer without any.
                           if (is_object(x)) {
+                            std::map<std::string, Value> by_args;  // "3" and "#3" are one argument list
+                            for (const auto& [args, answer] : x.table()->sorted_pairs())
+                              if (const auto [at, fresh] = by_args.emplace(answer_key(args), args); !fresh)
+                                return fail(named(part) + "." + key_text(name) + ": " + as_written(at->second) +
+                                            " and " + as_written(args) + " are one argument list");
                             for (const auto& [args, answer] : x.table()->sorted_pairs())
                               answers_of(st, part.str(), name.str()).set(Value(answer_key(args)), answer);
                           } else {
@@ -141,10 +148,12 @@ void install_sections(StandIn& s) {
     Value elements = st.environment().global("g_macro").get("FIVE_ELEMENTS");
     if (!is_list(v)) return fail("must be a list of {level, element}");
     Value orbs = Table::make();
+    double at = 0;
     for (const Value& o : v.table()->sequence()) {
       Value element = world_key(o.get("element"), elements);
+      ++at;
       if (!o.get("level").is_number() || element.is_nil())
-        return fail("each orb needs a level (a number) and an element (a FIVE_ELEMENTS member)");
+        return fail("orb " + named(Value(at)) + " needs a level (a number) and an element (a FIVE_ELEMENTS member)");
       orbs.table()->push(rec({{"level", o.get("level")}, {"element", element}}));
     }
     guide::set_spirit_orbs(st, orbs);
@@ -162,7 +171,7 @@ void install_sections(StandIn& s) {
         guide::set_max_strong_level(st, x);
         return {};
       }
-      if (k == Value("strongExp") && is_object(x)) {
+      if (k == Value("strongExp") && x.is_table()) {
         Read read = each_keyed(
             x, Value(), "level", [](const Value& exp) { return exp.is_number(); }, "experience (a number)",
             [&](double level, const Value& exp) { return guide::set_strong_exp(st, level, exp), Read(); });

@@ -75,13 +75,13 @@ Read read_screen(StandIn& s, const Value& name, const Value& v) {
   const std::string where = named(name);
   std::string_view screen = name.str();
   if (v.is_bool()) return screens::set_open(s, screen, v.boolean()), Read();
-  if (!is_object(v)) return fail(where + " must be true, false or an object");
+  if (!v.is_table()) return fail(where + " must be true, false or an object");
   for (const auto& [k, x] : v.table()->sorted_pairs()) {
     if (k == Value("open")) {
       if (!x.is_bool()) return fail(where + ".open must be true or false");
       screens::set_open(s, screen, x.boolean());
     } else if (k == Value("fields") || k == Value("answers")) {
-      if (!is_object(x)) return fail(where + "." + key_text(k) + " must be an object");
+      if (!x.is_table()) return fail(where + "." + key_text(k) + " must be an object");
       Value obj = screens::object(s, screen);
       for (const auto& [f, fv] : x.table()->sorted_pairs()) {
         if (f.is_string() && own_method(screen, f.str()))

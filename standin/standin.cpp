@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "config/registry.h"
 #include "core/bind.h"
 #include "core/build.h"
 #include "core/json.h"
@@ -21,6 +22,56 @@ void install_msg_tips(Env& env) {
 #include "runtime/msg_tip.def"
 #undef S
   env.set_global("gstr_msg_tip", t);
+}
+
+// The tables a world gives the table manager, {handle: {"m_table": table}}: only under a handle
+// that neither a module's loader nor the stand-in itself fills (the treasure vault's m_treasureRaid).
+Read read_table_handles(const Value& mgr, const Value& v) {
+  return each_entry(v, "an object from table handle to {\"m_table\": table}",
+                    [&](const Value& h, const Value& x) -> Read {
+                      if (!h.is_string()) return fail(named(h) + " is no table handle (a string)");
+                      for (const Module& m : cfg::registry())
+                        if (m.kind == ModuleKind::loader && m.handle == h.str())
+                          return fail(named(h) + " is the table of module \"" + std::string(m.path) + "\" (" +
+                                      std::string(m.name) + ") and cannot be given");
+                      const Value present = mgr.get(h);
+                      if (present.is_function())
+                        return fail(named(h) + " is a method of the runtime and cannot be set");
+                      if (!present.is_nil())
+                        return fail(named(h) + " is a part the runtime provides and cannot be replaced");
+                      if (!x.is_table()) return fail(named(h) + " must be {\"m_table\": table}");
+                      for (const auto& [k, t] : x.table()->sorted_pairs())
+                        if (!(k == Value("m_table")))
+                          return fail(named(h) + ": " + named(k) + " is no field of a table handle (m_table)");
+                      if (!x.get("m_table").is_table()) return fail(named(h) + ".m_table must be a table");
+                      return {};
+                    });
+}
+
+// The text of the top-level "seed" member's number in a world file that reads, as written; nothing
+// where there is none or its value is no number.
+std::optional<std::string> seed_token(std::string_view text) {
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    if (c != '"') continue;
+    const std::size_t start = i;
+    for (++i; i < text.size() && text[i] != '"'; ++i)
+      if (text[i] == '\\') ++i;
+    if (depth != 1) continue;
+    std::size_t colon = text.find_first_not_of(" \t\r\n", i + 1);
+    if (colon == std::string_view::npos || text[colon] != ':') continue;  // a value, not a key
+    const std::optional<Value> key = parse_json(text.substr(start, i + 1 - start));
+    if (!key || !(*key == Value("seed"))) continue;
+    const std::size_t from = text.find_first_not_of(" \t\r\n", colon + 1);
+    if (from == std::string_view::npos || !(text[from] == '-' || std::isdigit(static_cast<unsigned char>(text[from]))))
+      return std::nullopt;
+    const std::size_t to = text.find_first_not_of("0123456789+-.eE", from);
+    return std::string(text.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -73,20 +124,43 @@ StandIn::StandIn(Env& env, Recording recording)
     return {};
   });
   add_section("seed", [](StandIn& st, const Value& v) -> Read {
-    const std::optional<std::uint64_t> seed = whole_number<std::uint64_t>(v);
-    if (!seed) return fail("must be a whole number from 0 to 2^64 - 1");
+    // From a file, the seed's own digits: the number read from them is a double, which holds no
+    // integer past 2^53 exactly (18446744073709551615 would round to 2^64).
+    std::optional<std::uint64_t> seed;
+    if (st.seed_text_) {
+      const std::string& t = *st.seed_text_;
+      std::uint64_t n = 0;
+      const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+      if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && ec == std::errc() &&
+          end == t.data() + t.size())
+        seed = n;
+    } else {
+      seed = whole_number<std::uint64_t>(v);
+    }
+    if (!seed) return fail("must be a whole number from 0 to 2^64 - 1, written in digits");
     st.env_.set_random(std::make_unique<SeededRandom>(*seed));
     return {};
   });
   add_section("g_global", [](StandIn& st, const Value& v) -> Read {
     if (!v.is_table()) return fail("must be an object");
+    const Value tables("m_tableMgr");
     for (const auto& [k, x] : v.table()->sorted_pairs()) {
       const Value present = st.g_global_.get(k);
       if (present.is_function()) return fail(named(k) + " is a method of the runtime and cannot be set");
-      // m_role, m_tableMgr, ...: the stand-in's own parts, which the other sections configure.
+      if (k == tables) {
+        if (Read r = read_table_handles(st.g_global_.get(tables), x); !r) return fail(named(k) + ": " + r.why());
+        continue;
+      }
+      // m_role, m_fighters, ...: the stand-in's own parts, which the other sections configure.
       if (present.is_table()) return fail(named(k) + " is a part the runtime provides and cannot be replaced");
     }
-    v.table()->each([&](const Value& k, const Value& x) { st.g_global_.set(k, x); });
+    v.table()->each([&](const Value& k, const Value& x) {
+      if (!(k == tables)) st.g_global_.set(k, x);
+    });
+    if (Value handles = v.get(tables); handles.is_table())
+      handles.table()->each([&](const Value& h, const Value& x) {
+        st.g_global_.get(tables).set(h, rec({{"m_table", x.get("m_table")}}));
+      });
     return {};
   });
   add_section("role", [](StandIn& st, const Value& v) -> Read {
@@ -97,10 +171,12 @@ StandIn::StandIn(Env& env, Recording recording)
     if (!values.is_nil() && !values.is_table()) return fail("\"values\" must be an object");
     // A value id by number or by its valueIDList member name.
     const Value members = st.env_.global("valueIDList");
-    if (values.is_table())
+    if (values.is_table()) {
       for (const auto& [k, x] : values.table()->sorted_pairs())
         if (!world_key(k, members).is_number())
           return fail("\"values\": " + named(k) + " is neither a value id nor a valueIDList member");
+      if (Read r = one_spelling(values, members, "value id"); !r) return fail("\"values\": " + r.why());
+    }
     Value role = st.make_role(level.number_or(1), id.number_or(1), "m_role");
     if (values.is_table())
       values.table()->each(
@@ -124,6 +200,7 @@ StandIn::StandIn(Env& env, Recording recording)
       if (!x.is_number()) return fail(named(k) + " must be a number");
       if (!(k == Value("default")) && !world_key(k).is_number()) return fail(named(k) + " is no level nor \"default\"");
     }
+    if (Read r = one_spelling(v, Value(), "level"); !r) return r;
     v.table()->each([&](const Value& k, const Value& x) {
       if (k == Value("default"))
         st.set_default_exp_ratio(x.number());
@@ -136,6 +213,7 @@ StandIn::StandIn(Env& env, Recording recording)
     if (!v.is_table()) return fail("must be an object from activity type to configuration");
     for (const auto& [k, x] : v.table()->sorted_pairs())
       if (!world_key(k).is_number()) return fail(named(k) + " is no activity type (a number)");
+    if (Read r = one_spelling(v, Value(), "activity type"); !r) return r;
     v.table()->each([&](const Value& k, const Value& x) { st.set_activity(world_key(k).number(), x); });
     return {};
   });
@@ -192,11 +270,12 @@ void StandIn::add_role_part(RolePart part) {
 
 Read StandIn::configure(const Value& world) {
   ContextScope in(env_.context());
-  if (!is_object(world)) return fail("the world must be a JSON object");
+  if (!world.is_table()) return fail("the world must be a JSON object");
   for (const auto& [k, v] : world.table()->sorted_pairs()) {
     auto it = k.is_string() ? sections_.find(k.str()) : sections_.end();
     if (it == sections_.end())
-      return fail(k.is_string() ? "unknown world section " + named(k) : "world sections are named by strings");
+      return fail(k.is_string() ? "unknown world section " + named(k)
+                                : named(k) + " is no world section (sections are named by strings)");
     if (const Read read = it->second(*this, v); !read) return fail("world section " + named(k) + ": " + read.why());
   }
   return {};
@@ -209,7 +288,10 @@ Read StandIn::configure_json(std::string_view text) {
   std::string why;
   auto world = parse_json(text, &why);
   if (!world) return fail(why);
-  return configure(*world);
+  seed_text_ = seed_token(text);
+  const Read read = configure(*world);
+  seed_text_.reset();
+  return read;
 }
 
 Value StandIn::calls_value() const {

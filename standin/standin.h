@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -42,6 +43,7 @@ class StandIn {
   StandIn& operator=(const StandIn&) = delete;
 
   // Applies a world (the parsed world file); failed with a reason naming the section and the key.
+  // From text, the seed is read from its digits, exactly up to 2^64 - 1.
   Read configure(const Value& world);
   Read configure_json(std::string_view text);
 
@@ -98,6 +100,7 @@ class StandIn {
   double default_exp_ratio_ = 1;
   Value activities_;
   Value parts_;
+  std::optional<std::string> seed_text_;  // the seed's digits, while configure_json applies a file
 };
 
 // The table under `key` in `parent`, made on first use (a part's state, a role's sub-object).

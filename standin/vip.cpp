@@ -53,7 +53,7 @@ void add_vip_part(StandIn& s, const Value& role) {
 }
 
 Read read_rights(StandIn& s, const Value& v) {
-  if (!is_object(v)) return fail("must be an object from NEW_VIP_RIGHT member to value");
+  if (!v.is_table()) return fail("must be an object from NEW_VIP_RIGHT member to value");
   Value set = vip::rights(s.root().get("m_role"));
   if (!set.is_table()) return fail("the player has no VIP part");
   std::vector<std::pair<Value, Value>> granted;
@@ -62,6 +62,7 @@ Read read_rights(StandIn& s, const Value& v) {
     if (!is_right(right)) return fail(named(k) + " is no NEW_VIP_RIGHT member");
     granted.emplace_back(right, x);
   }
+  if (Read r = one_spelling(v, right_members(), "NEW_VIP_RIGHT member"); !r) return r;
   // The section is the player's whole rights set: what it does not name is not granted.
   for (const auto& [k, x] : set.table()->sorted_pairs()) set.set(k, Value());
   for (const auto& [right, x] : granted) set.set(right, x);
@@ -69,11 +70,14 @@ Read read_rights(StandIn& s, const Value& v) {
 }
 
 Read read_state(StandIn& s, const Value& v) {
+  if (!v.is_table()) return fail("must be {\"level\": 0..20, \"trial\": true or false}");
+  for (const auto& [k, x] : v.table()->sorted_pairs())
+    if (!(k == Value("level") || k == Value("trial")))
+      return fail(named(k) + " is no field of the VIP state (level, trial)");
   Value level = v.get("level"), trial = v.get("trial");
-  if (!v.is_table() || !level.is_number() || !(trial.is_nil() || trial.is_bool()))
-    return fail("must be {\"level\": 0..20, \"trial\": true or false}");
   const std::optional<int> whole = whole_in(level, 0, kMaxVipLevel);
   if (!whole) return fail("\"level\" must be a whole number from 0 to 20");
+  if (!(trial.is_nil() || trial.is_bool())) return fail("\"trial\" must be true or false");
   if (!vip::set_state(s.root().get("m_role"), *whole, trial.truthy())) return fail("the player has no VIP part");
   return {};
 }

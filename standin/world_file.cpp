@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 
+#include "core/json.h"
 #include "core/keytext.h"
 
 namespace gc::rt {
@@ -38,6 +40,26 @@ Value world_key(const Value& key, const Value& members) {
     return Value(d);
   Value member = members.get(key);
   return member.is_number() ? member : Value();
+}
+
+std::string as_written(const Value& key) {
+  if (!key.is_number() && !key.is_string()) return key_text(key);
+  std::string text;
+  write_json_string(text, json_key_text(key));
+  return text;
+}
+
+Read one_spelling(const Value& table, const Value& members, std::string_view what) {
+  std::map<double, Value> seen;
+  for (const auto& [k, x] : table.table()->sorted_pairs()) {
+    const Value n = world_key(k, members);
+    if (!n.is_number()) continue;
+    const auto [at, fresh] = seen.emplace(n.number() == 0 ? 0.0 : n.number(), k);
+    if (!fresh)
+      return fail(as_written(at->second) + " and " + as_written(k) + " are one " + std::string(what) + " (" +
+                  key_text(n) + ")");
+  }
+  return {};
 }
 
 Read id_list(const Value& v, std::string_view want, std::string_view id, std::vector<double>& ids,

@@ -48,10 +48,11 @@ std::optional<I> whole_in(const Value& v, I lo, I hi) noexcept {
 }
 
 // Every entry of an object in key order, as each(key, value) -> Read, stopping at the first that
-// fails; "must be <want>" for anything but an object.
+// fails; "must be <want>" for anything but a table. A table with keys 1..n passes too ({"#1": 5}
+// reads as [5]), so that each key is judged and the one at fault named.
 template <class Each>
 Read each_entry(const Value& v, std::string_view want, Each each) {
-  if (!is_object(v)) return fail("must be " + std::string(want));
+  if (!v.is_table()) return fail("must be " + std::string(want));
   for (const auto& [k, x] : v.table()->sorted_pairs())
     if (Read r = each(k, x); !r) return r;
   return {};
@@ -61,12 +62,22 @@ Read each_entry(const Value& v, std::string_view want, Each each) {
 // `members` is an enumeration table, a member name; nil when it is none of these.
 Value world_key(const Value& key, const Value& members = Value());
 
+// A key as the world file writes it, in quotes, where `named` would not tell "12" from "#12":
+// "12", "#12", "~#x".
+std::string as_written(const Value& key);
+
+// Two keys of a table that world_key reads as one number ("12" and "#12", 12 and its member name)
+// fail as "<one> and <other> are one <what> (12)", both written as the file writes them.
+Read one_spelling(const Value& table, const Value& members, std::string_view what);
+
 // The entries of an object keyed by an enumeration's members (or numbers, see world_key), as
 // each(number, value) -> Read; a key that is neither reads "is no <member>", a value that fails
-// `ok` "<key> must be <want>".
+// `ok` "<key> must be <want>", two keys of one number as one_spelling says.
 template <class Ok, class Each>
 Read each_keyed(const Value& v, const Value& members, std::string_view member, Ok ok, std::string_view want,
                 Each each) {
+  if (v.is_table())
+    if (Read r = one_spelling(v, members, member); !r) return r;
   return each_entry(v, "an object from " + std::string(member) + " to " + std::string(want),
                     [&](const Value& k, const Value& x) -> Read {
                       const Value key = world_key(k, members);

@@ -57,7 +57,7 @@ TEST(NonFinite, ALevelCountFloorOrTimeThatIsNotFiniteGivesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.loader) + " " + c.path);
-    std::optional<std::vector<Value>> keys = parse_keypath(c.path);
+    std::optional<KeyPath> keys = parse_keypath(c.path);
     ASSERT_TRUE(keys);
     std::optional<Value> f = walk(w.lookup(c.loader), *keys);
     ASSERT_TRUE(f && f->is_function());

@@ -180,5 +180,57 @@ TEST(KeyPath, WholeNumbersNameNumberKeys) {
   EXPECT_FALSE(parse_keypath(".a"));
 }
 
+// Keys the short forms cannot hold: given in quotes as the JSON form writes them.
+TEST(KeyPath, QuotedSegmentsHoldDotsFractionsAndDigitStrings) {
+  Value t = rec({{"a", rec({{"203.0.113.20", "ip"},
+                            {"0", "string zero"},
+                            {0.5, "half"},
+                            {"#x", "hash"},
+                            {"", "empty"},
+                            {"q\"uote", "quote"},
+                            {7, "seven"},
+                            {"7", "string seven"},
+                            {"007", "padded"}})}});
+  const std::pair<const char*, std::optional<Value>> cases[] = {
+      {R"(a."203.0.113.20")", Value("ip")},
+      {R"(a."0")", Value("string zero")},
+      {"a.0", Value("string zero")},  // no number key 0: the string key of the digits
+      {"a.7", Value("seven")},        // a number key 7 there is
+      {R"(a."7")", Value("string seven")},
+      {"a.~7", Value("string seven")},
+      {R"(a."#0.5")", Value("half")},
+      {"a.#0.5", std::nullopt},  // unquoted, the dot splits it
+      {R"(a."~#x")", Value("hash")},
+      {R"(a."")", Value("empty")},
+      {R"(a."q\"uote")", Value("quote")},
+      {R"(a."007")", Value("padded")},
+      {R"("a"."#7")", Value("seven")},
+  };
+  for (const auto& [path, want] : cases) {
+    std::string why;
+    const auto p = parse_keypath(path, &why);
+    ASSERT_TRUE(p) << path << ": " << why;
+    const auto got = walk(t, *p, &why);
+    EXPECT_EQ(got.has_value(), want.has_value()) << path << ": " << why;
+    if (got && want) {
+      EXPECT_EQ(*got, *want) << path;
+    }
+  }
+  const std::pair<const char*, const char*> refused[] = {
+      {R"(a."0)", "unterminated quoted key"}, {R"(a."0"x)", "a quoted key must end its segment"},
+      {R"(a."#x")", "is no number key"},      {R"(a."$x")", "names no key"},
+      {R"(a."\q")", "does not read"},         {"a.", "empty segment"},
+  };
+  for (const auto& [path, why] : refused) {
+    std::string error;
+    EXPECT_FALSE(parse_keypath(path, &error)) << path;
+    EXPECT_NE(error.find(why), std::string::npos) << path << ": " << error;
+  }
+  // A message writes a path so that it reads back to the same keys.
+  const KeyPath odd = {Value("203.0.113.20"), Value(0.5), Value("7"), Value("#x"), Value(""), Value(3)};
+  EXPECT_EQ(keypath_text(odd, odd.size()), R"("203.0.113.20"."#0.5"."7".~#x."".#3)");
+  EXPECT_EQ(keypath_text(*parse_keypath("a.03.#3"), 3), "a.03.#3");  // as given
+}
+
 }  // namespace
 }  // namespace gc

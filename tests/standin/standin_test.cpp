@@ -90,7 +90,7 @@ TEST(StandIn, BadWorldFilesAreRefusedWithAReason) {
       {" [ ] ", "object"},
       // The parts the stand-in provides are configured by their sections, never replaced by a value.
       {R"({"g_global": {"m_role": 1}})", R"("m_role" is a part)"},
-      {R"({"g_global": {"m_tableMgr": {}}})", R"("m_tableMgr" is a part)"},
+      {R"({"g_global": {"m_fighters": {}}})", R"("m_fighters" is a part)"},
       // A seed outside what a seed can be is refused before it becomes one.
       {R"({"seed": 1e20})", "seed"},
       {R"({"seed": {"$num": "nan"}})", "seed"},

@@ -51,13 +51,15 @@ TEST(StandInFighter, BadWorldSectionsAreClearErrors) {
     const char* world;
     const char* error;  // a part of the message
   } cases[] = {
-      {R"({"fighters": [1]})", "\"fighters\": must be an object"},
+      {R"({"fighters": 1})", "\"fighters\": must be an object"},
+      {R"({"fighters": [1]})", "\"fighters\": 1 is no fighter name"},
       {R"({"fighters": {"a": 5}})", "\"a\" must be an object"},
       {R"({"fighters": {"a": {"level": "x"}}})", "\"a\".level must be a number"},
       {R"({"fighters": {"a": {"lvl": 3}}})", "\"a\": \"lvl\" is no field of a fighter"},
       {R"({"fighters": {"a": {"values": {"no_such_value": 1}}}})", "\"a\".values: \"no_such_value\" is no value id"},
       {R"({"fighters": {"a": {"values": {"12": "many"}}}})", "\"a\".values: \"12\" must be a number"},
-      {R"({"fighters": {"a": {"values": [1]}}})", "\"a\".values: must be an object"},
+      {R"({"fighters": {"a": {"values": 1}}})", "\"a\".values: must be an object"},
+      {R"({"fighters": {"a": {"getValue": 1}}})", "\"a\": \"getValue\" is no field of a fighter"},
   };
   for (const auto& c : cases) {
     test::World w(c.world);

@@ -8,6 +8,7 @@
 
 #include "config/local_cfg/table_manual_common/raidformulas.h"
 #include "core/bind.h"
+#include "core/json.h"
 #include "runtime/enums.h"
 #include "standin/fighter.h"
 #include "tests/config/local_cfg/table_manual_common/raidformulas/support.h"
@@ -194,6 +195,18 @@ TEST_F(GreatBosses, GuildBossDropsByKindLevelAndRank) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(test::numbers(r.first()), none);
   }
+}
+
+// A designer gives the guild boss in a world file: the fighter carries the type id the rule reads.
+TEST_F(GreatBosses, AWorldFileFighterCarriesTheTypeTheDropReads) {
+  test::World file(R"({"fighters": {"boss": {"level": 70, "m_typeID": 331401001}}})");
+  ASSERT_TRUE(file.ok()) << file.error();
+  Value boss = rt::g_global().get("m_fighters").get("boss");
+  EXPECT_EQ(boss.get("m_typeID"), Value(kFree));
+  Value row = file.lookup("TableCommon_LoadRaidFormulas").get("factionBoss").get("dropByHurtLevel")(boss, 2).first();
+  ASSERT_TRUE(row.is_table());
+  EXPECT_GT(row.table()->length(), 0u);
+  EXPECT_EQ(to_json(row), to_json(hurt_row(kFree, 70, 2)));
 }
 
 TEST_F(GreatBosses, GuildBossAwardForEveryParticipantByKind) {
