@@ -373,10 +373,11 @@ Value at_path(const Value& root, const KeyPath& path, std::string_view name) {
     Value next = step(cur, seg);
     if (next.is_nil()) {
       if (const Value& key = seg.key; key.is_string() && cur.is_table()) {
+        // Keys are offered as a key path writes them (a key with dots in its quotes).
         std::vector<std::string> keys;
         for (const auto& [k, v] : cur.table()->sorted_pairs())
-          if (k.is_string()) keys.emplace_back(k.str());
-        err += did_you_mean(key.str(), keys);
+          if (k.is_string()) keys.emplace_back(keypath_segment(k));
+        err += did_you_mean(keypath_segment(key), keys);
       }
       break;
     }

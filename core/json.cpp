@@ -86,26 +86,22 @@ void write_json_string(std::string& out, std::string_view s) {
   out.push_back('"');
 }
 
+std::string json_key_text(const Value& key) {
+  if (key.is_number()) {
+    const double d = key.number();
+    if (std::isinf(d)) return d > 0 ? "#inf" : "#-inf";
+    std::string s = "#";
+    write_number(s, d);
+    return s;
+  }
+  const std::string_view k = key.is_string() ? key.str() : std::string_view();
+  const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
+  return marked ? "~" + std::string(k) : std::string(k);
+}
+
 namespace {
 
-bool needs_escape(std::string_view k) { return !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~'); }
-
-void write_key(std::string& out, const Value& k) {
-  if (k.is_number()) {
-    std::string s = "#";
-    double d = k.number();
-    if (std::isinf(d)) {
-      s += d > 0 ? "inf" : "-inf";
-    } else {
-      write_number(s, d);
-    }
-    write_json_string(out, s);
-  } else if (needs_escape(k.str())) {
-    write_json_string(out, "~" + std::string(k.str()));
-  } else {
-    write_json_string(out, k.str());
-  }
-}
+void write_key(std::string& out, const Value& k) { write_json_string(out, json_key_text(k)); }
 
 bool is_scalar(const Value& v) {
   if (const Table* t = v.table()) return t->empty();

@@ -28,6 +28,10 @@ std::string to_json(const Value& v, JsonStyle style = {});
 // Appends a finite number: a whole number below 2^53 in plain digits, any other in the shortest
 // form that reads back to the same double.
 void write_number(std::string& out, double d);
+// A string or number key as the JSON form writes an object's key, without its quotes: "#12",
+// "#inf", "~#x" (a string key that begins with '#', '$' or '~' takes one more '~'), "12".
+std::string json_key_text(const Value& key);
+
 void write_json_string(std::string& out, std::string_view s);
 
 // Reads the JSON form back; nullopt with a message on malformed text, duplicate keys, or a form

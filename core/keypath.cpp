@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/json.h"
-#include "core/keytext.h"
 
 namespace gc {
 
@@ -118,6 +117,16 @@ std::string keypath_segment(const Value& key) {
   return s;
 }
 
+// A path as a message quotes it: as a JSON string, so that a key holding quotes or line ends keeps
+// the message one unambiguous line.
+namespace {
+std::string quoted(const std::string& path) {
+  std::string out;
+  write_json_string(out, path);
+  return out;
+}
+}  // namespace
+
 std::string keypath_text(const KeyPath& path, std::size_t upto) {
   std::string s;
   for (std::size_t i = 0; i < upto && i < path.size(); ++i) {
@@ -140,12 +149,12 @@ std::optional<Value> walk(const Value& root, const KeyPath& path, std::string* e
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (!cur.is_table()) {
       if (error)
-        *error = "\"" + keypath_text(path, i) + "\" is a " + std::string(kind_name(cur.kind())) + ", not a table";
+        *error = quoted(keypath_text(path, i)) + " is a " + std::string(kind_name(cur.kind())) + ", not a table";
       return std::nullopt;
     }
     Value next = step(cur, path[i]);
     if (next.is_nil()) {
-      if (error) *error = "no key \"" + keypath_text(path, i + 1) + "\"";
+      if (error) *error = "no key " + quoted(keypath_text(path, i + 1));
       return std::nullopt;
     }
     cur = std::move(next);

@@ -17,17 +17,4 @@ std::string key_text(const Value& key) {
   return s;
 }
 
-std::string json_key_text(const Value& key) {
-  if (key.is_number()) {
-    const double d = key.number();
-    if (std::isinf(d)) return d > 0 ? "#inf" : "#-inf";
-    std::string s = "#";
-    write_number(s, d);
-    return s;
-  }
-  const std::string_view k = key.is_string() ? key.str() : std::string_view();
-  const bool marked = !k.empty() && (k[0] == '#' || k[0] == '$' || k[0] == '~');
-  return marked ? "~" + std::string(k) : std::string(k);
-}
-
 }  // namespace gc

@@ -11,8 +11,4 @@ namespace gc {
 // JSON form writes it), any other value by its kind in angle brackets ("<boolean>").
 std::string key_text(const Value& key);
 
-// A string or number key as the JSON form writes an object's key, without its quotes: "#12",
-// "#inf", "~#x" (a string key that begins with '#', '$' or '~' takes one more '~'), "12".
-std::string json_key_text(const Value& key);
-
 }  // namespace gc

@@ -162,7 +162,12 @@ TEST(CommandLine, UnknownWordsAreNamed) {
 TEST(CommandLine, EchoedInputStaysOnOneLine) {
   const Line lines[] = {
       {{"dump", "foo\nbar"}, 1, {}, "unknown name \"foo\\nbar\""},
-      {{"dump", "valueIDList", "no\nkey"}, 1, {}, "valueIDList: no key"},
+      {{"dump", "valueIDList", "no\nkey"}, 1, {}, "valueIDList: no key \"no\\nkey\""},
+      // A key path holding quotes is quoted whole, and a suggestion is written as a key path takes it.
+      {{"dump", "serverConfig", "webWhitelistIPs.\"203.0.113.21\""},
+       1,
+       {},
+       "no key \"webWhitelistIPs.\\\"203.0.113.21\\\"\"; did you mean \"\\\"203.0.113.20\\\"\"?"},
       {{"call", "g_global", "send", "{\n"}, 2, {}, "argument 1 (\"{\\n\"): malformed JSON"},
       {{"call", "g_global", "no\rthing"}, 1, {}, "g_global: "},
       {{"run", "a\nb"}, 1, {}, "unknown chunk \"a\\nb\""},

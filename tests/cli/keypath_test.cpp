@@ -8,7 +8,6 @@
 
 #include "core/json.h"
 #include "core/keypath.h"
-#include "core/keytext.h"
 #include "tests/support/tool.h"
 #include "tests/support/world.h"
 
