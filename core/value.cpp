@@ -106,7 +106,7 @@ class InternSet {
   std::size_t used_ = 0;  // slots holding a string or a tombstone
 };
 
-constinit thread_local Context* detail::t_context = nullptr;
+constinit thread_local Context* detail::t_context GC_CONTEXT_TLS = nullptr;
 using detail::t_context;
 
 // Each key of a shape in the slot a table made for them takes it in: made by setting the keys, in
@@ -435,6 +435,12 @@ Values Function::call(std::span<const Value> args) const noexcept {
   }
   t_context = saved;
   return out;
+}
+
+// Here, beside the call that fails, since the context in force and its host are the value model's.
+void report_fault(std::string_view function, std::string_view what) noexcept {
+  if (Context* c = t_context)
+    if (Host* h = c->host()) h->fault(function, what);
 }
 
 void Function::failed() const noexcept {

@@ -170,8 +170,16 @@ class Value {
   explicit Value(Table* t) noexcept;
   explicit Value(Function* f) noexcept;
 
-  Value(const Value& o) noexcept : kind_(o.kind_), num_(o.num_) { retain(); }
-  Value(Value&& o) noexcept : kind_(o.kind_), num_(o.num_) { o.kind_ = Kind::nil; }
+  // The payload is copied as bytes, whichever member of the union is in use (reading `num_` of a
+  // value that holds a pointer would read an inactive member).
+  Value(const Value& o) noexcept : kind_(o.kind_) {
+    copy_payload(*this, o);
+    retain();
+  }
+  Value(Value&& o) noexcept : kind_(o.kind_) {
+    copy_payload(*this, o);
+    o.kind_ = Kind::nil;
+  }
   Value& operator=(const Value& o) noexcept {
     Value tmp(o);
     swap(tmp);
@@ -185,7 +193,10 @@ class Value {
   ~Value() { release(); }
   void swap(Value& o) noexcept {
     std::swap(kind_, o.kind_);
-    std::swap(num_, o.num_);
+    unsigned char held[sizeof num_];
+    std::memcpy(held, &num_, sizeof held);
+    copy_payload(*this, o);
+    std::memcpy(&o.num_, held, sizeof held);
   }
 
   Kind kind() const noexcept { return kind_; }
@@ -252,7 +263,8 @@ class Value {
   struct Borrow {};
   // A copy that takes no count: an argument its caller holds for the call. Such a copy is never
   // destroyed.
-  constexpr Value(Borrow, const Value& o) noexcept : kind_(o.kind_), num_(o.num_) {}
+  Value(Borrow, const Value& o) noexcept : kind_(o.kind_) { copy_payload(*this, o); }
+  static void copy_payload(Value& to, const Value& from) noexcept { std::memcpy(&to.num_, &from.num_, sizeof to.num_); }
 
   void retain() const noexcept {
     if (kind_ >= Kind::string) ++obj_->refs;
@@ -537,15 +549,17 @@ class Context {
 namespace detail {
 // Constant-initialised, so that reading it is one load: no guard, no initialiser call. In code built
 // for an executable (position-dependent or PIE) it is read at its fixed offset from the thread
-// pointer, with no register holding the offset; code that may go into a shared library (-fPIC)
-// keeps the compiler's default.
+// pointer, with no register holding the offset. Code that may go into a shared library (-fPIC: the
+// installed archives, and a plugin's own code) reads the offset from the GOT first (initial-exec):
+// a program's link turns that back into the fixed offset, where the default model would leave a
+// call's cost around every read; a plugin loaded with dlopen takes its 8 bytes from the static
+// TLS space the C library keeps for such objects.
 #if defined(__PIE__) || !defined(__PIC__)
 #define GC_CONTEXT_TLS [[gnu::tls_model("local-exec")]]
 #else
-#define GC_CONTEXT_TLS
+#define GC_CONTEXT_TLS [[gnu::tls_model("initial-exec")]]
 #endif
-extern constinit thread_local Context* t_context GC_CONTEXT_TLS;
-#undef GC_CONTEXT_TLS
+extern constinit thread_local Context* t_context GC_CONTEXT_TLS;  // the definition names it too
 }  // namespace detail
 
 // The context in force on this thread: the one the running function was built in, or the one a

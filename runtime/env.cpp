@@ -1,5 +1,7 @@
 #include "runtime/env.h"
 
+#include <typeinfo>
+
 #include "runtime/enums.h"
 
 namespace gc::rt {
@@ -31,8 +33,10 @@ Scope::Scope(Env& e) noexcept : entered_(e.context()), outer_(current_context())
 Scope::~Scope() = default;
 
 Env& env() noexcept {
+  // A context's host may be any Host (the core's own tests make theirs): only an Env answers here.
+  // Env is final, so comparing the type is the whole check.
   if (Context* c = current_context())
-    if (Host* h = c->host()) return static_cast<Env&>(*h);
+    if (Host* h = c->host(); h && typeid(*h) == typeid(Env)) return static_cast<Env&>(*h);
   thread_local Env outside;  // made on first use, gone with the thread
   return outside;
 }

@@ -118,7 +118,8 @@ class Scope {
 };
 
 // The environment in force on this thread: the one whose function is running, or the innermost
-// Scope's; outside both, an environment of the thread's own that holds the enumerations only.
+// Scope's; outside both (or where the context in force belongs to a host that is no Env), an
+// environment of the thread's own that holds the enumerations only.
 Env& env() noexcept;
 
 // Shorthands for embedded functions, read at call time.

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/bind.h"
 #include "runtime/enums.h"
@@ -46,6 +47,27 @@ TEST(Random, InjectableAndSeeded) {
     EXPECT_GE(u, 0.0);
     EXPECT_LT(u, 1.0);
   }
+}
+
+// A function running in a context whose host is no environment (a host of the core's own) is
+// answered by the thread's own environment, never by the host taken for one.
+TEST(EnvInForce, AHostThatIsNoEnvironmentIsNotTakenForOne) {
+  rt::Env* outside = &rt::env();
+  struct Other final : Host {
+    void fault(std::string_view, std::string_view) noexcept override {}
+  } host;
+  Context* c = Context::make(&host);
+  {
+    ContextScope in(c);
+    EXPECT_EQ(&rt::env(), outside);
+    EXPECT_TRUE(rt::global("valueIDList").is_table());
+  }
+  rt::Env env;
+  {
+    rt::Scope in(env);
+    EXPECT_EQ(&rt::env(), &env);
+  }
+  c->release();
 }
 
 }  // namespace

@@ -1,72 +1,31 @@
-// docs/runtime.md is the list of what the tables call of the runtime; the stand-in provides
-// exactly that list, so neither can drift from the other.
-#include <fstream>
-#include <map>
-#include <regex>
+// docs/runtime.md is the list of what the tables call of the runtime; the stand-in provides exactly
+// that list (here), and the tables call nothing else (tests/config/hostile_test.cpp), so none of
+// the three can drift from the others.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "standin/screens.h"
 #include "standin/world.h"
+#include "tests/support/seam.h"
 
 namespace gc {
 namespace {
 
-struct Seam {
-  std::map<std::string, std::string> paths;  // owner -> its path from g_global ("" for objects handed out)
-  std::set<std::string> methods;             // "owner:name"
-  std::map<std::string, std::set<std::string>> fields;
-};
-
-Seam documented() {
-  Seam s;
-  std::ifstream in(GAMECFG_SOURCE_DIR "/docs/runtime.md");
-  EXPECT_TRUE(in) << "docs/runtime.md";
-  const std::regex heading(R"(^## `(\w+)`(?: at `([\w.]+)`)?)");
-  const std::regex entry(R"(^- `(\w+)([:.])(\w+))");
-  std::string owner, line;
-  std::smatch m;
-  while (std::getline(in, line)) {
-    if (std::regex_search(line, m, heading)) {
-      owner = m[1];
-      s.paths[owner] = m[2];
-    } else if (std::regex_search(line, m, entry)) {
-      if (m[2] == ":") {
-        s.methods.insert(m[1].str() + ":" + m[3].str());
-      } else {
-        EXPECT_EQ(m[1], owner) << "a field listed under another owner: " << line;
-        s.fields[owner].insert(m[3]);
-      }
-    }
-  }
-  return s;
-}
-
-// A stand-in with every object it can hand out made: a fighter, orbs, a worn orb, the guild and
-// its beast pen, the strengthening levels, and every screen.
+// A stand-in with every object it can hand out made, every screen among them, and the treasure
+// vault's stages kept as a runtime keeps a table of its own.
 struct Provided {
-  rt::StandInWorld w{R"({
-    "fighters": {"fighter": {"level": 10}},
-    "spiritOrbs": [{"level": 1, "element": 1}],
-    "wornOrbs": {"1": 2},
-    "fiveElements": {"maxStrongLevel": 5},
-    "faction": {"m_level": 1},
-    "factionGrowBoss": {"1": {"cost": 1}}
-  })"};
+  rt::StandInWorld w{test::full_world()};
   Provided() {
     EXPECT_TRUE(w.ok()) << w.error();
+    rt::table_at(w.g_global().get("m_tableMgr"), "m_treasureRaid").set("m_table", Table::make());
     for (std::string_view name : rt::screen_names())
       call_method(w.g_global().get("m_layerMgr"), "queryLayerByName", Value(name));
   }
-  // The methods as the page names them: every screen's isInit is one entry.
   std::set<std::string> methods() {
     std::set<std::string> out;
-    for (const std::string& label : w.standin().methods()) {
-      std::string owner = label.substr(0, label.find(':')), name = label.substr(label.find(':') + 1);
-      out.insert(rt::is_screen_name(owner) && name == "isInit" ? "screen:isInit" : label);
-    }
+    for (const std::string& label : w.standin().methods()) out.insert(test::as_documented(label));
     return out;
   }
 };
@@ -83,7 +42,7 @@ Value at_path(const Value& g_global, const std::string& path) {
 }
 
 TEST(Seam, TheStandInProvidesExactlyTheDocumentedMethods) {
-  Seam doc = documented();
+  test::Seam doc = test::documented();
   ASSERT_GT(doc.methods.size(), 30u);
   Provided p;
   std::set<std::string> have = p.methods();
@@ -92,7 +51,7 @@ TEST(Seam, TheStandInProvidesExactlyTheDocumentedMethods) {
 }
 
 TEST(Seam, EveryObjectHoldsExactlyTheDocumentedFields) {
-  Seam doc = documented();
+  test::Seam doc = test::documented();
   Provided p;
   for (const auto& place : doc.paths) {
     const std::string& owner = place.first;
