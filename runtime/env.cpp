@@ -1,5 +1,8 @@
 #include "runtime/env.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "runtime/enums.h"
 
 namespace gc::rt {
@@ -28,7 +31,15 @@ void Env::fault(std::string_view function, std::string_view what) noexcept {
 
 Scope::Scope(Env& e) noexcept : entered_(e.context()), outer_(current_context()), in_(e.context()) {}
 
-Scope::~Scope() = default;
+Scope::~Scope() {
+  if (std::this_thread::get_id() != thread_) {
+    std::fputs(
+        "gamecfg: an rt::Scope (or rt::EnteredWorld) ended on another thread than the one it entered; "
+        "it must end on its own thread\n",
+        stderr);
+    std::abort();
+  }
+}
 
 Env& env() noexcept {
   if (Context* c = current_context())
