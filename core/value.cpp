@@ -427,11 +427,11 @@ Function::~Function() {
 
 Values Function::call(std::span<const Value> args) const noexcept {
   Values out;
-  const detail::Running running(this);
-  if (running.too_deep()) [[unlikely]] {
+  if (detail::at_depth_limit()) [[unlikely]] {
     too_deep();
     return out;
   }
+  const detail::Running running(this);
   detail::EnterCall enter(ctx_);
   try {
     invoke(args, out);

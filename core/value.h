@@ -617,13 +617,19 @@ namespace detail {
 extern constinit thread_local std::uint32_t t_call_depth;
 inline constexpr std::uint32_t max_call_depth = 200;
 
+// Whether one more call would nest too deep; tested before the call takes its hold.
+[[gnu::always_inline]] inline bool at_depth_limit() noexcept { return t_call_depth >= max_call_depth; }
+
 // A function's hold on itself while it runs, and its level of nesting. A caller may call a function
 // it only borrowed (the method found in an object's slot, a formula's entry), and the function may
 // drop the last other count on itself meanwhile (a method that rebinds itself, a reload of its
-// table): it is freed when the call ends, not under it.
+// table): it is freed when the call ends, not under it. A function being called is held by the value
+// it was called through, so its count is never 0 here: said to the compiler, so that a call whose
+// body can drop nothing (a formula over numbers) keeps no hold at all.
 struct Running {
   Object* self;
   explicit Running(const Object* f) noexcept : self(const_cast<Object*>(f)) {
+    if (self->refs == 0) __builtin_unreachable();
     ++self->refs;
     ++t_call_depth;
   }
@@ -634,7 +640,6 @@ struct Running {
   }
   Running(const Running&) = delete;
   Running& operator=(const Running&) = delete;
-  bool too_deep() const noexcept { return t_call_depth > max_call_depth; }
 };
 
 // Runs a call in the function's context (the caller's when it has none) and gives the caller's back
@@ -733,11 +738,11 @@ class Function : public Object {
   // deep, is reported and gives `failed_result`. The hold ends after the caller's context is back.
   template <class R, class C>
   [[gnu::always_inline]] R guarded(R failed_result, C&& call) const noexcept {
-    const detail::Running running(this);
-    if (running.too_deep()) [[unlikely]] {
+    if (detail::at_depth_limit()) [[unlikely]] {
       too_deep();
       return failed_result;
     }
+    const detail::Running running(this);
     detail::EnterCall enter(ctx_);
     try {
       return call();

@@ -29,10 +29,16 @@ void Env::fault(std::string_view function, std::string_view what) noexcept {
   }
 }
 
-Scope::Scope(Env& e) noexcept : entered_(e.context()), outer_(current_context()), in_(e.context()) {}
+namespace {
+// One per thread, so that its address tells threads apart.
+thread_local const char t_this_thread = 0;
+}  // namespace
+
+Scope::Scope(Env& e) noexcept
+    : entered_(e.context()), outer_(current_context()), in_(e.context()), thread_(&t_this_thread) {}
 
 Scope::~Scope() {
-  if (std::this_thread::get_id() != thread_) {
+  if (thread_ != &t_this_thread) {
     std::fputs(
         "gamecfg: an rt::Scope (or rt::EnteredWorld) ended on another thread than the one it entered; "
         "it must end on its own thread\n",

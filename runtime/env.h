@@ -17,7 +17,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/value.h"
 
@@ -133,7 +132,7 @@ class Scope {
   Hold entered_;
   Hold outer_;
   ContextScope in_;
-  std::thread::id thread_ = std::this_thread::get_id();
+  const void* thread_;  // what tells the thread that made it from others
 };
 
 // The environment in force on this thread: the one whose function is running, or the innermost

@@ -743,6 +743,7 @@ TEST(Function, AnEntryRunsInItsOwnContextAndGivesTheCallersBack) {
 TEST(Function, ACallOutlivesTheLastCountOnItsFunction) {
   static int tokens = 0;
   struct Token {
+    double one = 1;  // read after the drop: freed memory, where the function ran freed
     Token() { ++tokens; }
     Token(const Token&) { ++tokens; }
     ~Token() { --tokens; }
@@ -751,11 +752,11 @@ TEST(Function, ACallOutlivesTheLastCountOnItsFunction) {
     if (entry)
       return fn([t = Token()](const Value& self) -> double {
         self.set("level", fn([](const Value&) { return 1.0; }));
-        return tokens;
+        return tokens * t.one;
       });
     return raw_fn([t = Token()](std::span<const Value> args) {
       args[0].set("level", fn([](const Value&) { return 1.0; }));
-      return Value(tokens);
+      return Value(tokens * t.one);
     });
   };
   // A fighter whose level() rebinds itself; `twin` is made alike first, so that a held key's hint
@@ -799,7 +800,7 @@ TEST(Function, ACallOutlivesTheLastCountOnItsFunction) {
   std::optional<NumberFormula<1>> holder;
   holder.emplace(fn([&holder, t = Token()](double x) -> double {
     holder.reset();
-    return x + tokens;
+    return x + tokens * t.one;
   }));
   EXPECT_EQ((*holder)(1), std::optional(2.0));
   EXPECT_EQ(tokens, 0);
