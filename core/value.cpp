@@ -694,7 +694,7 @@ void Table::rehash(std::size_t want) {
 // copy walked with `each`) fill a table half that one's size run after run, and every key after the
 // first pass would walk the whole run. Grown, it has as many slots as the other, each key goes where
 // its probe starts, and a copy in any order stays linear. Keys in no such order lie one or two
-// slots past their start, and never grow it early.
+// slots past their start, and seldom grow it early.
 [[gnu::always_inline]] inline void Table::insert(const Value& key, std::size_t h, Slot* free, Value v) {
   if (!free || free->key.is_nil()) {
     if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
