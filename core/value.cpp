@@ -704,6 +704,10 @@ void Table::rehash(std::size_t want) {
     ++used_;
   }
   std::size_t past = (static_cast<std::size_t>(free - slots_) - h) & (cap_ - 1);
+  // A dead slot taken over is counted for its new key alone (its tag says where the old one started).
+  if (!free->key.is_nil())
+    passed_ -= std::min(
+        passed_, static_cast<std::uint32_t>((static_cast<std::size_t>(free - slots_) - free->key.tag_) & (cap_ - 1)));
   if (passed_ + past > crowded * (std::size_t{live_} + 1) && cap_ >= 256 && std::size_t{used_} * 4 > cap_)
       [[unlikely]] {
     rehash(std::max<std::size_t>(std::size_t{live_} + 1, cap_));
