@@ -19,7 +19,8 @@ enum class Load { now, later };
 class World {
  public:
   // Loads every module of `modules` (the whole registry by default) into `env`, with `g_global`
-  // the runtime's root object. The environment must outlive the world.
+  // the runtime's root object (a g_global that is no table is a fault in tables().faults()). The
+  // environment must outlive the world.
   World(rt::Env& env, Value g_global, Load load = Load::now);
   World(rt::Env& env, Value g_global, std::span<const rt::Module> modules, Load load = Load::now);
   virtual ~World() = default;

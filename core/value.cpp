@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -107,6 +108,7 @@ class InternSet {
 };
 
 constinit thread_local Context* detail::t_context GC_CONTEXT_TLS = nullptr;
+constinit thread_local std::uint32_t detail::t_call_depth GC_CONTEXT_TLS = 0;
 using detail::t_context;
 
 // Each key of a shape in the slot a table made for them takes it in: made by setting the keys, in
@@ -425,15 +427,18 @@ Function::~Function() {
 
 Values Function::call(std::span<const Value> args) const noexcept {
   Values out;
-  Context* saved = t_context;
-  if (ctx_) t_context = ctx_;
+  if (detail::at_depth_limit()) [[unlikely]] {
+    too_deep();
+    return out;
+  }
+  const detail::Running running(this);
+  detail::EnterCall enter(ctx_);
   try {
     invoke(args, out);
   } catch (...) {
     out.clear();
     failed();
   }
-  t_context = saved;
   return out;
 }
 
@@ -441,6 +446,14 @@ Values Function::call(std::span<const Value> args) const noexcept {
 void report_fault(std::string_view function, std::string_view what) noexcept {
   if (Context* c = t_context)
     if (Host* h = c->host()) h->fault(function, what);
+}
+
+void Function::too_deep() const noexcept {
+  detail::EnterCall enter(ctx_);
+  try {
+    report_fault(name(), "calls nested more than " + std::to_string(detail::max_call_depth) + " deep");
+  } catch (...) {  // out of memory while reporting: the call still gives nothing
+  }
 }
 
 void Function::failed() const noexcept {
@@ -638,16 +651,19 @@ void Table::rehash(std::size_t want) {
   inline_slots_ = false;
   cap_ = cap;
   used_ = live_ = 0;
+  std::size_t passed = 0;
   for (std::size_t i = 0; i < old_cap; ++i) {
     if (old[i].val.is_nil()) continue;
     const std::size_t h = hash_of(old[i].key);
     Slot& s = *empty_slot(h);
+    passed += (static_cast<std::size_t>(&s - slots_) - h) & (cap - 1);
     s.key = std::move(old[i].key);
     s.key.tag_ = tag_of(h);
     s.val = std::move(old[i].val);
     ++used_;
     ++live_;
   }
+  passed_ = static_cast<std::uint32_t>(passed);
   for (std::size_t i = 0; i < old_cap; ++i) old[i].~Slot();
   if (!old_inline) give_part(old, old_cap * sizeof(Slot));
 }
@@ -678,7 +694,13 @@ void Table::rehash(std::size_t want) {
 }
 
 // Puts a key the table does not hold in `free`, the slot probe gave: a dead slot, or an empty one
-// when the table has room for one more key (it grows first when not).
+// when the table has room for one more key (it grows first when not). A big table also grows first
+// when its keys lie, on average, more than `crowded` slots past where their probes start (and it is
+// more than a quarter full): tables hash alike, so keys handed over in another table's slot order (a
+// copy walked with `each`) fill a table half that one's size run after run, and every key after the
+// first pass would walk the whole run. Grown, it has as many slots as the other, each key goes where
+// its probe starts, and a copy in any order stays linear. Keys in no such order lie one or two
+// slots past their start, and seldom grow it early.
 [[gnu::always_inline]] inline void Table::insert(const Value& key, std::size_t h, Slot* free, Value v) {
   if (!free || free->key.is_nil()) {
     if ((std::size_t{used_} + 1) * 4 > std::size_t{cap_} * 3) {
@@ -687,10 +709,31 @@ void Table::rehash(std::size_t want) {
     }
     ++used_;
   }
+  std::size_t past = (static_cast<std::size_t>(free - slots_) - h) & (cap_ - 1);
+  // A dead slot taken over is counted for its new key alone (its tag says where the old one started).
+  if (!free->key.is_nil())
+    passed_ -= std::min(
+        passed_, static_cast<std::uint32_t>((static_cast<std::size_t>(free - slots_) - free->key.tag_) & (cap_ - 1)));
+  if (passed_ + past > crowded * (std::size_t{live_} + 1) && cap_ >= 256 && std::size_t{used_} * 4 > cap_)
+      [[unlikely]] {
+    rehash(std::max<std::size_t>(std::size_t{live_} + 1, cap_));
+    free = empty_slot(h);
+    past = (static_cast<std::size_t>(free - slots_) - h) & (cap_ - 1);
+    ++used_;  // the rehash counted the keys it moved alone
+  }
+  passed_ += static_cast<std::uint32_t>(past);
   free->key = key;
   free->key.tag_ = tag_of(h);
   free->val = std::move(v);
   ++live_;
+}
+
+std::size_t Table::probes() const noexcept {
+  std::size_t passed = 0;
+  const std::size_t mask = cap_ - 1;
+  for (std::size_t i = 0; i < cap_; ++i)
+    if (!slots_[i].val.is_nil()) passed += (i - hash_of(slots_[i].key)) & mask;
+  return passed;
 }
 
 void Table::settle() {

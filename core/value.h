@@ -625,6 +625,37 @@ class Shape {
 };
 
 namespace detail {
+// The calls of embedded functions this thread is inside, and how deep they may nest: a runtime
+// method that calls back into the formula that called it, without end, would otherwise run the
+// thread out of stack. Script engines stop at about as many nested native levels.
+extern constinit thread_local std::uint32_t t_call_depth GC_CONTEXT_TLS;
+inline constexpr std::uint32_t max_call_depth = 200;
+
+// Whether one more call would nest too deep; tested before the call takes its hold.
+[[gnu::always_inline]] inline bool at_depth_limit() noexcept { return t_call_depth >= max_call_depth; }
+
+// A function's hold on itself while it runs, and its level of nesting. A caller may call a function
+// it only borrowed (the method found in an object's slot, a formula's entry), and the function may
+// drop the last other count on itself meanwhile (a method that rebinds itself, a reload of its
+// table): it is freed when the call ends, not under it. A function being called is held by the value
+// it was called through, so its count is never 0 here: said to the compiler, so that a call whose
+// body can drop nothing (a formula over numbers) keeps no hold at all.
+struct Running {
+  Object* self;
+  explicit Running(const Object* f) noexcept : self(const_cast<Object*>(f)) {
+    if (self->refs == 0) __builtin_unreachable();
+    ++self->refs;
+    ++t_call_depth;
+  }
+  ~Running() {
+    --t_call_depth;
+    if (--self->refs == 0) [[unlikely]]
+      delete self;
+  }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+};
+
 // Runs a call in the function's context (the caller's when it has none) and gives the caller's back
 // when the call ends, after the result is made in place.
 struct EnterCall {
@@ -717,9 +748,15 @@ class Function : public Object {
     entry_ = reinterpret_cast<void (*)()>(e);
     signature_ = signature<Number...>();
   }
-  // Runs `call` in this function's context; a failure is reported and gives `failed_result`.
+  // Runs `call` in this function's context, holding the function; a failure, or a call nested too
+  // deep, is reported and gives `failed_result`. The hold ends after the caller's context is back.
   template <class R, class C>
   [[gnu::always_inline]] R guarded(R failed_result, C&& call) const noexcept {
+    if (detail::at_depth_limit()) [[unlikely]] {
+      too_deep();
+      return failed_result;
+    }
+    const detail::Running running(this);
     detail::EnterCall enter(ctx_);
     try {
       return call();
@@ -733,6 +770,8 @@ class Function : public Object {
   detail::Number number_call(std::span<const Value> args) const noexcept;
   // Reports the exception being handled as this function's fault.
   void failed() const noexcept;
+  // Reports a call refused for its depth, once, in this function's context.
+  [[gnu::cold, gnu::noinline]] void too_deep() const noexcept;
   static constexpr std::uint32_t no_signature = ~std::uint32_t{0};
   std::uint32_t signature_ = no_signature;  // in the tail padding of Object
   Value name_;                              // a string, or nil
@@ -791,6 +830,9 @@ class Table final : public Object {
   // probes whatever the hash seed. For a table just made that is read by key from then on (the
   // table manager's loaded tables), never one being walked: nothing else moves keys once they are in.
   void settle();
+  // The slots that finding every key of the hash part passes before reaching its own, in all: 0 when
+  // each lies where its probe starts. What lookups cost beyond one probe a key.
+  std::size_t probes() const noexcept;
   void push(Value v) {
     // A table with no hash part and room in its array part (a list being built) takes it in place.
     if (!live_ && asize_ < acap_ && !v.is_nil()) {
@@ -846,6 +888,9 @@ class Table final : public Object {
   Table() = default;
   // The low bits of the hash: a slot's tag also says where its key's probe starts.
   static std::uint32_t tag_of(std::size_t hash) noexcept { return static_cast<std::uint32_t>(hash); }
+  // How far past where their probes start a big table's keys may lie on average before it grows
+  // (see insert).
+  static constexpr std::size_t crowded = 3;
   Slot* find(const Value& key) const noexcept;
   Slot* find_str(std::string_view key, std::size_t h) const noexcept;
   Slot* find_obj(const Str* key) const noexcept;
@@ -874,6 +919,7 @@ class Table final : public Object {
   bool inline_arr_ = false;      // arr_ lies in the table's own allocation
   bool inline_slots_ = false;    // so does slots_
   std::uint8_t pool_ = no_pool;  // the pool of its block in home_
+  std::uint32_t passed_ = 0;     // slots its keys lie past where their probes start, in all (see insert)
   Context* home_ = nullptr;      // the context whose pool takes its block back; counted
   static constexpr std::uint8_t no_pool = 0xff;
   template <class K, class V>

@@ -1,5 +1,7 @@
 #include "runtime/env.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "runtime/enums.h"
@@ -28,9 +30,23 @@ void Env::fault(std::string_view function, std::string_view what) noexcept {
   }
 }
 
-Scope::Scope(Env& e) noexcept : entered_(e.context()), outer_(current_context()), in_(e.context()) {}
+namespace {
+// One per thread, so that its address tells threads apart.
+thread_local const char t_this_thread = 0;
+}  // namespace
 
-Scope::~Scope() = default;
+Scope::Scope(Env& e) noexcept
+    : entered_(e.context()), outer_(current_context()), in_(e.context()), thread_(&t_this_thread) {}
+
+Scope::~Scope() {
+  if (thread_ != &t_this_thread) {
+    std::fputs(
+        "gamecfg: an rt::Scope (or rt::EnteredWorld) ended on another thread than the one it entered; "
+        "it must end on its own thread\n",
+        stderr);
+    std::abort();
+  }
+}
 
 Env& env() noexcept {
   // A context's host may be any Host (the core's own tests make theirs): only an Env answers here.

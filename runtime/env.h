@@ -10,26 +10,41 @@
 // environment (a test, the tool) enters one with `rt::Scope`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/value.h"
 
 namespace gc::rt {
 
-// Where formula guards (and failed calls) write their texts; tests read it back.
+// Where formula guards (and failed calls) write their texts. It keeps the latest `kept` of them,
+// oldest first, and counts every one written since it was last cleared, so that a server that never
+// reads it holds no more than that. A server reads `entries()` and `written()` when it likes (after
+// a batch of calls, on a timer) and then clears it.
 class ErrorLog {
  public:
-  void write(std::string text) { entries_.push_back(std::move(text)); }
-  const std::vector<std::string>& entries() const noexcept { return entries_; }
-  void clear() noexcept { entries_.clear(); }
+  static constexpr std::size_t kept = 1000;
+  void write(std::string text) {
+    if (entries_.size() == kept) entries_.pop_front();
+    entries_.push_back(std::move(text));
+    ++written_;
+  }
+  const std::deque<std::string>& entries() const noexcept { return entries_; }
+  // Every text written since the last clear, the ones no longer kept among them.
+  std::uint64_t written() const noexcept { return written_; }
+  void clear() noexcept {
+    entries_.clear();
+    written_ = 0;
+  }
 
  private:
-  std::vector<std::string> entries_;
+  std::deque<std::string> entries_;
+  std::uint64_t written_ = 0;
 };
 
 // The only source of chance: a uniform real in [0, 1) and a whole number in a closed range.
@@ -92,7 +107,9 @@ class Env final : public Host {
 
 // Enters an environment on this thread for code that runs outside its functions (a test, the tool,
 // a loader run by hand): `env()` answers it until the scope ends. Scopes nest. A scope whose
-// environment goes first answers no more (env() falls back as outside every scope).
+// environment goes first answers no more (env() falls back as outside every scope). A scope belongs
+// to the thread that made it: ended on another thread, it would leave its own thread in a context
+// that may be freed next, so it stops the process there with a message instead.
 class Scope {
  public:
   explicit Scope(Env& e) noexcept;
@@ -115,6 +132,7 @@ class Scope {
   Hold entered_;
   Hold outer_;
   ContextScope in_;
+  const void* thread_;  // what tells the thread that made it from others
 };
 
 // The environment in force on this thread: the one whose function is running, or the innermost

@@ -1,6 +1,7 @@
 #include "runtime/tables.h"
 
 #include <exception>
+#include <string>
 
 #include "core/build.h"
 #include "runtime/env.h"
@@ -10,7 +11,14 @@ namespace gc::rt {
 TableManager::TableManager(Env& env, Value g_global, std::span<const Module> modules)
     : env_(env), g_global_(std::move(g_global)), modules_(modules) {
   Scope in(env_);
-  if (!g_global_.get("m_tableMgr").is_table()) g_global_.set("m_tableMgr", Table::make());
+  if (!g_global_.is_table()) {
+    // Nothing could reach the runtime, nor keep a loaded table under its handle: said, not passed over.
+    faults_.push_back({"g_global", "is " + std::string(kind_name(g_global_.kind())) +
+                                       ", not a table: the runtime's methods answer nothing and no loaded "
+                                       "table is kept under its handle"});
+  } else if (!g_global_.get("m_tableMgr").is_table()) {
+    g_global_.set("m_tableMgr", Table::make());
+  }
   env_.set_global("g_global", g_global_);
 }
 

@@ -24,7 +24,8 @@ struct LoadFault {
 
 class TableManager {
  public:
-  // g_global must be a table; a missing m_tableMgr is made.
+  // g_global must be a table (any other value is a fault, under the module name "g_global"); a
+  // missing m_tableMgr is made.
   TableManager(Env& env, Value g_global, std::span<const Module> modules);
 
   // Loads every loader and global-table module; chunks are only run on request. Faults are kept,

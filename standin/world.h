@@ -42,7 +42,8 @@ class StandInWorld : private detail::StandInParts, public cfg::World {
 
 // The world as the tool and the tests use it: recording every call, and entered on this thread
 // while it lives, so that code outside its functions (a loader run by hand, a chunk, a test's own
-// reads of rt::g_global()) runs in it too. Worlds entered later are entered over it.
+// reads of rt::g_global()) runs in it too. Worlds entered later are entered over it. Being entered on
+// its thread, it is not handed to another: it ends on the thread that made it (see rt::Scope).
 class EnteredWorld : public StandInWorld {
  public:
   EnteredWorld() : StandInWorld(Recording::on), in_(env()) {}

@@ -105,10 +105,11 @@ bool any_element(F hit) {
 bool romance_tree() {
   if (asks("m_marry", "canTrainTreeUpLevel")) return true;
   Value marriage = call_method(rt::g_global(), "getTableConfig", "m_marriageConfig").first();
-  const Table* skills = marriage.get("romanceSkillUnlock").table();
-  if (!skills) return false;
+  // Held: canShowSkillDot may reload the marriage configuration, list and all, during the walk.
+  const Value skills = marriage.get("romanceSkillUnlock");
+  if (!skills.is_table()) return false;
   // Positions 1, 2, ... up to the first gap; the elements themselves are not read.
-  for (std::size_t n = 1; n <= skills->length(); ++n)
+  for (std::size_t n = 1; n <= skills.table()->length(); ++n)
     if (asks("m_marry", "canShowSkillDot", static_cast<double>(n))) return true;
   return false;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -656,14 +657,17 @@ TEST(Function, NumberCallReadsMissingArgumentsAsNil) {
   EXPECT_EQ(f.number_of(1, 2), std::optional(103.0));
 }
 
+// A host that keeps the faults reported to it.
+struct Faults final : Host {
+  std::vector<std::string> seen;
+  void fault(std::string_view function, std::string_view what) noexcept override {
+    seen.push_back(std::string(function) + ": " + std::string(what));
+  }
+};
+
 // A failing number call reports its fault once, and gives nothing.
 TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
-  struct Faults final : Host {
-    std::vector<std::string> seen;
-    void fault(std::string_view function, std::string_view what) noexcept override {
-      seen.push_back(std::string(function) + ": " + std::string(what));
-    }
-  } host;
+  Faults host;
   Context* c = Context::make(&host);
   {
     ContextScope in(c);
@@ -681,12 +685,7 @@ TEST(Function, NumberCallOfAFailureGivesNothingAndReportsIt) {
 // and gives the caller's back, after a failure too; the failure goes to the host of the function's
 // own context.
 TEST(Function, AnEntryRunsInItsOwnContextAndGivesTheCallersBack) {
-  struct Faults final : Host {
-    std::vector<std::string> seen;
-    void fault(std::string_view function, std::string_view what) noexcept override {
-      seen.push_back(std::string(function) + ": " + std::string(what));
-    }
-  } home_host, caller_host;
+  Faults home_host, caller_host;
   Context* home = Context::make(&home_host);
   Context* caller = Context::make(&caller_host);
   const Context* ran_in = nullptr;
@@ -735,6 +734,137 @@ TEST(Function, AnEntryRunsInItsOwnContextAndGivesTheCallersBack) {
   formula = method = obj = Value();
   home->release();
   caller->release();
+}
+
+// A function whose call drops the last other count on it (a method that rebinds itself, a formula
+// whose holder is reloaded under it) runs to its end, and is freed when the call ends: on every path
+// that calls a function it only borrowed. Each function here holds a token, and answers how many
+// tokens are alive once it has dropped itself: its own, or none where it ran freed.
+TEST(Function, ACallOutlivesTheLastCountOnItsFunction) {
+  static int tokens = 0;
+  struct Token {
+    double one = 1;  // read after the drop: freed memory, where the function ran freed
+    Token() { ++tokens; }
+    Token(const Token&) { ++tokens; }
+    ~Token() { --tokens; }
+  };
+  auto rebinding_method = [](bool entry) {
+    if (entry)
+      return fn([t = Token()](const Value& self) -> double {
+        self.set("level", fn([](const Value&) { return 1.0; }));
+        return tokens * t.one;
+      });
+    return raw_fn([t = Token()](std::span<const Value> args) {
+      args[0].set("level", fn([](const Value&) { return 1.0; }));
+      return Value(tokens * t.one);
+    });
+  };
+  // A fighter whose level() rebinds itself; `twin` is made alike first, so that a held key's hint
+  // points at the method's slot and the call through the hint is taken.
+  struct Case {
+    const char* what;
+    std::optional<double> (*call)(const Value& obj, const HeldKey& key);
+  };
+  const Case cases[] = {
+      {"call_method_number", [](const Value& o, const HeldKey&) { return call_method_number(o, Value("level")); }},
+      {"held key", [](const Value& o, const HeldKey& k) { return k.method_number(o); }},
+      {"call_method_one",
+       [](const Value& o, const HeldKey&) {
+         const Value r = call_method_one(o, Value("level"));
+         return r.is_number() ? std::optional(r.number()) : std::nullopt;
+       }},
+      {"a slot's number_of", [](const Value& o, const HeldKey&) { return o.table()->at(Value("level")).number_of(o); }},
+      {"a slot's call",
+       [](const Value& o, const HeldKey&) {
+         const Value arg[] = {o};
+         const Values r = o.table()->at(Value("level")).call(arg);
+         return r.first().is_number() ? std::optional(r.first().number()) : std::nullopt;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool entry : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (entry ? ", through the entry" : ", through the list"));
+      const HeldKey key(Value("level"));
+      {
+        const Value twin = rec({{"level", rebinding_method(entry)}, {"lv", 7}});
+        key.method_number(twin);
+      }
+      ASSERT_EQ(tokens, 0);
+      const Value obj = rec({{"level", rebinding_method(entry)}, {"lv", 7}});
+      EXPECT_EQ(c.call(obj, key), std::optional(1.0));
+      EXPECT_EQ(tokens, 0);  // freed once the call ended
+      EXPECT_EQ(call_method_number(obj, Value("level")), std::optional(1.0));
+    }
+  }
+  // A held formula whose holder is dropped during its call.
+  std::optional<NumberFormula<1>> holder;
+  holder.emplace(fn([&holder, t = Token()](double x) -> double {
+    holder.reset();
+    return x + tokens * t.one;
+  }));
+  EXPECT_EQ((*holder)(1), std::optional(2.0));
+  EXPECT_EQ(tokens, 0);
+}
+
+// Calls of embedded functions nest at most max_call_depth deep: a runtime method that calls back into
+// the formula that called it, without end, makes the call past the limit give nothing, and that one
+// call reports a fault; every call above it returns as it would with nothing from below. A recursion
+// within the limit runs whole.
+TEST(Function, NestedCallsStopAtTheDepthLimit) {
+  Faults host;
+  Context* c = Context::make(&host);
+  {
+    ContextScope in(c);
+    // formula(fighter, n) asks fighter:level(n), which calls the formula again with n - 1; at 0 it
+    // stops with 1000. Each turn is two nested calls.
+    static Value formula;
+    formula = fn(
+        [](const Value& fighter, double n) -> std::optional<double> {
+          if (n == 0) return 1000;
+          const std::optional<double> below = call_method_number(fighter, Value("level"), n - 1);
+          if (!below) return std::nullopt;
+          return *below + 1;
+        },
+        "formula");
+    const Value by_entry = rec(
+        {{"level", fn([](const Value& self, double n) -> std::optional<double> { return formula.number_of(self, n); },
+                      "level")}});
+    const Value by_list = rec(
+        {{"level", raw_fn([](std::span<const Value> args) { return formula(args[0], args[1]).first(); }, "level")}});
+    const Value by_held = rec(
+        {{"level", fn([key = HeldKey(Value("level"))](
+                          const Value& self, double n) -> std::optional<double> { return key.method_number(self, n); },
+                      "level")}});
+    struct Case {
+      const char* what;
+      const Value& fighter;
+      double turns;
+      std::optional<double> want;
+    };
+    const double within = detail::max_call_depth / 2 - 1;
+    const Case cases[] = {
+        {"through the entry, within the limit", by_entry, within, 1000 + within},
+        {"through the list, within the limit", by_list, within, 1000 + within},
+        {"through the entry, without end", by_entry, 1e9, std::nullopt},
+        {"through the list, without end", by_list, 1e9, std::nullopt},
+        {"through a held key, without end", by_held, 1e9, std::nullopt},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.what);
+      host.seen.clear();
+      EXPECT_EQ(formula.number_of(k.fighter, k.turns), k.want);
+      if (k.want) {
+        EXPECT_TRUE(host.seen.empty());
+      } else {
+        ASSERT_EQ(host.seen.size(), 1u);
+        EXPECT_NE(host.seen[0].find("nested more than 200 deep"), std::string::npos) << host.seen[0];
+      }
+      EXPECT_EQ(detail::t_call_depth, 0u);
+      EXPECT_EQ(current_context(), c);
+    }
+    formula = Value();
+  }
+  c->release();
 }
 
 // A key named in code is one string per context: interned where it is asked, so that it is the
@@ -950,6 +1080,36 @@ TEST(Table, SettlingKeepsEveryPair) {
 
 // Tables made in an environment keep their blocks' home alive: they outlive it, and blocks given
 // back are taken again by the next tables of the same context.
+// Keys handed from one table to another in the first one's slot order (a copy walked with `each`;
+// both hash alike) never pile up into runs that every later key walks: at every point of the copy,
+// finding each key passes only a few others on average, as it does for keys in no order.
+TEST(Table, ACopyInSlotOrderStaysQuickToProbe) {
+  struct Case {
+    const char* what;
+    std::size_t keys;
+    bool strings;
+  };
+  const Case cases[] = {
+      {"strings, the source two thirds full", 90000, true},
+      {"strings, the source half full", 65000, true},
+      {"numbers, the source two thirds full", 90000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Value from = Table::make();
+    for (std::size_t i = 0; i < c.keys; ++i)
+      from.set(c.strings ? Value("key" + std::to_string(i)) : Value(static_cast<double>(i) * 7 + 0.5), i);
+    Value to = Table::make();
+    std::size_t copied = 0, worst = 0;  // the most probes a hundred keys took at any point
+    from.table()->each([&](const Value& k, const Value& v) {
+      to.set(k, v);
+      if (++copied % 1024 == 0) worst = std::max(worst, to.table()->probes() * 100 / to.table()->size());
+    });
+    EXPECT_EQ(to.table()->size(), c.keys);
+    EXPECT_LE(worst, 400u);  // keys in no order: one or two a key
+  }
+}
+
 TEST(Table, TablesOutliveTheContextTheyWereMadeIn) {
   Value kept;
   {

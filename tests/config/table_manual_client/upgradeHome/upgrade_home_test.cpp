@@ -192,6 +192,20 @@ TEST_F(UpgradeHome, AnOrbWalkGoesOnOverItsListWhenTheBagIsRefilledDuringIt) {
   EXPECT_FALSE(shows(23));  // the bag is empty now
 }
 
+// The same for the marriage skills: a runtime method may reload the marriage configuration while its
+// list is walked.
+TEST_F(UpgradeHome, ASkillWalkGoesOnOverItsListWhenTheMarriageConfigurationIsReloadedDuringIt) {
+  const Value marriage = rec({{"romanceSkillUnlock", list(10, 20)}});
+  keep("m_marriageConfig", marriage);
+  s.root().get("m_role").get("m_marry").set(
+      "canShowSkillDot", fn([marriage](Value, double n) {
+        marriage.set("romanceSkillUnlock", list());  // frees the list being walked, unless the walk holds it
+        return n == 2;
+      }));
+  EXPECT_TRUE(shows(20));   // the second skill of the first list
+  EXPECT_FALSE(shows(20));  // the list is empty now
+}
+
 TEST_F(UpgradeHome, AnOrbToUpgradeNeedsTheExperienceOfItsNextLevel) {
   guide::set_max_strong_level(s, 10);
   guide::set_strong_exp(s, 4, 500);

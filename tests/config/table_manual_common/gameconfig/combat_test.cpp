@@ -1,6 +1,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,38 @@ TEST_F(Combat, FightersLaidOutApartAnswerEachForItself) {
   // A pet's formula asks the levels.
   EXPECT_EQ(hurt(2003, g, d, crowded, plain), cfg::gameconfig::hurt_pet_monster(g, d, 60, 50));
   EXPECT_EQ(hurt(2003, g, d, plain, crowded), cfg::gameconfig::hurt_pet_monster(g, d, 50, 60));
+}
+
+// A fighter whose level() binds itself on first use (it replaces itself with a method of the level it
+// found, then reads its own capture), and a reload that drops the formula from its table while the
+// formula runs: both calls run to their end, through the server's number call on the formula in its
+// slot.
+TEST_F(Combat, AMethodOrAFormulaDroppedWhileItRunsRunsToItsEnd) {
+  auto fighter_with = [](Value level) {
+    Value f = Table::make();
+    f.set("level", std::move(level));
+    f.set("getValue", fn([](const Value&, double) { return 0.0; }));
+    return f;
+  };
+  auto lazy = [&](double level) {
+    return fighter_with(fn([level](const Value& self) {
+      self.set("level", fn([level](const Value&) { return level; }));
+      return level;
+    }));
+  };
+  const Value formulas = at("hurt_formulas");
+  const Table& slots = *formulas.table();
+  const std::optional<double> want = hurt(3001, 1000, 800, fighter(100, {}, "a"), fighter(50, {}, "b"));
+  ASSERT_TRUE(want);
+  const Value from = lazy(100), to = lazy(50);
+  EXPECT_EQ(slots.at(Value(3001)).number_of(1000, 800, from, to), want);  // each binds itself
+  EXPECT_EQ(slots.at(Value(3001)).number_of(1000, 800, from, to), want);  // bound already
+  const Value reloading = fighter_with(fn([formulas](const Value&) {
+    formulas.set(3001, Value());  // the reload drops the running formula from its table
+    return 50.0;
+  }));
+  EXPECT_EQ(slots.at(Value(3001)).number_of(1000, 800, from, reloading), want);
+  EXPECT_TRUE(formulas.get(3001).is_nil());
 }
 
 TEST_F(Combat, MissingKindPairsFallBackToDefault) {

@@ -30,7 +30,10 @@ class Horoscope : public ::testing::Test {
   double formula(const char* key, double colour, double level, double count) {
     return one(table.get(key)(colour, level, count));
   }
-  const std::vector<std::string>& log() { return w.env().log().entries(); }
+  std::vector<std::string> log() {
+    const auto& e = w.env().log().entries();
+    return {e.begin(), e.end()};
+  }
 };
 
 std::string json(const Value& v) { return to_json(v, {.pretty = false}); }
