@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/value.h"
-#include "tests/support/cost.h"
 
 namespace gc {
 namespace {
@@ -47,14 +46,18 @@ std::vector<double> ordinary_keys(std::size_t n) {
   return keys;
 }
 
-void fill(const std::vector<double>& keys) {
+// The slots that finding every key passes, in all: what the keys cost beyond one probe each,
+// counted rather than timed, so that the machine's load cannot move it.
+std::size_t probes_after_filling(const std::vector<double>& keys) {
   Value t = Table::make();
   for (double k : keys) t.set(Value(k), Value(1));
+  return t.table()->probes();
 }
 
 TEST(TableFilling, ChosenNumberKeysCostNoMoreThanOrdinaryOnes) {
   const std::vector<double> chosen = colliding_keys(20000), ordinary = ordinary_keys(20000);
-  EXPECT_LT(testing::cost_ratio([&] { fill(chosen); }, [&] { fill(ordinary); }), 2.0);
+  const std::size_t worst = probes_after_filling(chosen), usual = probes_after_filling(ordinary);
+  EXPECT_LT(worst, 2 * usual + chosen.size()) << worst << " probes past home against " << usual;
 }
 
 }  // namespace
