@@ -312,7 +312,13 @@ Value Table::from_layout(std::span<const Field> fields, std::uint64_t& id) {
   // beside it. A list given again then holds a nil key, which refuses it loudly; a number key (the
   // kept one, normalised) and its value are copied.
   return laid_out(
-      *l, [&](std::size_t i, const Value& kept) { return kept.is_string() ? std::move(fields[i].key) : kept; },
+      *l,
+      [&](std::size_t i, const Value& kept) -> Value {
+        // Two returns, not a conditional: `?:` over a Value&& and a const Value& makes a const
+        // xvalue, which copies the key where it must move.
+        if (kept.is_string()) return std::move(fields[i].key);
+        return kept;
+      },
       [&](std::size_t i) { return l->entries[i].key.is_string() ? std::move(fields[i].value) : fields[i].value; });
 }
 
