@@ -433,11 +433,12 @@ Function::~Function() {
 
 Values Function::call(std::span<const Value> args) const noexcept {
   Values out;
-  if (detail::at_depth_limit()) [[unlikely]] {
+  const std::uint32_t depth = detail::t_call_depth;
+  if (detail::too_deep_at(depth)) [[unlikely]] {
     too_deep();
     return out;
   }
-  const detail::Running running(this);
+  const detail::Running running(this, depth);
   detail::EnterCall enter(ctx_);
   try {
     invoke(args, out);

@@ -631,24 +631,27 @@ namespace detail {
 extern constinit thread_local std::uint32_t t_call_depth GC_CONTEXT_TLS;
 inline constexpr std::uint32_t max_call_depth = 200;
 
-// Whether one more call would nest too deep; tested before the call takes its hold.
-[[gnu::always_inline]] inline bool at_depth_limit() noexcept { return t_call_depth >= max_call_depth; }
+// Whether a call at this depth (the calls the thread is inside) would nest too deep.
+[[gnu::always_inline]] inline bool too_deep_at(std::uint32_t depth) noexcept { return depth >= max_call_depth; }
 
 // A function's hold on itself while it runs, and its level of nesting. A caller may call a function
 // it only borrowed (the method found in an object's slot, a formula's entry), and the function may
 // drop the last other count on itself meanwhile (a method that rebinds itself, a reload of its
 // table): it is freed when the call ends, not under it. A function being called is held by the value
 // it was called through, so its count is never 0 here: said to the compiler, so that a call whose
-// body can drop nothing (a formula over numbers) keeps no hold at all.
+// body can drop nothing (a formula over numbers) keeps no hold at all. The caller read the depth
+// once, to refuse a call too deep before it takes its hold; the end puts that depth back (every call
+// inside has put back its own by then) rather than read it again.
 struct Running {
   Object* self;
-  explicit Running(const Object* f) noexcept : self(const_cast<Object*>(f)) {
+  std::uint32_t depth;
+  Running(const Object* f, std::uint32_t at) noexcept : self(const_cast<Object*>(f)), depth(at) {
     if (self->refs == 0) __builtin_unreachable();
     ++self->refs;
-    ++t_call_depth;
+    t_call_depth = depth + 1;
   }
   ~Running() {
-    --t_call_depth;
+    t_call_depth = depth;
     if (--self->refs == 0) [[unlikely]]
       delete self;
   }
@@ -752,11 +755,12 @@ class Function : public Object {
   // deep, is reported and gives `failed_result`. The hold ends after the caller's context is back.
   template <class R, class C>
   [[gnu::always_inline]] R guarded(R failed_result, C&& call) const noexcept {
-    if (detail::at_depth_limit()) [[unlikely]] {
+    const std::uint32_t depth = detail::t_call_depth;
+    if (detail::too_deep_at(depth)) [[unlikely]] {
       too_deep();
       return failed_result;
     }
-    const detail::Running running(this);
+    const detail::Running running(this, depth);
     detail::EnterCall enter(ctx_);
     try {
       return call();
