@@ -433,19 +433,12 @@ Function::~Function() {
 
 Values Function::call(std::span<const Value> args) const noexcept {
   Values out;
-  const std::uint32_t depth = detail::t_call_depth;
-  if (detail::too_deep_at(depth)) [[unlikely]] {
-    too_deep();
-    return out;
-  }
-  const detail::Running running(this, depth);
-  detail::EnterCall enter(ctx_);
-  try {
-    invoke(args, out);
-  } catch (...) {
+  // A call that failed part way gives nothing, not the results it had written.
+  if (!guarded(false, [&] {
+        invoke(args, out);
+        return true;
+      }))
     out.clear();
-    failed();
-  }
   return out;
 }
 
